@@ -1,0 +1,1 @@
+int dummy_command_line = 0;

@@ -1,0 +1,22 @@
+#include "core/game_data_helper.hpp"
+
+#include "core/game_save_data.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/files.hpp"
+
+GameLoadData GameDataHelper::gameLoadData;
+std::string GameDataHelper::filePath;
+
+void GameDataHelper::SaveProgess() {
+    gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
+}
+
+void GameDataHelper::LoadProgress() { gameLoadData.DeserializeData(GetFilePath()); }
+
+void GameDataHelper::DeleteGameProgress() { gameLoadData.DeleteData(GetFilePath()); }
+
+std::string GameDataHelper::GetFilePath() {
+    // Taken late rather than at start-up, so that the command line can choose the folder first.
+    if (filePath.empty()) filePath = platform::PersistentDataPath();
+    return platform::JoinPath(filePath, "GameDataFile.bin");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_load_data.hpp"
+
+// The scripts' way to the save file "GameDataFile.bin" in the persistent data folder.
+// Only class-level members; the record itself is GameSaveData::Instance.
+class GameDataHelper {
+public:
+    GameDataHelper() = delete;
+
+    static GameLoadData gameLoadData;
+    // The persistent data folder, taken from the platform at the first save, load or delete
+    // (empty until then) and kept for the rest of the process.
+    static std::string filePath;
+
+    // Writes GameSaveData::Instance to the save file.
+    static void SaveProgess();
+    // Reads the save file into GameSaveData::Instance, or creates the file when it is missing.
+    static void LoadProgress();
+    // Deletes the save file; the record in memory stays.
+    static void DeleteGameProgress();
+    // The save file's path: filePath joined with "GameDataFile.bin".
+    static std::string GetFilePath();
+};

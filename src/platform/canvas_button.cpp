@@ -1,0 +1,14 @@
+#include "platform/canvas_button.hpp"
+
+#include "platform/script.hpp"
+
+namespace platform {
+
+void CanvasButton::Click() {
+    if (!enabled() || !interactable || message.empty()) return;
+    GameObject* targetObject = target.get();
+    if (!targetObject) return;
+    for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game_time.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/random.hpp"
+#include "platform/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/tween_system.hpp"
+
+namespace platform {
+
+class Camera;
+class Physics2D;
+class Script;
+
+// The engine: the registered scenes, the scene that runs, time, input, physics, tweens and the
+// services a backend provides. One engine is current at a time; scripts reach it through
+// Engine::Current() (or the shortcuts of Script).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Scenes, registered by name with the code that fills them.
+    using SceneBuilder = std::function<void(Scene&)>;
+    void RegisterScene(std::string name, SceneBuilder build);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
+    // Asks for a scene; it is loaded at the end of the current frame, after the handler that
+    // asked has finished.
+    void LoadScene(std::string name);
+    // Loads a scene at once; for the start of the program and for tests, never from a script.
+    void LoadSceneNow(const std::string& name);
+    Scene& scene() { return *scene_; }
+    const std::string& sceneName() const { return scene_->name(); }
+    // Objects kept across scene loads.
+    void KeepAcrossLoads(GameObject& object);
+    // An active object by name, in the scene first, then among the kept objects.
+    GameObject* Find(std::string_view name) const;
+    // Visits every object of the scene and the kept ones.
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    // Runs one frame of dt seconds (unscaled); the one place where the frame order is written.
+    void Frame(float dt);
+
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    float timeScale() const { return time_.timeScale; }
+
+    Random& random() { return random_; }
+    TweenSystem& tweens() { return tweens_; }
+    Physics2D& physics() { return *physics_; }
+    PointerInput& pointer() { return pointer_; }
+
+    // The camera drawn and used for screen-to-world conversion: the first active one.
+    Camera* mainCamera() const;
+    // Size of the game view in pixels; backends set it.
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    Services& services() { return services_; }
+
+private:
+    friend class Scene;
+    void QueueStart(Script& script);
+    void RunStarts();
+    void CollectScripts(std::vector<Script*>& out) const;
+    void RunUpdates(const std::vector<Script*>& scripts);
+    void RunSequences(const std::vector<Script*>& scripts);
+    void RunLateUpdates(const std::vector<Script*>& scripts);
+    void FinishFrame();
+    void SwitchScene(const std::string& name);
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> kept_;
+    std::string pendingLoad_;
+    std::vector<Ref<Component>> pendingStarts_;
+    GameTime time_;
+    Random random_;
+    TweenSystem tweens_;
+    std::unique_ptr<Physics2D> physics_;
+    PointerInput pointer_;
+    Services services_;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace platform

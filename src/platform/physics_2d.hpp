@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ref.hpp"
+#include "platform/vec.hpp"
+
+namespace platform {
+
+class Engine;
+
+// 2D physics on top of Box2D: boxes, rigid bodies under gravity and trigger contacts.
+//
+// Box2D reports a contact only where one body is dynamic and awake, while the game moves most
+// boxes by hand (dragging, tweens). So, decided here once for every box:
+// - a box on an object with a RigidBody2D is a dynamic body that moves under gravity, and the
+//   object follows it;
+// - a trigger box without a rigid body is a dynamic sensor body that never sleeps and has no
+//   gravity, placed where its object is before every step;
+// - a solid box without a rigid body is a kinematic body, placed the same way.
+// A hand-moved trigger thus reports every box it touches, and a hand-moved solid box reports
+// every trigger it touches: a good dragged onto the bag always reports a contact.
+class Physics2D {
+public:
+    struct Contact {
+        ObjectRef a, b;
+    };
+
+    Physics2D();
+    ~Physics2D();
+
+    // Brings the bodies in line with the objects, steps the world by dt seconds of scaled time,
+    // lets the rigid bodies move their objects, and returns the trigger contacts that began.
+    std::vector<Contact> Step(Engine& engine, float dt);
+    // Forgets every body (at a scene change).
+    void Clear();
+    int bodyCount() const;
+
+    Vec2 gravity{0, -9.81f};
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/pointer_input.hpp"
+
+#include <cmath>
+
+#include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas_button.hpp"
+#include "platform/engine.hpp"
+#include "platform/script.hpp"
+#include "platform/sprite.hpp"
+#include "platform/sprite_button.hpp"
+#include "platform/text_label.hpp"
+
+namespace platform {
+namespace {
+
+int DrawOrderOf(const GameObject& object) {
+    if (auto* s = object.Get<Sprite>()) return s->sortingOrder;
+    if (auto* t = object.Get<TextLabel>()) return t->sortingOrder;
+    return 0;
+}
+
+bool ObjectHit(const GameObject& object, Vec2 world) {
+    for (auto* box : object.GetAll<BoxCollider2D>())
+        if (box->enabled() && BoxContains(object, box->size, box->offset, world)) return true;
+    for (auto* box : object.GetAll<BoxCollider3D>())
+        if (box->enabled() &&
+            BoxContains(object, {box->size.x, box->size.y}, {box->center.x, box->center.y}, world))
+            return true;
+    return false;
+}
+
+std::vector<Script*> ScriptsOf(GameObject& object) { return object.GetAll<Script>(); }
+
+}  // namespace
+
+bool BoxContains(const GameObject& object, Vec2 size, Vec2 offset, Vec2 world) {
+    const Vec3 scale = object.lossyScale();
+    const Vec3 rel = RotateZ(Vec3{world.x, world.y, 0} - object.position(), -object.rotation());
+    const float hx = std::abs(size.x * scale.x) / 2, hy = std::abs(size.y * scale.y) / 2;
+    const float cx = offset.x * scale.x, cy = offset.y * scale.y;
+    return std::abs(rel.x - cx) <= hx && std::abs(rel.y - cy) <= hy;
+}
+
+GameObject* HitTest(const Engine& engine, Vec2 world) {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    float bestZ = 0;
+    engine.ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || !ObjectHit(o, world)) return;
+        const int order = DrawOrderOf(o);
+        const float z = o.position().z;
+        // Later objects are drawn over earlier ones of the same order, so they win ties.
+        if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = &o;
+            bestOrder = order;
+            bestZ = z;
+        }
+    });
+    return best;
+}
+
+GameObject* RayCast3D(const Engine& engine, Vec2 world) {
+    GameObject* best = nullptr;
+    float bestZ = 0;
+    engine.ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* box : o.GetAll<BoxCollider3D>()) {
+            if (!box->enabled() ||
+                !BoxContains(o, {box->size.x, box->size.y}, {box->center.x, box->center.y}, world))
+                continue;
+            const float z = o.position().z + box->center.z - std::abs(box->size.z * o.lossyScale().z) / 2;
+            if (!best || z < bestZ) {
+                best = &o;
+                bestZ = z;
+            }
+        }
+    });
+    return best;
+}
+
+void PointerInput::Dispatch(Engine& engine) {
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) {
+        world_ = e.world;
+        if (Camera* cam = engine.mainCamera())
+            screen_ = cam->WorldToScreen({e.world.x, e.world.y, 0}, engine.screenWidth(),
+                                         engine.screenHeight());
+        screen_.z = 0;
+        switch (e.kind) {
+            case Kind::Press:
+                HandlePress(engine);
+                break;
+            case Kind::Move:
+                HandleMove();
+                break;
+            case Kind::Release:
+                HandleRelease(engine);
+                break;
+        }
+    }
+}
+
+void PointerInput::HandlePress(Engine& engine) {
+    held_ = true;
+    GameObject* hit = HitTest(engine, world_);
+    pressed_ = hit ? hit->ref() : ObjectRef{};
+    if (!hit) return;
+    if (auto* button = hit->Get<SpriteButton>()) button->Press();
+    if (GameObject* still = pressed_.get())
+        for (Script* s : ScriptsOf(*still)) s->OnPointerDown();
+}
+
+void PointerInput::HandleMove() {
+    if (!held_) return;
+    if (GameObject* o = pressed_.get())
+        for (Script* s : ScriptsOf(*o)) s->OnPointerDrag();
+}
+
+void PointerInput::HandleRelease(Engine& engine) {
+    if (!held_) return;
+    held_ = false;
+    GameObject* o = pressed_.get();
+    pressed_.reset();
+    if (!o) return;
+    ObjectRef keep = o->ref();
+    for (Script* s : ScriptsOf(*o)) s->OnPointerUp();
+    GameObject* still = keep.get();
+    if (!still || !still->activeInHierarchy()) return;
+    if (auto* button = still->Get<CanvasButton>())
+        if (HitTest(engine, world_) == still) button->Click();
+}
+
+}  // namespace platform

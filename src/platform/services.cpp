@@ -1,0 +1,61 @@
+#include "platform/services.hpp"
+
+#include "platform/log.hpp"
+
+namespace platform {
+
+void SilentAudio::Play(std::uint64_t voice, const std::string&, bool loop, float, float) {
+    ++playCount_;
+    Stop(voice);
+    if (!loop) return;
+    for (auto& v : loopingVoice_)
+        if (v == 0) {
+            v = voice;
+            return;
+        }
+}
+
+void SilentAudio::Stop(std::uint64_t voice) {
+    for (auto& v : loopingVoice_)
+        if (v == voice) v = 0;
+}
+
+bool SilentAudio::IsPlaying(std::uint64_t voice) const {
+    for (auto v : loopingVoice_)
+        if (v == voice) return true;
+    return false;
+}
+
+void LocalAdService::Initialize() {
+    if (switchedOn) initialized = true;
+}
+
+void LocalAdService::ShowInterstitial() {
+    if (switchedOn && initialized) ++interstitials;
+}
+
+void LocalAdService::HideBanner() { bannerShown = false; }
+
+void LocalAdService::ShowBanner(BannerPosition, BannerSize) {
+    if (!switchedOn || !initialized) return;
+    ++bannerRequests;
+    bannerShown = true;
+}
+
+Services::Services()
+    : audio_(std::make_unique<SilentAudio>()), ads_(std::make_unique<LocalAdService>()) {}
+Services::~Services() = default;
+
+void Services::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+void Services::SetAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+
+bool Services::OpenUrl(const std::string& url) {
+    lastOpenedUrl_ = url;
+    if (!urlOpener_) {
+        Log("open address: " + url);
+        return false;
+    }
+    return urlOpener_(url);
+}
+
+}  // namespace platform

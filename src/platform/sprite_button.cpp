@@ -1,0 +1,26 @@
+#include "platform/sprite_button.hpp"
+
+#include "platform/game_object.hpp"
+#include "platform/script.hpp"
+
+namespace platform {
+namespace {
+SpriteButton::PressRecorder& Recorder() {
+    static SpriteButton::PressRecorder recorder;
+    return recorder;
+}
+}  // namespace
+
+void SpriteButton::SetPressRecorder(PressRecorder recorder) { Recorder() = std::move(recorder); }
+
+void SpriteButton::Press() {
+    if (!enabled()) return;
+    GameObject* targetObject = target.get();
+    if (!targetObject) return;
+    // The press is recorded first, so the handler already finds this button there.
+    if (Recorder()) Recorder()(gameObject(), !message.empty());
+    if (message.empty()) return;
+    for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/component.hpp"
+#include "platform/sprite.hpp"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+// A line of text drawn at its object's place, in a large rounded font.
+class TextLabel : public Cloneable<TextLabel> {
+public:
+    TextLabel() = default;
+    TextLabel(std::string text_, float height_, int sortingOrder_ = 0)
+        : height(height_), sortingOrder(sortingOrder_), text_(std::move(text_)) {}
+
+    float height = 0.5f;  // letter height in scene units
+    int sortingOrder = 0;
+    Color color{59, 42, 26, 255};
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+    bool visible = true;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    const char* TypeName() const override { return "TextLabel"; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace platform
