@@ -11,7 +11,8 @@ namespace platform {
 std::string PersistentDataPath();
 
 // Chooses the folder, for example from the command line (--data-dir). Set it before the game
-// first saves or loads: the game keeps the path it read first.
+// first saves or loads: the game keeps the path it read first. An empty path goes back to the
+// user's data folder.
 void SetPersistentDataPath(std::string path);
 
 }  // namespace platform

@@ -42,9 +42,7 @@ inline Bytes Int32(std::int32_t value) {
 // A string shorter than 128 bytes: a one-byte length, then the text.
 inline Bytes Str(std::string_view text) {
     assert(text.size() < 128);
-    Bytes out{static_cast<std::uint8_t>(text.size())};
-    out.insert(out.end(), text.begin(), text.end());
-    return out;
+    return Cat({Bytes{static_cast<std::uint8_t>(text.size())}, Bytes(text.begin(), text.end())});
 }
 
 inline Bytes Ref(std::int32_t id) { return Cat({Hex("09"), Int32(id)}); }

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/particle_effect.hpp"
+#include "platform/ref.hpp"
+#include "platform/script.hpp"
+#include "platform/text_label.hpp"
+#include "platform/vec.hpp"
+
+class CashPlayShopping;
+
+// The till: level set-up, the customers with their goods and price tags on the belt, the
+// calculator keypad, the counter shop and the pause, replay, next, back and sound buttons.
+// The scene fills the references; the bag, purse, money box and next-customer scripts read
+// and write some of its fields.
+class CashierCounter : public platform::Cloneable<CashierCounter, platform::Script> {
+public:
+    using ObjectRef = platform::ObjectRef;
+    using LabelRef = platform::Ref<platform::TextLabel>;
+
+    ObjectRef HandTotal;
+    ObjectRef LolipopButton;
+    ObjectRef NoMoneyBag;
+    ObjectRef NoMoneyLoli;
+    int MaxOrder = 0;
+    int MinOrder = 0;
+    ObjectRef NoBagText;
+    platform::Ref<platform::ParticleEffect> BagBuyParti;
+    ObjectRef NextSceneButton;
+    LabelRef TotalCoinsText;
+    LabelRef EarnedCoinsText;
+    ObjectRef EnterAmountandPlus;
+    ObjectRef TapOnCustomer;
+    ObjectRef key0, key1, key2, key3, key4, key5, key6, key7, key8, key9;
+    ObjectRef keyplus;
+    ObjectRef keydot;
+    ObjectRef keyClear;
+    ObjectRef keyTotal;
+    ObjectRef BalanceWord;
+    LabelRef CalculatorBillText;
+    LabelRef CalculatorBalanceText;
+    int TotalAmount = 0;
+    int CustomerGaveAmount = 0;
+    ObjectRef MoneyBox;
+    ObjectRef ShoppingBag;
+    std::vector<ObjectRef> Customers;
+    int randCustomer = 0;
+    platform::Vec2 SpawanPosCus;
+    ObjectRef CloneCustomer;
+    int RandGoodsNo = 0;
+    ObjectRef CustomerGivingCash;
+    LabelRef CustomerGave;
+    platform::Vec2 CashtoGivePlace;
+    ObjectRef CloneNotes;
+    std::vector<ObjectRef> Notes;
+    int CustomerWillGive = 0;
+    std::vector<ObjectRef> Products;
+    int randProduct = 0;
+    platform::Vec2 SpawnPosProd;
+    ObjectRef CloneProduct;
+    std::vector<ObjectRef> PricesTag;
+    int randPriceTag = 0;
+    platform::Vec2 SpawanPriceTag;
+    ObjectRef ClonePriceTag;
+    LabelRef BagsCountertxt;
+    LabelRef RebotCountertxt;
+    LabelRef LolipopCountertxt;
+    LabelRef SmallMachinetxt;
+    ObjectRef ProductSlider;
+    LabelRef TotalCashText;
+    ObjectRef TargetWindowDialog;
+    LabelRef BagsCounterTargetWindowText;
+    LabelRef RebotCounterTargetWindowText;
+    LabelRef LolipopCounterTargetWindowText;
+    LabelRef LevelNoText;
+    LabelRef CustomersTargetText;
+    int BagsCounter = 0;
+    int RebotCounter = 0;
+    int LolipopCounter = 0;
+    ObjectRef SmallBagBuy;
+    platform::Vec2 SmallBagPos;
+    ObjectRef SmallBagClone;
+    ObjectRef BagBtn, RebotBtn, LolipopBtn, PlayBtn;
+    ObjectRef PauseMenuDialog;
+    ObjectRef PauseButton;
+    ObjectRef SoundOn, SoundOff;
+    ObjectRef HandProductToBagIndication;
+    ObjectRef HandMoneyToBankIndication;
+    ObjectRef LevelFailedDailog;
+    ObjectRef TimmerMover;
+    platform::Ref<CashPlayShopping> CashPlayObject;
+
+    // Shared counters: one value per process, kept across scene loads.
+    static inline std::int32_t TotalNoOfCustomers = 0;
+    static inline std::int32_t NoOfGoods = 0;
+    static inline std::int32_t ProductCounter = 0;
+    static inline std::int32_t ProductNo = 0;
+    static inline std::int32_t NoOfNotesToSumbit = 0;
+    static inline std::int32_t TotalMoneyUser = 0;
+    static inline std::int32_t BagCost = 0;
+    static inline std::int32_t RobotCost = 0;
+    static inline std::int32_t LolipopCost = 0;
+    // Customers of the current level who left while no bag was in stock; the level's stars
+    // come from it. Cleared when a level begins.
+    static inline std::int32_t CustomersWithoutBag = 0;
+
+    void Start() override;
+    void Update() override;
+
+    // Buttons.
+    void PauseGameBtn();
+    void PlayGameButton();
+    void BackToMenu();
+    void BackToSelection();
+    void NextLevelLoad();
+    void ReplayGameButton();
+    void SoundOnPress();
+    void SoundOffPress();
+    void PlayTarrgetWindow();
+
+    // Customers, goods and price tags.
+    void SpawnCustomer();
+    void SpawnProduct();
+    void SpawnPriceTag();
+    platform::Sequence CusSpwaner();
+    platform::Sequence ProductsSpawn();
+    platform::Sequence PriceTagSpawn();
+
+    // Keypad.
+    void KeyPress0();
+    void KeyPress1();
+    void KeyPress2();
+    void KeyPress3();
+    void KeyPress4();
+    void KeyPress5();
+    void KeyPress6();
+    void KeyPress7();
+    void KeyPress8();
+    void KeyPress9();
+    void KeyPressDot();
+    void KeyPressClear();
+    platform::Sequence KeyPressPlus();
+    void KeyPressTotal();
+    void ClickCustomer();
+    static int RoundUp(int toRound);
+
+    // Counter shop.
+    platform::Sequence BuyBag();
+    void BuyRebot();
+    void BuyLolipop();
+    void LoliPopClicked();
+
+    const char* TypeName() const override { return "CashierCounter"; }
+
+protected:
+    void Messages(platform::MessageTable& table) override;
+};

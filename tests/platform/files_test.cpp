@@ -1,0 +1,123 @@
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Read(const std::string& path) {
+    const platform::FileReadResult result = platform::ReadWholeFile(path, 1 << 20);
+    EXPECT_EQ(result.status, platform::FileReadResult::Status::Ok) << result.error;
+    return result.bytes;
+}
+
+TEST(Files, JoinPutsOneSeparatorBetween) {
+    EXPECT_EQ(platform::JoinPath("/data/TinyTill", "GameDataFile.bin"),
+              "/data/TinyTill/GameDataFile.bin");
+    EXPECT_EQ(platform::JoinPath("/data/TinyTill/", "GameDataFile.bin"),
+              "/data/TinyTill/GameDataFile.bin");
+    EXPECT_EQ(platform::JoinPath("", "GameDataFile.bin"), "GameDataFile.bin");
+    EXPECT_EQ(platform::ParentFolder("/data/TinyTill/GameDataFile.bin"), "/data/TinyTill");
+    EXPECT_EQ(platform::ParentFolder("GameDataFile.bin"), "");
+}
+
+TEST(Files, AtomicWriteCreatesAndReplacesWithoutLeftovers) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{1, 2, 3, 4, 5}));
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{9}));
+
+    EXPECT_EQ(Read(path), Bytes{9});
+    EXPECT_TRUE(platform::FileExists(path));
+    EXPECT_FALSE(platform::FileExists(path + ".tmp"));
+}
+
+TEST(Files, WriteIntoAMissingFolderFailsWithAReason) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomically(folder / "missing/save.bin", Bytes{1}, &error));
+    EXPECT_NE(error.find("missing/save.bin.tmp"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(Files, AFailedRenameLeavesNoTemporary) {
+    TempFolder folder;
+    const std::string path = folder / "save";
+    fs::create_directories(path + "/inside");  // a full folder cannot be renamed over
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomically(path, Bytes{1}, &error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST(Files, ReadIsBoundedBySize) {
+    TempFolder folder;
+    const std::string path = folder / "big.bin";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes(10000, 7)));
+
+    const platform::FileReadResult exact = platform::ReadWholeFile(path, 10000);
+    EXPECT_EQ(exact.status, platform::FileReadResult::Status::Ok);
+    EXPECT_EQ(exact.bytes, Bytes(10000, 7));
+
+    const platform::FileReadResult over = platform::ReadWholeFile(path, 9999);
+    EXPECT_EQ(over.status, platform::FileReadResult::Status::TooLarge);
+    EXPECT_TRUE(over.bytes.empty());
+}
+
+TEST(Files, ReadOfWhatIsNoFileFails) {
+    TempFolder folder;
+    EXPECT_EQ(platform::ReadWholeFile(folder / "none", 100).status,
+              platform::FileReadResult::Status::Failed);
+    const platform::FileReadResult dir = platform::ReadWholeFile(folder.path(), 100);
+    EXPECT_EQ(dir.status, platform::FileReadResult::Status::Failed);
+    EXPECT_FALSE(dir.error.empty());
+}
+
+TEST(Files, DeleteRemovesAndToleratesAMissingFile) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{1}));
+
+    EXPECT_TRUE(platform::DeleteFile(path));
+    EXPECT_FALSE(platform::FileExists(path));
+    EXPECT_TRUE(platform::DeleteFile(path));
+}
+
+TEST(Files, CreateFoldersMakesParentsAndRefusesAFileInTheWay) {
+    TempFolder folder;
+    EXPECT_TRUE(platform::CreateFolders(folder / "a/b/c"));
+    EXPECT_TRUE(fs::is_directory(folder / "a/b/c"));
+    EXPECT_TRUE(platform::CreateFolders(folder / "a/b/c"));
+
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "file", Bytes{1}));
+    std::string error;
+    EXPECT_FALSE(platform::CreateFolders(folder / "file", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(Files, MoveAsideTakesTheFirstFreeName) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+    ASSERT_TRUE(platform::WriteFileAtomically(path + ".bad", Bytes{0}));
+    fs::create_symlink(folder / "nowhere", path + ".bad1");  // a dangling link takes a name too
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{2}));
+
+    EXPECT_EQ(platform::MoveFileAside(path, ".bad"), path + ".bad2");
+    EXPECT_EQ(Read(path + ".bad2"), Bytes{2});
+    EXPECT_FALSE(platform::FileExists(path));
+
+    std::string error;
+    EXPECT_EQ(platform::MoveFileAside(path, ".bad", &error), "");
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
