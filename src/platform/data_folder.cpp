@@ -28,8 +28,12 @@ std::string UserDataFolder() {
 
 }  // namespace
 
-std::string PersistentDataPath() { return g_chosenPath.empty() ? UserDataFolder() : g_chosenPath; }
+std::string PersistentDataPath() {
+    return g_chosenPath.empty() ? UserDataFolder() : g_chosenPath;
+}
 
-void SetPersistentDataPath(std::string path) { g_chosenPath = std::move(path); }
+void SetPersistentDataPath(std::string path) {
+    g_chosenPath = std::move(path);
+}
 
 }  // namespace platform

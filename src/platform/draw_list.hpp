@@ -30,6 +30,7 @@ struct DrawCommand {
 
     float textHeight = 0;  // Text: height of a capital letter in scene units
     TextAlign align = TextAlign::Center;
+    bool bold = true;
 
     int sortingOrder = 0;
 };

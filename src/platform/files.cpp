@@ -23,9 +23,19 @@ std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
+FileReadResult ReadFailure(std::string error) {
+    return {FileReadResult::Status::Failed, {}, std::move(error)};
+}
+
+FileReadResult TooLarge(const std::string& path, std::size_t maxBytes) {
+    return {FileReadResult::Status::TooLarge,
+            {},
+            path + " is larger than " + std::to_string(maxBytes) + " bytes"};
+}
+
 // Closes the descriptor when it goes out of scope.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -42,7 +52,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -85,7 +95,9 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
-std::string ParentFolder(const std::string& path) { return fs::path(path).parent_path().string(); }
+std::string ParentFolder(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -93,35 +105,24 @@ bool FileExists(const std::string& path) {
 }
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    FileReadResult result;
     // Non-blocking, so that a pipe put in the file's place cannot stall the game.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
-    if (!file.valid() || ::fstat(file.get(), &info) != 0) {
-        result.error = SystemError("cannot open", path);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = path + " is not a regular file";
-        return result;
-    }
+    if (!file.valid() || ::fstat(file.get(), &info) != 0)
+        return ReadFailure(SystemError("cannot open", path));
+    if (!S_ISREG(info.st_mode)) return ReadFailure(path + " is not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return TooLarge(path, maxBytes);
+
+    FileReadResult result;
     std::uint8_t chunk[4096];
     while (true) {
         const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            result.error = SystemError("cannot read", path);
-            result.bytes.clear();
-            return result;
-        }
+        if (n < 0) return ReadFailure(SystemError("cannot read", path));
         if (n == 0) break;
         result.bytes.insert(result.bytes.end(), chunk, chunk + n);
-        if (result.bytes.size() > maxBytes) {
-            result.status = FileReadResult::Status::TooLarge;
-            result.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-            result.bytes.clear();
-            return result;
-        }
+        // Checked again while reading: the file may have grown since it was opened.
+        if (result.bytes.size() > maxBytes) return TooLarge(path, maxBytes);
     }
     result.status = FileReadResult::Status::Ok;
     return result;

@@ -14,11 +14,12 @@ class Engine;
 //
 // Box2D reports a contact only where one body is dynamic and awake, while the game moves most
 // boxes by hand (dragging, tweens). So, decided here once for every box:
-// - a box on an object with a RigidBody2D is a dynamic body that moves under gravity, and the
-//   object follows it;
+// - a box on an object with an enabled RigidBody2D is a dynamic body that moves under gravity,
+//   and the object follows it (a script that moves the object moves the body along);
 // - a trigger box without a rigid body is a dynamic sensor body that never sleeps and has no
 //   gravity, placed where its object is before every step;
-// - a solid box without a rigid body is a kinematic body, placed the same way.
+// - a solid box without a rigid body is a kinematic body that never sleeps, placed the same way.
+// A kinematic RigidBody2D counts as none: its object is moved by hand.
 // A hand-moved trigger thus reports every box it touches, and a hand-moved solid box reports
 // every trigger it touches: a good dragged onto the bag always reports a contact.
 class Physics2D {
@@ -32,6 +33,8 @@ public:
 
     // Brings the bodies in line with the objects, steps the world by dt seconds of scaled time,
     // lets the rigid bodies move their objects, and returns the trigger contacts that began.
+    // With dt 0 (the game paused) the world does not step: nothing moves and no contact is
+    // reported; boxes that still touch once time runs again report then.
     std::vector<Contact> Step(Engine& engine, float dt);
     // Forgets every body (at a scene change).
     void Clear();

@@ -128,6 +128,7 @@ void PointerInput::HandleRelease(Engine& engine) {
     for (Script* s : ScriptsOf(*o)) s->OnPointerUp();
     GameObject* still = keep.get();
     if (!still || !still->activeInHierarchy()) return;
+    if (auto* button = still->Get<SpriteButton>()) button->Release();
     if (auto* button = still->Get<CanvasButton>())
         if (HitTest(engine, world_) == still) button->Click();
 }

@@ -23,4 +23,10 @@ void SpriteButton::Press() {
     for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
 }
 
+void SpriteButton::Release() {
+    if (!enabled() || releaseMessage.empty()) return;
+    if (GameObject* targetObject = target.get())
+        for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(releaseMessage);
+}
+
 }  // namespace platform

@@ -17,10 +17,12 @@ public:
         : target(std::move(target_)), message(std::move(message_)) {}
 
     ObjectRef target;
-    std::string message;
+    std::string message;         // sent when the button is pressed down
+    std::string releaseMessage;  // sent when the pointer that pressed it lets go (may be empty)
 
-    // Called by the pointer layer on a press.
+    // Called by the pointer layer.
     void Press();
+    void Release();
 
     // The game records every pressed button before its message goes out; it installs this
     // once. Arguments: the button's object, and whether its message name is not empty.

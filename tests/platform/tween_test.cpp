@@ -44,6 +44,14 @@ TEST_P(TweenPositions, XAtChosenTime) {
     EXPECT_FLOAT_EQ(box().position().z, 5);  // z is left as it was
 }
 
+std::string CaseName(const ::testing::TestParamInfo<EaseCase>& info) {
+    static const char* eases[] = {"Linear", "Spring", "InOutSine"};
+    static const char* loops[] = {"Once", "PingPong", "Loop"};
+    return std::string(eases[static_cast<int>(info.param.ease)]) +
+           loops[static_cast<int>(info.param.loop)] + "At" +
+           std::to_string(static_cast<int>(info.param.at * 100)) + "cs";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EasesAndLoops, TweenPositions,
     ::testing::Values(EaseCase{Ease::Linear, LoopType::None, 0.25, 2.5f},
@@ -56,13 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::Linear, LoopType::PingPong, 1.5, 5.f},
                       EaseCase{Ease::Linear, LoopType::PingPong, 2.25, 2.5f},
                       EaseCase{Ease::Linear, LoopType::Loop, 1.25, 2.5f}),
-    [](const ::testing::TestParamInfo<EaseCase>& info) {
-        static const char* eases[] = {"Linear", "Spring", "InOutSine"};
-        static const char* loops[] = {"Once", "PingPong", "Loop"};
-        return std::string(eases[static_cast<int>(info.param.ease)]) +
-               loops[static_cast<int>(info.param.loop)] + "At" +
-               std::to_string(static_cast<int>(info.param.at * 100)) + "cs";
-    });
+    CaseName);
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartIsTakenWhenTheDelayEnds) {
     engine.tweens().MoveTo(box(), {10, 0}, 1.0).SetDelay(0.5);

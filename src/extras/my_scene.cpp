@@ -1,0 +1,46 @@
+#include "extras/my_scene.hpp"
+
+#include "core/game_manager.hpp"
+#include "extras/move_next_word_to_place.hpp"
+#include "platform/engine.hpp"
+#include "shopping/rand_unique_number.hpp"
+
+namespace {
+// The word at that position of the random order, or nullptr when the order or the words do
+// not reach that far.
+platform::GameObject* WordAt(const MyScene& scene, int orderPosition) {
+    const RandUniqueNumber* order = scene.UniqueObj.get();
+    if (!order || orderPosition < 0 || orderPosition >= static_cast<int>(order->randnumbers.size()))
+        return nullptr;
+    const int index = order->randnumbers[orderPosition];
+    if (index < 0 || index >= static_cast<int>(scene.Words.size())) return nullptr;
+    return scene.Words[index].get();
+}
+}  // namespace
+
+void MyScene::Start() {
+    // The word at order position 3 never flies: the taps go on from position 4.
+    count = 4;
+    for (int k = 0; k < 3 && k < static_cast<int>(Places.size()); ++k) {
+        platform::GameObject* word = WordAt(*this, k);
+        platform::GameObject* place = Places[k].get();
+        if (!word || !place) continue;
+        const platform::Vec3 p = place->position();
+        engine()
+            .tweens()
+            .MoveTo(*word, {p.x, p.y}, 0.5)
+            .SetEase(platform::Ease::Spring)
+            .SetLoop(platform::LoopType::None)
+            .SetDelay(0.01);
+    }
+}
+
+void MyScene::ClickTextBtn() {
+    if (platform::GameObject* button = GameManager::Instance().gm.get()) button->SetActive(false);
+    if (count < static_cast<int>(Words.size())) {
+        if (platform::GameObject* word = WordAt(*this, count)) word->Add<MoveNextWordToPlace>();
+        count = count + 1;
+    }
+}
+
+void MyScene::Messages(platform::MessageTable& t) { t.On("ClickTextBtn", [this] { ClickTextBtn(); }); }

@@ -1,0 +1,267 @@
+#include "platform/pointer_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/script.hpp"
+#include "platform/sprite.hpp"
+#include "platform/sprite_button.hpp"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+using Names = std::vector<std::string>;
+
+// Writes down the pointer events its object gets.
+class PointerLog : public Cloneable<PointerLog, Script> {
+public:
+    void OnPointerDown() override { events.push_back("down"); }
+    void OnPointerDrag() override { events.push_back("drag"); }
+    void OnPointerUp() override { events.push_back("up"); }
+    const char* TypeName() const override { return "PointerLog"; }
+    Names events;
+};
+
+// A till that rings and opens on messages.
+class Till : public Cloneable<Till, Script> {
+public:
+    const char* TypeName() const override { return "Till"; }
+    Names heard;
+
+protected:
+    void Messages(MessageTable& t) override {
+        t.On("Ring", [this] { heard.push_back("Ring"); });
+        t.On("Open", [this] { heard.push_back("Open"); });
+    }
+};
+
+// A 2x2 sprite with a box over it and a pointer log.
+GameObject& AddTarget(Scene& scene, std::string name, Vec2 at, int sortingOrder = 0) {
+    GameObject& o = scene.Create(std::move(name));
+    o.SetLocalPosition(at);
+    o.Add<Sprite>("goods/apple", Vec2{2, 2}, sortingOrder);
+    o.Add<BoxCollider2D>(Vec2{2, 2});
+    o.Add<PointerLog>();
+    return o;
+}
+
+GameObject& AddBox3D(Scene& scene, std::string name, Vec3 at, Vec3 size = {1, 1, 1}) {
+    GameObject& o = scene.Create(std::move(name));
+    o.SetLocalPosition(at);
+    o.Add<BoxCollider3D>(size);
+    return o;
+}
+
+class PointerTest : public ::testing::Test {
+protected:
+    void Load(const std::function<void(Scene&)>& build) {
+        engine.RegisterScene("T", [build](Scene& s) {
+            s.Create("Camera").Add<Camera>();
+            build(s);
+        });
+        engine.LoadSceneNow("T");
+    }
+
+    GameObject& Object(const std::string& name) {
+        GameObject* found = nullptr;
+        engine.ForEachObject([&](GameObject& o) {
+            if (!found && o.name == name) found = &o;
+        });
+        if (!found) throw std::runtime_error("no object " + name);
+        return *found;
+    }
+
+    const Names& Events(const std::string& name) { return Object(name).Get<PointerLog>()->events; }
+
+    // Name of the object a press at the point reached, or "" for none.
+    std::string PressedBy(Vec2 at) {
+        engine.pointer().Press(at);
+        engine.Frame(kFrame);
+        GameObject* pressed = engine.pointer().pressedObject();
+        return pressed ? pressed->name : "";
+    }
+
+    Engine engine;
+};
+
+struct StackCase {
+    const char* name;
+    int firstOrder, secondOrder;
+    const char* expected;
+};
+
+class PressOnTwoBoxes : public PointerTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(PressOnTwoBoxes, GoesToTheOneDrawnOnTop) {
+    const StackCase& c = GetParam();
+    Load([&](Scene& s) {
+        AddTarget(s, "First", {0, 0}, c.firstOrder);
+        AddTarget(s, "Second", {1, 0}, c.secondOrder);
+    });
+    EXPECT_EQ(PressedBy({0.5f, 0}), c.expected);
+    const std::string other = std::string(c.expected) == "First" ? "Second" : "First";
+    EXPECT_EQ(Events(c.expected), Names{"down"});
+    EXPECT_TRUE(Events(other).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PressOnTwoBoxes,
+                         ::testing::Values(StackCase{"HigherFirst", 5, 1, "First"},
+                                           StackCase{"HigherSecond", 1, 5, "Second"},
+                                           StackCase{"NegativeUnderDefault", -3, 0, "Second"},
+                                           StackCase{"SameOrderLaterDrawnWins", 2, 2, "Second"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreachableCase {
+    const char* name;
+    std::function<void(Scene&)> build;  // puts a box at the origin that a press must not reach
+    const char* expected;
+};
+
+class PressOnAnUnreachableBox : public PointerTest,
+                                public ::testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(PressOnAnUnreachableBox, ReachesOnlyWhatLiesBelowIt) {
+    Load(GetParam().build);
+    EXPECT_EQ(PressedBy({0, 0}), GetParam().expected);
+    if (GameObject* top = engine.Find("Top"))
+        if (auto* log = top->Get<PointerLog>()) EXPECT_TRUE(log->events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressOnAnUnreachableBox,
+    ::testing::Values(
+        UnreachableCase{"DisabledCollider",
+                        [](Scene& s) {
+                            AddTarget(s, "Top", {0, 0}).Get<BoxCollider2D>()->SetEnabled(false);
+                        },
+                        ""},
+        UnreachableCase{"DisabledColliderOverAnother",
+                        [](Scene& s) {
+                            AddTarget(s, "Below", {0.5f, 0}, 1);
+                            AddTarget(s, "Top", {0, 0}, 5).Get<BoxCollider2D>()->SetEnabled(false);
+                        },
+                        "Below"},
+        UnreachableCase{"InactiveObject",
+                        [](Scene& s) { AddTarget(s, "Top", {0, 0}).SetActive(false); }, ""},
+        UnreachableCase{"SpriteWithoutCollider",
+                        [](Scene& s) {
+                            AddTarget(s, "Top", {0, 0}).Remove<BoxCollider2D>();
+                        },
+                        ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointerTest, DragAndReleaseStayWithThePressedObjectAfterThePointerLeavesIt) {
+    Load([](Scene& s) {
+        AddTarget(s, "Held", {0, 0});
+        AddTarget(s, "Passed", {4, 0});
+    });
+    engine.pointer().Move({0, 0});  // not pressed yet: no drag
+    engine.pointer().Press({0, 0});
+    engine.pointer().Move({2, 0});
+    engine.Frame(kFrame);
+    engine.pointer().Move({4, 0});
+    engine.Frame(kFrame);
+    engine.pointer().Release({4, 0});
+    engine.Frame(kFrame);
+    engine.pointer().Move({0, 0});  // released: no drag
+    engine.Frame(kFrame);
+
+    EXPECT_EQ(Events("Held"), (Names{"down", "drag", "drag", "up"}));
+    EXPECT_TRUE(Events("Passed").empty());
+    EXPECT_FALSE(engine.pointer().held());
+    EXPECT_EQ(engine.pointer().pressedObject(), nullptr);
+}
+
+struct RayCase {
+    const char* name;
+    std::function<void(Scene&)> build;
+    Vec2 at;
+    const char* expected;
+};
+
+class RayThroughBoxes : public PointerTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayThroughBoxes, HitsTheNearestFace) {
+    Load(GetParam().build);
+    GameObject* hit = RayCast3D(engine, GetParam().at);
+    EXPECT_EQ(hit ? hit->name : "", GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RayThroughBoxes,
+    ::testing::Values(
+        RayCase{"NearerMadeLast",
+                [](Scene& s) {
+                    AddBox3D(s, "Far", {0, 0, 5});
+                    AddBox3D(s, "Near", {0, 0, 2});
+                },
+                {0, 0}, "Near"},
+        RayCase{"NearerMadeFirst",
+                [](Scene& s) {
+                    AddBox3D(s, "Near", {0, 0, 2});
+                    AddBox3D(s, "Far", {0, 0, 5});
+                },
+                {0, 0}, "Near"},
+        RayCase{"DeepBoxReachesNearer",
+                [](Scene& s) {
+                    AddBox3D(s, "Thin", {0, 0, 2});
+                    AddBox3D(s, "Deep", {0, 0, 5}, {1, 1, 8});
+                },
+                {0, 0}, "Deep"},
+        RayCase{"DisabledNearerBoxIsPassed",
+                [](Scene& s) {
+                    AddBox3D(s, "Far", {0, 0, 5});
+                    AddBox3D(s, "Near", {0, 0, 2}).Get<BoxCollider3D>()->SetEnabled(false);
+                },
+                {0, 0}, "Far"},
+        RayCase{"ScaledCentreBringsTheBoxNearer",
+                [](Scene& s) {
+                    AddBox3D(s, "Plain", {0, 0, 0.5f});
+                    GameObject& moved = AddBox3D(s, "Moved", {0, 0, 4});
+                    moved.Get<BoxCollider3D>()->center = {0, 0, -1};
+                    moved.SetLocalScale({1, 1, 3});
+                },
+                {0, 0}, "Moved"},
+        RayCase{"PointBesideEveryBox", [](Scene& s) { AddBox3D(s, "Box", {0, 0, 2}); },
+                {0.6f, 0}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ButtonCase {
+    const char* name;
+    std::string message;
+    bool enabled;
+    Names heard;
+};
+
+class SpriteButtonPress : public PointerTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SpriteButtonPress, SendsItsMessageByNameToTheTarget) {
+    const ButtonCase& c = GetParam();
+    Load([&](Scene& s) {
+        GameObject& till = s.Create("Till");
+        till.Add<Till>();
+        GameObject& button = AddTarget(s, "Button", {0, 0});
+        button.Add<SpriteButton>(till.ref(), c.message).SetEnabled(c.enabled);
+    });
+    PressedBy({0, 0});
+    engine.pointer().Release({0, 0});
+    engine.Frame(kFrame);
+    EXPECT_EQ(Object("Till").Get<Till>()->heard, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteButtonPress,
+                         ::testing::Values(ButtonCase{"Ring", "Ring", true, {"Ring"}},
+                                           ButtonCase{"Open", "Open", true, {"Open"}},
+                                           ButtonCase{"UnknownMessage", "Sing", true, {}},
+                                           ButtonCase{"Disabled", "Ring", false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
