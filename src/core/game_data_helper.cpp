@@ -11,9 +11,13 @@ void GameDataHelper::SaveProgess() {
     gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
 }
 
-void GameDataHelper::LoadProgress() { gameLoadData.DeserializeData(GetFilePath()); }
+void GameDataHelper::LoadProgress() {
+    gameLoadData.DeserializeData(GetFilePath());
+}
 
-void GameDataHelper::DeleteGameProgress() { gameLoadData.DeleteData(GetFilePath()); }
+void GameDataHelper::DeleteGameProgress() {
+    gameLoadData.DeleteData(GetFilePath());
+}
 
 std::string GameDataHelper::GetFilePath() {
     // Taken late rather than at start-up, so that the command line can choose the folder first.

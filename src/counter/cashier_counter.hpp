@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/particle_effect.hpp"
@@ -156,4 +158,38 @@ public:
 
 protected:
     void Messages(platform::MessageTable& table) override;
+
+private:
+    // Set-up.
+    bool InShoppingMode() const;
+    void StartCashierLevel();
+    void StartShoppingCustomer();
+    void ResetTill();
+    void SetSpawnPositions();
+    void LoadStock();
+    void SetPrices();
+    void RunUnlockStep();
+
+    // Goods on the belt.
+    platform::ObjectRef CopyRandomGoods();
+    platform::ObjectRef CopyShoppingListGoods();
+    void OfferPriceTagKey();
+    void SetBeltRunning(bool on);
+
+    // Keypad.
+    std::array<const ObjectRef*, 10> DigitKeys() const;
+    void PressDigit(int digit);
+    void AddDisplayedAmountToTotal();
+    void DisableDigitAndTotalKeys();
+    void LayCustomerNotes();
+
+    // Pause: the keys switched off while the game stands still, given back on resume.
+    std::array<const ObjectRef*, 12> PausableKeys() const;
+    void RememberKeysForResume();
+    void DisableKeysWhilePaused();
+    void GiveBackKeysAfterPause();
+    std::vector<ObjectRef> keysToGiveBack_;
+
+    // Shop.
+    void ShowLollipopControl();
 };

@@ -84,7 +84,9 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     return z ^ (z >> 31);
 }
 
-float UnitFrom(std::uint64_t bits) { return static_cast<float>(bits >> 40) / (1 << 24); }
+float UnitFrom(std::uint64_t bits) {
+    return static_cast<float>(bits >> 40) / (1 << 24);
+}
 
 // The particles fly out evenly around the object, each a little off its slot, slowing down
 // and fading out over the burst's duration.
@@ -147,10 +149,9 @@ DrawList BuildDrawList(const Engine& engine) {
     engine.ForEachObject([&](GameObject& object) {
         if (object.activeInHierarchy()) AddObject(object, list.commands);
     });
-    std::stable_sort(list.commands.begin(), list.commands.end(),
-                     [](const DrawCommand& a, const DrawCommand& b) {
-                         return a.sortingOrder < b.sortingOrder;
-                     });
+    std::stable_sort(
+        list.commands.begin(), list.commands.end(),
+        [](const DrawCommand& a, const DrawCommand& b) { return a.sortingOrder < b.sortingOrder; });
     return list;
 }
 

@@ -130,8 +130,16 @@ void ApplyMotion(BodyRecord& record, Motion motion, const GameObject& object) {
     }
     const Pose pose = PoseOf(object);
     if (motion == Motion::Falls) {
-        body.SetGravityScale(object.Get<RigidBody2D>()->gravityScale);
-        if (record.leftAt != pose) SetPose(body, pose);
+        // A body asleep notices neither new gravity nor a jump: wake it for both.
+        const float gravityScale = object.Get<RigidBody2D>()->gravityScale;
+        if (body.GetGravityScale() != gravityScale) {
+            body.SetGravityScale(gravityScale);
+            body.SetAwake(true);
+        }
+        if (record.leftAt != pose) {
+            SetPose(body, pose);
+            body.SetAwake(true);
+        }
         return;
     }
     body.SetGravityScale(0);
@@ -274,8 +282,12 @@ std::vector<Physics2D::Contact> Physics2D::Step(Engine& engine, float dt) {
     return impl_->TakeContacts();
 }
 
-void Physics2D::Clear() { impl_->NewWorld(); }
+void Physics2D::Clear() {
+    impl_->NewWorld();
+}
 
-int Physics2D::bodyCount() const { return impl_->world->GetBodyCount(); }
+int Physics2D::bodyCount() const {
+    return impl_->world->GetBodyCount();
+}
 
 }  // namespace platform

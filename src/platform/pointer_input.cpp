@@ -69,7 +69,9 @@ GameObject* RayCast3D(const Engine& engine, Vec2 world) {
             if (!box->enabled() ||
                 !BoxContains(o, {box->size.x, box->size.y}, {box->center.x, box->center.y}, world))
                 continue;
-            const float z = o.position().z + box->center.z - std::abs(box->size.z * o.lossyScale().z) / 2;
+            const float scaleZ = o.lossyScale().z;
+            const float z =
+                o.position().z + box->center.z * scaleZ - std::abs(box->size.z * scaleZ) / 2;
             if (!best || z < bestZ) {
                 best = &o;
                 bestZ = z;

@@ -38,10 +38,8 @@ void AddCollider(const GameObject& object, nlohmann::json& entry) {
 nlohmann::json EntryOf(const GameObject& object) {
     const Vec3 p = object.position();
     nlohmann::json entry = {
-        {"name", object.name},
-        {"path", PathOf(object)},
-        {"tag", object.tag},
-        {"active", object.activeInHierarchy()},
+        {"name", object.name},         {"path", PathOf(object)},
+        {"tag", object.tag},           {"active", object.activeInHierarchy()},
         {"position", {p.x, p.y, p.z}},
     };
     const auto* sprite = object.Get<Sprite>();

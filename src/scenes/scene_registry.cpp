@@ -2,9 +2,20 @@
 
 #include "core/button_press_record.hpp"
 #include "platform/engine.hpp"
+#include "scenes/cashier_counter_scene.hpp"
+#include "scenes/category2_scene.hpp"
+#include "scenes/menu_scene.hpp"
 #include "scenes/sample_scene.hpp"
+#include "scenes/select_menu_type_scene.hpp"
+#include "scenes/word_scene.hpp"
 
 void SetUpGame(platform::Engine& engine) {
     InstallButtonPressRecord();
     RegisterSampleScene(engine);
+    RegisterCashierCounterScene(engine);
+    RegisterCategory3Scene(engine);
+    RegisterMenuScene(engine);
+    RegisterSelectMenuTypeScene(engine);
+    RegisterCategory2Scene(engine);
+    RegisterWordScene(engine);
 }

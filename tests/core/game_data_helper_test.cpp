@@ -26,7 +26,8 @@ Bytes ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> FolderContents(const std::string& folder) {
@@ -50,7 +51,7 @@ GameSaveData SomeProgress() {
 }
 
 class SaveFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Works whether this test has the process to itself or shares it with others.
         GameDataHelper::filePath = folder_.path();
@@ -155,8 +156,8 @@ TEST_F(SaveFileTest, AFileInAnotherOrderStillLoads) {
     *GameSaveData::Instance = SomeProgress();
     const std::shared_ptr<GameSaveData> before = GameSaveData::Instance;
     fixtures::SaveFileParts parts = fixtures::NewRecordParts();
-    parts.lists = fixtures::Cat({fixtures::IntList(5, {1}), fixtures::IntList(3, {2}),
-                                 fixtures::IntList(4, {3})});
+    parts.lists = fixtures::Cat(
+        {fixtures::IntList(5, {1}), fixtures::IntList(3, {2}), fixtures::IntList(4, {3})});
     WriteBytes(SavePath(), parts.Join());
 
     GameDataHelper::LoadProgress();

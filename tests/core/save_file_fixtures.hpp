@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,14 +46,16 @@ inline Bytes Str(std::string_view text) {
     return Cat({Bytes{static_cast<std::uint8_t>(text.size())}, Bytes(text.begin(), text.end())});
 }
 
-inline Bytes Ref(std::int32_t id) { return Cat({Hex("09"), Int32(id)}); }
+inline Bytes Ref(std::int32_t id) {
+    return Cat({Hex("09"), Int32(id)});
+}
 
 inline const std::string kLibraryName =
     "TinyTill, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 struct Member {
     std::string name;
-    std::uint8_t binaryType;  // 0 plain value, 7 array of plain values
+    std::uint8_t binaryType;     // 0 plain value, 7 array of plain values
     std::uint8_t primitiveType;  // 1 boolean, 8 32-bit integer, ...
 };
 
@@ -109,6 +112,11 @@ struct DamagedFile {
     std::string reason;  // part of the error the decoder must give: it fails for this reason
 };
 
+// Names the case in test output instead of dumping its bytes.
+inline void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 inline SaveFileParts With(SaveFileParts parts, Bytes SaveFileParts::*part, Bytes bytes) {
     parts.*part = std::move(bytes);
     return parts;
@@ -162,9 +170,10 @@ inline std::vector<DamagedFile> DamagedFiles() {
         {"TruncatedInLibraryName", Truncated(whole, afterHeader + 20), "ends too early"},
         {"TruncatedInClassRecord", Truncated(whole, afterLibrary + 100), "ends too early"},
         {"TruncatedInMemberValues", Truncated(whole, afterClass + 10), "ends too early"},
-        {"TruncatedInList", Truncated(whole, afterValues + 30), "ends too early"},
+        {"TruncatedInList", Truncated(whole, afterValues + 30), "invalid list length"},
         {"MissingEndByte", Truncated(whole, whole.size() - 1), "ends too early"},
-        {"NotASaveFile", With(good, &P::header, Hex("05 01000000 FFFFFFFF 01000000 00000000")).Join(),
+        {"NotASaveFile",
+         With(good, &P::header, Hex("05 01000000 FFFFFFFF 01000000 00000000")).Join(),
          "no stream header"},
         {"FutureFormatVersion",
          With(good, &P::header, Hex("00 01000000 FFFFFFFF 02000000 00000000")).Join(),
@@ -184,12 +193,14 @@ inline std::vector<DamagedFile> DamagedFiles() {
         {"LengthPrefixOver2GiB",
          With(good, &P::library, Cat({Hex("0C 02000000 FFFFFFFF0F"), Str(kLibraryName)})).Join(),
          "broken string length"},
-        {"RootIsASystemClass", With(good, &P::classRecord, WithByte(good.classRecord, 0, 0x04)).Join(),
+        {"RootIsASystemClass",
+         With(good, &P::classRecord, WithByte(good.classRecord, 0, 0x04)).Join(),
          "not a progress record"},
         {"RootIsAnotherClass", With(good, &P::classRecord, ClassRecord("ShopData", members)).Join(),
          "not a progress record"},
         {"HugeMemberCount",
-         With(good, &P::classRecord, Cat({Hex("05 01000000"), Str("GameSaveData"), Int32(0x7fffffff)}))
+         With(good, &P::classRecord,
+              Cat({Hex("05 01000000"), Str("GameSaveData"), Int32(0x7fffffff)}))
              .Join(),
          "invalid member count"},
         {"NegativeMemberCount",
@@ -237,8 +248,7 @@ inline std::vector<DamagedFile> DamagedFiles() {
          "unknown library"},
         {"FlagNeitherTrueNorFalse", With(good, &P::memberValues, WithByte(defaults, 0, 2)).Join(),
          "neither true nor false"},
-        {"ListIsNull",
-         With(good, &P::memberValues, ValuesWithReferences(Hex("0A 0A 0A"))).Join(),
+        {"ListIsNull", With(good, &P::memberValues, ValuesWithReferences(Hex("0A 0A 0A"))).Join(),
          "not a reference"},
         {"TwoListsShareAnId",
          With(good, &P::memberValues, ValuesWithReferences(Cat({Ref(3), Ref(3), Ref(5)}))).Join(),

@@ -44,8 +44,8 @@ TEST(SaveFileEncode, WritesTheValuesOfTheRecord) {
     expected.memberValues =
         Cat({Hex("01 FEFFFFFF 01000000 01000000 01000000 01000000 04030201 00000000 00000000"),
              Ref(3), Ref(4), Ref(5)});
-    expected.lists = Cat({IntList(3, fixtures::kTenZeros), IntList(4, {1, 2, 3}),
-                          IntList(5, fixtures::kTenZeros)});
+    expected.lists = Cat(
+        {IntList(3, fixtures::kTenZeros), IntList(4, {1, 2, 3}), IntList(5, fixtures::kTenZeros)});
     EXPECT_EQ(save_file::Encode(record), expected.Join());
 }
 
@@ -73,8 +73,9 @@ struct LengthCase {
 
 TEST(SaveFileLengthPrefix, SevenBitsPerByteLowestFirst) {
     const LengthCase cases[] = {
-        {0, Hex("00")},          {1, Hex("01")},          {127, Hex("7F")},
-        {128, Hex("80 01")},     {300, Hex("AC 02")},     {16383, Hex("FF 7F")},
+        {0, Hex("00")},           {1, Hex("01")},
+        {127, Hex("7F")},         {128, Hex("80 01")},
+        {300, Hex("AC 02")},      {16383, Hex("FF 7F")},
         {16384, Hex("80 80 01")}, {0x7fffffff, Hex("FF FF FF FF 07")},
     };
     for (const LengthCase& c : cases) {
@@ -122,8 +123,7 @@ TEST(SaveFileLengthPrefix, LongLibraryNameUsesTwoBytes) {
 TEST(SaveFileDecode, RefusesTheFileCutAtAnyByte) {
     const Bytes whole = save_file::Encode(GameSaveData{});
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        const save_file::DecodeResult result =
-            save_file::Decode(std::span(whole).first(length));
+        const save_file::DecodeResult result = save_file::Decode(std::span(whole).first(length));
         EXPECT_FALSE(result.record) << "cut at " << length;
         EXPECT_FALSE(result.error.empty());
     }
@@ -137,7 +137,8 @@ TEST_P(DamagedSaveFileDecode, IsRefusedForItsReason) {
     EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedSaveFileDecode, ::testing::ValuesIn(fixtures::DamagedFiles()),
+INSTANTIATE_TEST_SUITE_P(Table, DamagedSaveFileDecode,
+                         ::testing::ValuesIn(fixtures::DamagedFiles()),
                          [](const auto& info) { return info.param.name; });
 
 // Files the game did not write itself but that hold a progress record all the same.
@@ -146,6 +147,10 @@ struct VariantCase {
     Bytes bytes;
     GameSaveData expected;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 GameSaveData DistinctValues() {
     GameSaveData r;
@@ -180,8 +185,9 @@ Bytes ReversedMembersFile() {
 
 Bytes OtherLibrariesFile() {
     fixtures::SaveFileParts parts = fixtures::NewRecordParts();
-    parts.library = Cat({Hex("0C 05000000"), Str("Other, Version=1.0.0.0"), Hex("0C 09000000"),
-                         Str("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null")});
+    parts.library =
+        Cat({Hex("0C 05000000"), Str("Other, Version=1.0.0.0"), Hex("0C 09000000"),
+             Str("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null")});
     parts.classRecord = fixtures::ClassRecord("GameSaveData", fixtures::ProgressMembers(), 9);
     return parts.Join();
 }

@@ -9,11 +9,11 @@
 
 // A fresh, empty folder for one test, named after it and removed again afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tinytill-") + test->test_suite_name() + "-" +
-                           test->name() + "-" + std::to_string(::getpid());
+        std::string name = std::string("tinytill-") + test->test_suite_name() + "-" + test->name() +
+                           "-" + std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names hold '/'
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
@@ -29,6 +29,6 @@ public:
     std::string path() const { return path_.string(); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };

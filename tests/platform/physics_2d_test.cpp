@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 using Names = std::vector<std::string>;
+
+// Rows of the case tables print as their names.
+template <class Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Writes down the name of every object it hears a trigger contact with.
 class TouchLog : public Cloneable<TouchLog, Script> {
@@ -127,12 +137,11 @@ TEST_P(DragOntoRestingBox, ReportsOneContactToBothObjects) {
     EXPECT_EQ(Touched("Resting"), Names{"Dragged"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, DragOntoRestingBox,
-    ::testing::Values(DragCase{"SolidOntoTrigger", false, true},
-                      DragCase{"TriggerOntoSolid", true, false},
-                      DragCase{"TriggerOntoTrigger", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics, DragOntoRestingBox,
+                         ::testing::Values(DragCase{"SolidOntoTrigger", false, true},
+                                           DragCase{"TriggerOntoSolid", true, false},
+                                           DragCase{"TriggerOntoTrigger", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ABoxDraggedOffAndBackOntoATriggerReportsEachArrival) {
     Load([](Scene& s) {
@@ -173,17 +182,22 @@ TEST_P(TriggerSwitchedOnOverABox, ReportsTheBoxAtTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, TriggerSwitchedOnOverABox,
-    ::testing::Values(
-        SwitchCase{"ColliderEnabled",
-                   [](GameObject& t) { t.Get<BoxCollider2D>()->SetEnabled(false); },
-                   [](GameObject& t) { t.Get<BoxCollider2D>()->SetEnabled(true); }},
-        SwitchCase{"ObjectActivated", [](GameObject& t) { t.SetActive(false); },
-                   [](GameObject& t) { t.SetActive(true); }},
-        SwitchCase{"ParentActivated", [](GameObject& t) { t.parent()->SetActive(false); },
-                   [](GameObject& t) { t.parent()->SetActive(true); }},
-        SwitchCase{"GrownFromNothing", [](GameObject& t) { t.parent()->SetLocalScale({0, 0, 1}); },
-                   [](GameObject& t) { t.parent()->SetLocalScale({1, 1, 1}); }}),
+    Physics, TriggerSwitchedOnOverABox,
+    ::testing::Values(SwitchCase{"ColliderEnabled",
+                                 [](GameObject& t) { t.Get<BoxCollider2D>()->SetEnabled(false); },
+                                 [](GameObject& t) { t.Get<BoxCollider2D>()->SetEnabled(true); }},
+                      SwitchCase{"ObjectActivated", [](GameObject& t) { t.SetActive(false); },
+                                 [](GameObject& t) { t.SetActive(true); }},
+                      SwitchCase{"ParentActivated",
+                                 [](GameObject& t) { t.parent()->SetActive(false); },
+                                 [](GameObject& t) { t.parent()->SetActive(true); }},
+                      SwitchCase{"GrownFromNothing",
+                                 [](GameObject& t) {
+                                     t.parent()->SetLocalScale({0, 0, 1});
+                                 },
+                                 [](GameObject& t) {
+                                     t.parent()->SetLocalScale({1, 1, 1});
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuietCase {
@@ -197,39 +211,39 @@ TEST_P(QuietPair, ReportsNothing) {
     Load(GetParam().build);
     Run(120);
     engine.ForEachObject([](GameObject& o) {
-        if (auto* log = o.Get<TouchLog>())
+        if (auto* log = o.Get<TouchLog>()) {
             EXPECT_TRUE(log->touched.empty()) << o.name << " touched " << log->touched.front();
+        }
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, QuietPair,
-    ::testing::Values(QuietCase{"TwoSolidBoxesWithoutRigidBodies",
-                                [](Scene& s) {
-                                    AddBox(s, "A", {0, 0}, false);
-                                    AddBox(s, "B", {0.3f, 0}, false);
-                                }},
-                      QuietCase{"CrateLandingOnASolidFloor",
-                                [](Scene& s) {
-                                    AddBox(s, "Floor", {0, 0}, false, {10, 1});
-                                    AddCrate(s, "Crate", {0, 2});
-                                }},
-                      QuietCase{"DisabledTriggerOverASolidBox",
-                                [](Scene& s) {
-                                    AddBox(s, "Trigger", {0, 0}, true)
-                                        .Get<BoxCollider2D>()
-                                        ->SetEnabled(false);
-                                    AddBox(s, "Box", {0.3f, 0}, false);
-                                }},
-                      QuietCase{"TriggerApartFromABox",
-                                [](Scene& s) {
-                                    AddBox(s, "Trigger", {0, 0}, true);
-                                    AddBox(s, "Box", {1.2f, 0}, false);
-                                }},
-                      QuietCase{"TriggerAndSolidBoxOfOneObject",
-                                [](Scene& s) {
-                                    AddBox(s, "Both", {0, 0}, true).Add<BoxCollider2D>();
-                                }}),
+    Physics, QuietPair,
+    ::testing::Values(
+        QuietCase{"TwoSolidBoxesWithoutRigidBodies",
+                  [](Scene& s) {
+                      AddBox(s, "A", {0, 0}, false);
+                      AddBox(s, "B", {0.3f, 0}, false);
+                  }},
+        QuietCase{"CrateLandingOnASolidFloor",
+                  [](Scene& s) {
+                      AddBox(s, "Floor", {0, 0}, false, {10, 1});
+                      AddCrate(s, "Crate", {0, 2});
+                  }},
+        QuietCase{"DisabledTriggerOverASolidBox",
+                  [](Scene& s) {
+                      AddBox(s, "Trigger", {0, 0}, true).Get<BoxCollider2D>()->SetEnabled(false);
+                      AddBox(s, "Box", {0.3f, 0}, false);
+                  }},
+        QuietCase{"TriggerApartFromABox",
+                  [](Scene& s) {
+                      AddBox(s, "Trigger", {0, 0}, true);
+                      AddBox(s, "Box", {1.2f, 0}, false);
+                  }},
+        QuietCase{"TriggerAndSolidBoxOfOneObject",
+                  [](Scene& s) {
+                      AddBox(s, "Both", {0, 0}, true).Add<BoxCollider2D>();
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlacementCase {
@@ -240,8 +254,7 @@ struct PlacementCase {
     bool touches;
 };
 
-class TriggerPlacement : public PhysicsTest, public ::testing::WithParamInterface<PlacementCase> {
-};
+class TriggerPlacement : public PhysicsTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(TriggerPlacement, FollowsTheObjectsSizeOffsetScaleAndRotation) {
     const PlacementCase& c = GetParam();
@@ -254,39 +267,58 @@ TEST_P(TriggerPlacement, FollowsTheObjectsSizeOffsetScaleAndRotation) {
     EXPECT_EQ(Touched("Probe").size(), c.touches ? 1u : 0u);
 }
 
-void Offset(GameObject& shape, Vec2 offset) { shape.Get<BoxCollider2D>()->offset = offset; }
-void MakeThin(GameObject& shape) { shape.Get<BoxCollider2D>()->size = {4, 0.2f}; }
+void Offset(GameObject& shape, Vec2 offset) {
+    shape.Get<BoxCollider2D>()->offset = offset;
+}
+void MakeThin(GameObject& shape) {
+    shape.Get<BoxCollider2D>()->size = {4, 0.2f};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TriggerPlacement,
-    ::testing::Values(
-        PlacementCase{"OffsetMovesTheBox", [](auto&, auto& s) { Offset(s, {2, 0}); }, {2, 0},
-                      true},
-        PlacementCase{"OffsetLeavesTheCentreFree", [](auto&, auto& s) { Offset(s, {2, 0}); },
-                      {0, 0}, false},
-        PlacementCase{"MirroredScaleMirrorsTheOffset",
-                      [](auto&, auto& s) {
-                          Offset(s, {2, 0});
-                          s.SetLocalScale({-1, 1, 1});
-                      },
-                      {-2, 0}, true},
-        PlacementCase{"ParentScaleGrowsTheBox",
-                      [](auto& h, auto&) { h.SetLocalScale({3, 3, 1}); }, {1.6f, 0}, true},
-        PlacementCase{"UnturnedThinBoxMissesTheDiagonal", [](auto&, auto& s) { MakeThin(s); },
-                      {1.2f, 1.2f}, false},
-        PlacementCase{"RotationInDegreesTurnsTheBox",
-                      [](auto&, auto& s) {
-                          MakeThin(s);
-                          s.SetLocalRotation(45);
-                      },
-                      {1.2f, 1.2f}, true},
-        PlacementCase{"ParentRotationTurnsTheBox",
-                      [](auto& h, auto& s) {
-                          MakeThin(s);
-                          h.SetLocalRotation(45);
-                      },
-                      {1.2f, 1.2f}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerPlacement,
+                         ::testing::Values(PlacementCase{"OffsetMovesTheBox",
+                                                         [](auto&, auto& s) {
+                                                             Offset(s, {2, 0});
+                                                         },
+                                                         {2, 0},
+                                                         true},
+                                           PlacementCase{"OffsetLeavesTheCentreFree",
+                                                         [](auto&, auto& s) {
+                                                             Offset(s, {2, 0});
+                                                         },
+                                                         {0, 0},
+                                                         false},
+                                           PlacementCase{"MirroredScaleMirrorsTheOffset",
+                                                         [](auto&, auto& s) {
+                                                             Offset(s, {2, 0});
+                                                             s.SetLocalScale({-1, 1, 1});
+                                                         },
+                                                         {-2, 0},
+                                                         true},
+                                           PlacementCase{"ParentScaleGrowsTheBox",
+                                                         [](auto& h, auto&) {
+                                                             h.SetLocalScale({3, 3, 1});
+                                                         },
+                                                         {1.6f, 0},
+                                                         true},
+                                           PlacementCase{"UnturnedThinBoxMissesTheDiagonal",
+                                                         [](auto&, auto& s) { MakeThin(s); },
+                                                         {1.3f, 0.75f},
+                                                         false},
+                                           PlacementCase{"RotationInDegreesTurnsTheBox",
+                                                         [](auto&, auto& s) {
+                                                             MakeThin(s);
+                                                             s.SetLocalRotation(30);
+                                                         },
+                                                         {1.3f, 0.75f},
+                                                         true},
+                                           PlacementCase{"ParentRotationTurnsTheBox",
+                                                         [](auto& h, auto& s) {
+                                                             MakeThin(s);
+                                                             h.SetLocalRotation(30);
+                                                         },
+                                                         {1.3f, 0.75f},
+                                                         true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ATriggerThatGrowsOntoABoxReportsItOnceHoweverItWobbles) {
     Load([](Scene& s) {
@@ -331,13 +363,12 @@ TEST_P(CrateAboveAFloor, EndsWhereItsRigidBodyTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bodies, CrateAboveAFloor,
-    ::testing::Values(CrateCase{"FallsOntoTheFloor", [](RigidBody2D&) {}, 1.0f},
-                      CrateCase{"WithoutGravityStays", [](RigidBody2D& r) { r.gravityScale = 0; },
-                                4.0f},
-                      CrateCase{"DisabledStays", [](RigidBody2D& r) { r.SetEnabled(false); }, 4.0f},
-                      CrateCase{"KinematicStays", [](RigidBody2D& r) { r.isKinematic = true; },
-                                4.0f}),
+    Physics, CrateAboveAFloor,
+    ::testing::Values(
+        CrateCase{"FallsOntoTheFloor", [](RigidBody2D&) {}, 1.0f},
+        CrateCase{"WithoutGravityStays", [](RigidBody2D& r) { r.gravityScale = 0; }, 4.0f},
+        CrateCase{"DisabledStays", [](RigidBody2D& r) { r.SetEnabled(false); }, 4.0f},
+        CrateCase{"KinematicStays", [](RigidBody2D& r) { r.isKinematic = true; }, 4.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ACrateMovedByAScriptFallsFromWhereItWasPut) {
@@ -357,6 +388,21 @@ TEST_F(PhysicsTest, ACrateMovedByAScriptFallsFromWhereItWasPut) {
 
     Run(120);
     EXPECT_NEAR(crate.position().x, -2, 1e-3);
+    EXPECT_NEAR(crate.position().y, 1.0f, 0.03);
+}
+
+TEST_F(PhysicsTest, ACrateWhoseGravityIsSwitchedOnAfterItFellAsleepFalls) {
+    Load([](Scene& s) {
+        AddBox(s, "Floor", {0, 0}, false, {10, 1});
+        AddCrate(s, "Crate", {0, 3}).Get<RigidBody2D>()->gravityScale = 0;
+    });
+    // Floating untouched, it falls asleep.
+    Run(90);
+    GameObject& crate = Object("Crate");
+    ASSERT_EQ(crate.position().y, 3);
+
+    crate.Get<RigidBody2D>()->gravityScale = 1;
+    Run(120);
     EXPECT_NEAR(crate.position().y, 1.0f, 0.03);
 }
 
@@ -381,7 +427,7 @@ TEST_P(BoxTakenAway, LosesItsBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, BoxTakenAway,
+    Physics, BoxTakenAway,
     ::testing::Values(
         RemovalCase{"ObjectDestroyed", [](Scene& s, GameObject& o) { s.Destroy(o); }},
         RemovalCase{"ParentDestroyed", [](Scene& s, GameObject& o) { s.Destroy(*o.parent()); }},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 using Names = std::vector<std::string>;
+
+// Rows of the case tables print as their names.
+template <class Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Writes down the pointer events its object gets.
 class PointerLog : public Cloneable<PointerLog, Script> {
@@ -112,7 +122,7 @@ TEST_P(PressOnTwoBoxes, GoesToTheOneDrawnOnTop) {
     EXPECT_TRUE(Events(other).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PressOnTwoBoxes,
+INSTANTIATE_TEST_SUITE_P(Pointer, PressOnTwoBoxes,
                          ::testing::Values(StackCase{"HigherFirst", 5, 1, "First"},
                                            StackCase{"HigherSecond", 1, 5, "Second"},
                                            StackCase{"NegativeUnderDefault", -3, 0, "Second"},
@@ -131,12 +141,11 @@ class PressOnAnUnreachableBox : public PointerTest,
 TEST_P(PressOnAnUnreachableBox, ReachesOnlyWhatLiesBelowIt) {
     Load(GetParam().build);
     EXPECT_EQ(PressedBy({0, 0}), GetParam().expected);
-    if (GameObject* top = engine.Find("Top"))
-        if (auto* log = top->Get<PointerLog>()) EXPECT_TRUE(log->events.empty());
+    EXPECT_TRUE(Events("Top").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PressOnAnUnreachableBox,
+    Pointer, PressOnAnUnreachableBox,
     ::testing::Values(
         UnreachableCase{"DisabledCollider",
                         [](Scene& s) {
@@ -150,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "Below"},
         UnreachableCase{"InactiveObject",
-                        [](Scene& s) { AddTarget(s, "Top", {0, 0}).SetActive(false); }, ""},
+                        [](Scene& s) {
+                            AddTarget(s, "Top", {0, 0}).SetActive(false);
+                        },
+                        ""},
         UnreachableCase{"SpriteWithoutCollider",
                         [](Scene& s) {
                             AddTarget(s, "Top", {0, 0}).Remove<BoxCollider2D>();
@@ -196,32 +208,36 @@ TEST_P(RayThroughBoxes, HitsTheNearestFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RayThroughBoxes,
+    Pointer, RayThroughBoxes,
     ::testing::Values(
         RayCase{"NearerMadeLast",
                 [](Scene& s) {
                     AddBox3D(s, "Far", {0, 0, 5});
                     AddBox3D(s, "Near", {0, 0, 2});
                 },
-                {0, 0}, "Near"},
+                {0, 0},
+                "Near"},
         RayCase{"NearerMadeFirst",
                 [](Scene& s) {
                     AddBox3D(s, "Near", {0, 0, 2});
                     AddBox3D(s, "Far", {0, 0, 5});
                 },
-                {0, 0}, "Near"},
+                {0, 0},
+                "Near"},
         RayCase{"DeepBoxReachesNearer",
                 [](Scene& s) {
                     AddBox3D(s, "Thin", {0, 0, 2});
                     AddBox3D(s, "Deep", {0, 0, 5}, {1, 1, 8});
                 },
-                {0, 0}, "Deep"},
+                {0, 0},
+                "Deep"},
         RayCase{"DisabledNearerBoxIsPassed",
                 [](Scene& s) {
                     AddBox3D(s, "Far", {0, 0, 5});
                     AddBox3D(s, "Near", {0, 0, 2}).Get<BoxCollider3D>()->SetEnabled(false);
                 },
-                {0, 0}, "Far"},
+                {0, 0},
+                "Far"},
         RayCase{"ScaledCentreBringsTheBoxNearer",
                 [](Scene& s) {
                     AddBox3D(s, "Plain", {0, 0, 0.5f});
@@ -229,9 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
                     moved.Get<BoxCollider3D>()->center = {0, 0, -1};
                     moved.SetLocalScale({1, 1, 3});
                 },
-                {0, 0}, "Moved"},
-        RayCase{"PointBesideEveryBox", [](Scene& s) { AddBox3D(s, "Box", {0, 0, 2}); },
-                {0.6f, 0}, ""}),
+                {0, 0},
+                "Moved"},
+        RayCase{"PointBesideEveryBox",
+                [](Scene& s) {
+                    AddBox3D(s, "Box", {0, 0, 2});
+                },
+                {0.6f, 0},
+                ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ButtonCase {
@@ -257,7 +278,7 @@ TEST_P(SpriteButtonPress, SendsItsMessageByNameToTheTarget) {
     EXPECT_EQ(Object("Till").Get<Till>()->heard, c.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteButtonPress,
+INSTANTIATE_TEST_SUITE_P(Pointer, SpriteButtonPress,
                          ::testing::Values(ButtonCase{"Ring", "Ring", true, {"Ring"}},
                                            ButtonCase{"Open", "Open", true, {"Open"}},
                                            ButtonCase{"UnknownMessage", "Sing", true, {}},

@@ -1,0 +1,188 @@
+#include "app/backends/desktop_backend.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/backends/letterbox.hpp"
+#include "app/backends/sdl_renderer.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+
+namespace backends {
+namespace {
+
+constexpr int kStartWidth = 1280;
+constexpr int kStartHeight = 720;
+constexpr SDL_FingerID kNoFinger = -1;
+
+}  // namespace
+
+struct DesktopBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> drawing;
+    bool videoStarted = false;
+    Uint64 lastCounter = 0;
+    SDL_FingerID finger = kNoFinger;
+
+    ~Impl() {
+        drawing.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Point OutputSize() const {
+        SDL_Point size{kStartWidth, kStartHeight};
+        SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+        return size;
+    }
+    PixelRect View() const {
+        const SDL_Point size = OutputSize();
+        return Letterbox(size.x, size.y);
+    }
+    // Mouse positions come in window units, which differ from pixels on high-density screens.
+    SDL_FPoint MouseToOutput(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const SDL_Point size = OutputSize();
+        return {x * static_cast<float>(size.x) / std::max(ww, 1),
+                y * static_cast<float>(size.y) / std::max(wh, 1)};
+    }
+    void Send(platform::Engine& engine, platform::PointerInput::Kind kind, SDL_FPoint output) {
+        engine.pointer().Send({kind, PixelToWorld(engine, output.x, output.y, View())});
+    }
+    void HandleMouse(platform::Engine& engine, const SDL_Event& e);
+    void HandleFinger(platform::Engine& engine, const SDL_Event& e);
+    void Draw(const platform::DrawList& list) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const PixelRect v = View();
+        drawing->Draw(list, SDL_Rect{v.x, v.y, v.width, v.height});
+    }
+};
+
+void DesktopBackend::Impl::HandleMouse(platform::Engine& engine, const SDL_Event& e) {
+    using Kind = platform::PointerInput::Kind;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as fingers; take them from there only.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            Send(engine, e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                 MouseToOutput(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            Send(engine, Kind::Move, MouseToOutput(e.motion.x, e.motion.y));
+            break;
+    }
+}
+
+// The game has one pointer: the first finger down is it until it lifts.
+void DesktopBackend::Impl::HandleFinger(platform::Engine& engine, const SDL_Event& e) {
+    using Kind = platform::PointerInput::Kind;
+    const SDL_Point size = OutputSize();
+    const SDL_FPoint at{e.tfinger.x * size.x, e.tfinger.y * size.y};
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+            if (finger != kNoFinger) return;
+            finger = e.tfinger.fingerId;
+            Send(engine, Kind::Press, at);
+            break;
+        case SDL_FINGERMOTION:
+            if (e.tfinger.fingerId == finger) Send(engine, Kind::Move, at);
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.fingerId != finger) return;
+            finger = kNoFinger;
+            Send(engine, Kind::Release, at);
+            break;
+    }
+}
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Open(const std::string& assetFolder) {
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        platform::Log(std::string("no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->videoStarted = true;
+    impl->window =
+        SDL_CreateWindow("Tiny Till", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                         kStartHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        platform::Log(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        platform::Log(std::string("no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->drawing = std::make_unique<SdlRenderer>(impl->renderer, assetFolder);
+    return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+}
+
+DesktopBackend::DesktopBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+DesktopBackend::~DesktopBackend() = default;
+
+bool DesktopBackend::HandleEvents(platform::Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+                impl_->HandleMouse(engine, e);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                impl_->HandleFinger(engine, e);
+                break;
+        }
+    }
+    const PixelRect view = impl_->View();
+    engine.SetScreenSize(view.width, view.height);
+    return open;
+}
+
+float DesktopBackend::NextFrameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 last = std::exchange(impl_->lastCounter, now);
+    if (last == 0) return 1 / 60.f;
+    const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+    return static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame)));
+}
+
+void DesktopBackend::Present(const platform::DrawList& list) {
+    impl_->Draw(list);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool DesktopBackend::SaveScreenshot(const platform::DrawList& list, const std::string& path) {
+    impl_->Draw(list);
+    const SDL_Point size = impl_->OutputSize();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = shot &&
+                 SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                      shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) platform::Log("cannot write screenshot " + path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace backends

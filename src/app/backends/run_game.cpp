@@ -1,0 +1,177 @@
+#include "app/backends/run_game.hpp"
+
+#include <chrono>
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "app/autoplay_hook.hpp"
+#include "app/backends/desktop_backend.hpp"
+#include "app/backends/headless_backend.hpp"
+#include "app/backends/input_script.hpp"
+#include "app/backends/sdl_audio.hpp"
+#include "app/backends/url_opener.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/engine.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/scene_dump.hpp"
+#include "scenes/scene_registry.hpp"
+
+namespace app {
+namespace {
+
+using platform::Log;
+
+// Frame times are sums of floats; a run of 1.0 s ends at the frame that gets within this.
+constexpr double kTimeSlack = 1e-6;
+
+std::string DefaultScene(const platform::Engine& engine) {
+    return engine.HasScene("Menu") ? "Menu" : "Sample";
+}
+
+std::string SceneList(const platform::Engine& engine) {
+    std::string list;
+    for (const std::string& name : engine.SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+void ConfigureServices(const Options& options, const std::string& assets,
+                       platform::Engine& engine) {
+    platform::Services& services = engine.services();
+    if (options.noAds)
+        if (auto* local = dynamic_cast<platform::LocalAdService*>(&services.ads()))
+            local->switchedOn = false;
+    if (!options.headless || options.sound) services.SetAudio(backends::SdlAudio::Open(assets));
+    // A headless run never opens a browser; the address only goes to the log.
+    if (!options.headless) services.SetUrlOpener(backends::OpenUrlInBrowser);
+}
+
+void SeedRandom(const Options& options, platform::Engine& engine) {
+    if (options.seed) {
+        engine.random().Seed(*options.seed);
+    } else if (!options.headless) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        engine.random().Seed(static_cast<std::uint64_t>(now));
+    }
+}
+
+void StartAutoplay(const Options& options, platform::Engine& engine) {
+    if (!options.autoplay) return;
+    if (const AutoplayFactory& factory = RegisteredAutoplayFactory())
+        factory(engine);
+    else
+        Log("no autoplay bot is available");
+}
+
+long FrameLimit(const Options& options) {
+    if (options.frames) return *options.frames;
+    if (options.headless && !options.seconds) return kDefaultHeadlessFrames;
+    return LONG_MAX;
+}
+
+bool TimeIsUp(const Options& options, const platform::Engine& engine) {
+    return options.seconds && engine.time().unscaledTime + kTimeSlack >= *options.seconds;
+}
+
+bool WriteDump(const platform::Engine& engine, const std::string& path) {
+    const std::string text = platform::DumpScene(engine).dump(2) + "\n";
+    std::string error;
+    if (platform::WriteFileAtomically(
+            path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &error))
+        return true;
+    Log("cannot write dump " + path + ": " + error);
+    return false;
+}
+
+// The frame loop of either backend: pointer events, one engine frame, drawing.
+class Runner {
+public:
+    Runner(const Options& options, platform::Engine& engine, InputPlayback playback)
+        : options_(options), engine_(engine), playback_(std::move(playback)) {}
+
+    bool OpenBackend(const std::string& assets) {
+        if (options_.headless) {
+            engine_.SetScreenSize(backends::HeadlessBackend::kDefaultWidth,
+                                  backends::HeadlessBackend::kDefaultHeight);
+            if (options_.screenshotFile.empty()) return true;
+            headless_ = backends::HeadlessBackend::Create(backends::HeadlessBackend::kDefaultWidth,
+                                                          backends::HeadlessBackend::kDefaultHeight,
+                                                          assets);
+            return headless_ != nullptr;
+        }
+        desktop_ = backends::DesktopBackend::Open(assets);
+        return desktop_ != nullptr;
+    }
+
+    void Run() {
+        const long frameLimit = FrameLimit(options_);
+        for (long frame = 0; frame < frameLimit && !TimeIsUp(options_, engine_); ++frame) {
+            float dt = backends::HeadlessBackend::kFrameStep;
+            if (desktop_) {
+                dt = desktop_->NextFrameTime();
+                if (!desktop_->HandleEvents(engine_)) break;
+            }
+            playback_.SendDue(engine_.time().unscaledTime + dt, engine_.pointer());
+            engine_.Frame(dt);
+            if (desktop_) desktop_->Present(platform::BuildDrawList(engine_));
+            if (engine_.services().quitRequested()) break;
+        }
+    }
+
+    bool SaveScreenshot() {
+        if (options_.screenshotFile.empty()) return true;
+        const platform::DrawList list = platform::BuildDrawList(engine_);
+        if (desktop_) return desktop_->SaveScreenshot(list, options_.screenshotFile);
+        headless_->Render(list);
+        return headless_->SavePng(options_.screenshotFile);
+    }
+
+private:
+    const Options& options_;
+    platform::Engine& engine_;
+    InputPlayback playback_;
+    std::unique_ptr<backends::HeadlessBackend> headless_;
+    std::unique_ptr<backends::DesktopBackend> desktop_;
+};
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    platform::SetLogToStderr(!options.quiet);
+    if (!options.dataDir.empty()) platform::SetPersistentDataPath(options.dataDir);
+    const std::string assets = options.assetDir.empty() ? TINYTILL_ASSET_DIR : options.assetDir;
+
+    InputPlayback playback;
+    if (!options.inputFile.empty()) {
+        InputScript script = ReadInputScript(options.inputFile);
+        if (!script.ok()) {
+            Log(script.error);
+            return kExitBadUsage;
+        }
+        playback = InputPlayback(std::move(script.steps));
+    }
+
+    platform::Engine engine;
+    SetUpGame(engine);
+    const std::string scene = options.scene.empty() ? DefaultScene(engine) : options.scene;
+    if (!engine.HasScene(scene)) {
+        Log("no scene named " + scene + "; the scenes are: " + SceneList(engine));
+        return kExitBadUsage;
+    }
+    ConfigureServices(options, assets, engine);
+    SeedRandom(options, engine);
+
+    Runner runner(options, engine, std::move(playback));
+    if (!runner.OpenBackend(assets)) return kExitFailed;
+    engine.LoadSceneNow(scene);
+    StartAutoplay(options, engine);
+    runner.Run();
+
+    bool written = runner.SaveScreenshot();
+    if (!options.dumpFile.empty()) written = WriteDump(engine, options.dumpFile) && written;
+    return written ? kExitOk : kExitFailed;
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+#include "app/backends/picture_cache.hpp"
+#include "app/backends/text_cache.hpp"
+#include "platform/draw_list.hpp"
+
+namespace backends {
+
+// Draws the game's draw list with an SDL renderer.
+// - pictures: SVG files rasterised near the drawn size, stretched to the sprite's size, tinted,
+//   rotated about their centre, mirrored; a missing picture is a magenta box (logged once)
+// - text: DejaVu Sans (bold or regular), capital letters as tall as the label's height,
+//   centred, left or right aligned at the label's position, rotated about that point
+// - the view: the camera's rectangle fills the viewport; world y grows upward, screen y
+//   downward
+class SdlRenderer {
+public:
+    // assetFolder holds "art/"; the renderer must outlive this object.
+    SdlRenderer(SDL_Renderer* renderer, const std::string& assetFolder);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Fills the viewport (render target pixels) with the background and draws the list into
+    // it; nothing is drawn outside it.
+    void Draw(const platform::DrawList& list, const SDL_Rect& viewport);
+
+private:
+    // Scene units to viewport pixels for one frame.
+    struct Mapping {
+        float originX, originY;  // pixel of the view's centre
+        float centerX, centerY;  // scene point of the view's centre
+        float pixelsPerUnit;
+        SDL_FPoint ToScreen(float x, float y) const {
+            return {originX + (x - centerX) * pixelsPerUnit,
+                    originY - (y - centerY) * pixelsPerUnit};
+        }
+    };
+    void DrawImage(const platform::DrawCommand& c, const Mapping& m);
+    void DrawText(const platform::DrawCommand& c, const Mapping& m);
+    SDL_Texture* Placeholder();
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache texts_;
+    SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace backends

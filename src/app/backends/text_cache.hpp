@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace backends {
+
+// Lines of text as white textures (the renderer tints them), in DejaVu Sans, sized by the
+// height of their capital letters. Fonts are kept per size, lines while they are drawn.
+class TextCache {
+public:
+    // A rendered line and where its capital letters sit in it, in pixels.
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        float capTop = 0;     // from the top of the texture to the top of a capital letter
+        float capHeight = 0;  // height of a capital letter
+    };
+
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The line with capital letters about capHeight pixels tall, or nullptr when there is no
+    // font (logged once) or nothing to draw.
+    const Line* Get(const std::string& text, int capHeight, bool bold);
+
+    // Frees the lines that were not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Face {
+        std::string path;
+        float capPerPoint = 0;  // capital letter height per point of font size; 0: not read yet
+        bool missing = false;
+    };
+    TTF_Font* FontFor(bool bold, int capHeight, float* capPixels);
+    float CapPerPoint(Face& face);
+    Line Render(const std::string& text, int capHeight, bool bold);
+
+    struct Entry {
+        Line line;
+        long lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    bool ttfReady_ = false;
+    Face regular_, bold_;
+    std::map<std::tuple<bool, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+    long frame_ = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+#include "app/bot/till_bot.hpp"
+
+// The bot's rules for a counter scene, from the target window to the win dialog, in the order
+// they are tried: dialogs first, then the till from the last step of a customer back to the
+// first, so that a step that is done is never repeated while the next one waits.
+std::vector<TillBot::Rule> CounterRules();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// How the program runs, as the command line sets it.
+struct Options {
+    std::string scene;    // the first scene; empty: "Menu" when the game has one, else "Sample"
+    std::string dataDir;  // where the progress is saved; empty: the user's data folder
+    std::optional<std::uint64_t> seed;  // unset: fixed in headless runs, from the clock otherwise
+    bool headless = false;
+    std::optional<long> frames;     // run this many frames, then quit
+    std::optional<double> seconds;  // run this long (unscaled game time), then quit
+    std::string inputFile;          // pointer events to play back
+    std::string screenshotFile;     // PNG of the last frame
+    std::string dumpFile;           // JSON of the scene at the end
+    std::string assetDir;           // empty: the folder the build was made with
+    bool noAds = false;
+    bool sound = false;  // real sound in a headless run
+    bool quiet = false;  // no log lines on standard error
+    bool autoplay = false;
+};
+
+// Frames of a headless run that names neither frames nor seconds.
+inline constexpr long kDefaultHeadlessFrames = 600;
+
+}  // namespace app

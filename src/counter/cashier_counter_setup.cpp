@@ -1,0 +1,168 @@
+#include <optional>
+#include <string>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
+#include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
+#include "menus/selection_scene.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "shopping/cash_play_shopping.hpp"
+
+// How the till starts: a cashier level with its target window, or, in the shopping scene, the
+// customer who has just filled the cart.
+
+namespace {
+
+constexpr int kLastLevel = 10;
+
+// Customers to serve in level k (1 to 10); none for any other number.
+std::optional<std::int32_t> CustomersInLevel(int k) {
+    static constexpr std::int32_t GameManager::*kPerLevel[] = {
+        &GameManager::CustomerINLevel1, &GameManager::CustomerINLevel2,
+        &GameManager::CustomerINLevel3, &GameManager::CustomerINLevel4,
+        &GameManager::CustomerINLevel5, &GameManager::CustomerINLevel6,
+        &GameManager::CustomerINLevel7, &GameManager::CustomerINLevel8,
+        &GameManager::CustomerINLevel9, &GameManager::CustomerINLevel10,
+    };
+    if (k < 1 || k > kLastLevel) return std::nullopt;
+    return GameManager::Instance().*kPerLevel[k - 1];
+}
+
+}  // namespace
+
+// The shopping flag outlives the shopping scene. A till that finds it set but has no shopping
+// list to sell from (a counter scene played after the shopping mode) serves a cashier level.
+bool CashierCounter::InShoppingMode() const {
+    return GameManager::Instance().GamebyCash && CashPlayObject;
+}
+
+void CashierCounter::Start() {
+    engine().SetTimeScale(1);
+    if (InShoppingMode())
+        StartShoppingCustomer();
+    else
+        StartCashierLevel();
+}
+
+void CashierCounter::StartCashierLevel() {
+    ResetTill();
+    SetSpawnPositions();
+    LoadStock();
+    platform::Log("the total amount is = " + std::to_string(TotalMoneyUser));
+    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    SetPrices();
+    till::SetShown(TargetWindowDialog, true);
+    const int k = SelectionScene::LevelNo;
+    till::ShowNumber(LevelNoText, k);
+    // Every cashier level begins here; the stars count the customers who left without a bag.
+    CustomersWithoutBag = 0;
+
+    const std::optional<std::int32_t> customers = CustomersInLevel(k);
+    if (!customers) return;
+    GameManager& game = GameManager::Instance();
+    till::ShowNumber(CustomersTargetText, *customers);
+    TotalNoOfCustomers = *customers;
+    if (game.lev1) game.currentforlevel1 = k;
+    if (game.lev2) game.currentforlevel2 = k;
+    if (game.lev3) game.currentforlevel3 = k;
+    if (k != kLastLevel) return;
+    till::SetShown(NextSceneButton, false);
+    if (game.lev1 || game.lev2 || game.lev3) game.CountCustomers = 0;
+    RunUnlockStep();
+}
+
+// One customer per shopping scene: no target window, the customer comes at once. Only the
+// level's first customer (no target set yet) sets the target and may unlock.
+void CashierCounter::StartShoppingCustomer() {
+    GameManager& game = GameManager::Instance();
+    const std::int32_t customersSoFar = game.totalCustomer;
+    ProductNo = -1;
+    ResetTill();
+    SetSpawnPositions();
+    LoadStock();
+    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    SetPrices();
+    till::ShowText(CustomersTargetText, "1");
+    till::SetShown(TargetWindowDialog, false);
+    SpawnCustomer();
+    if (customersSoFar >= 1) return;
+
+    CustomersWithoutBag = 0;
+    const int k = SelectionScene::LevelNo;
+    const std::optional<std::int32_t> customers = CustomersInLevel(k);
+    if (!customers) return;
+    till::ShowNumber(CustomersTargetText, *customers);
+    TotalNoOfCustomers = *customers;
+    game.totalCustomer = *customers;
+    platform::Log(std::to_string(game.totalCustomer));
+    if (game.lev1) {
+        game.currentforlevel1 = k;
+        game.CountCustomers = 0;
+    }
+    if (game.lev2) {
+        game.currentforlevel2 = k;
+        game.CountCustomers = 0;
+    }
+    if (game.lev3) game.currentforlevel3 = k;
+    if (k == kLastLevel) RunUnlockStep();
+}
+
+void CashierCounter::ResetTill() {
+    till::SetShown(NoMoneyLoli, false);
+    till::SetShown(NoMoneyBag, false);
+    engine().SetTimeScale(1);
+    till::SetShown(LevelFailedDailog, false);
+    till::SetShown(TapOnCustomer, false);
+    till::SetShown(EnterAmountandPlus, false);
+    TotalAmount = 0;
+    ProductCounter = 0;
+    NoOfGoods = 0;
+    CustomerGaveAmount = 0;
+    CustomerWillGive = 0;
+    NoOfNotesToSumbit = 0;
+    for (const ObjectRef* key : DigitKeys()) till::SetButtonEnabled(*key, false);
+    till::SetButtonEnabled(keyTotal, false);
+    till::SetAnimationPlaying(keyTotal, false);
+    SetBeltRunning(false);
+}
+
+void CashierCounter::SetSpawnPositions() {
+    SpawanPosCus = {-7.66f, -0.65f};
+    SpawnPosProd = {-7.04f, -1.63f};
+    SpawanPriceTag = {-7.04f, -1.63f};
+    CashtoGivePlace = {3, 1.5f};
+    SmallBagPos = {-2.02f, -0.16f};
+}
+
+// The save file is read afresh before each value is taken, as the progress record may have been
+// replaced by the load before.
+void CashierCounter::LoadStock() {
+    GameDataHelper::LoadProgress();
+    BagsCounter = GameSaveData::Instance->UserBags;
+    till::ShowNumber(BagsCountertxt, BagsCounter);
+    // Robots are not kept between scenes; their label keeps whatever it shows.
+    RebotCounter = 0;
+    GameDataHelper::LoadProgress();
+    LolipopCounter = GameSaveData::Instance->userLolipops;
+    till::ShowNumber(LolipopCountertxt, LolipopCounter);
+    ShowLollipopControl();
+    GameDataHelper::LoadProgress();
+    TotalMoneyUser = GameSaveData::Instance->UserValue;
+}
+
+void CashierCounter::SetPrices() {
+    BagCost = 10;
+    RobotCost = 200;
+    LolipopCost = 200;
+}
+
+// At the start of level 10: when the chosen category is the record's unlock count, the count
+// goes up by one and is saved at once.
+void CashierCounter::RunUnlockStep() {
+    if (GameManager::Instance().currentLevel != GameSaveData::Instance->unlockLevel) return;
+    GameSaveData::Instance->unlockLevel += 1;
+    GameDataHelper::SaveProgess();
+}

@@ -1,0 +1,90 @@
+#include <string>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
+#include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+
+// The counter shop: coins buy bags (kept and used up by the customers), robots (only counted,
+// and not kept) and lollipops (kept, and used up one at a time).
+
+namespace {
+constexpr double kSmallBagFlight = 1.0;
+constexpr double kSmallBagLife = 1.01;
+}  // namespace
+
+// The coins go at once; the bag is counted and saved when it has arrived.
+platform::Sequence CashierCounter::BuyBag() {
+    if (TotalMoneyUser < BagCost) {
+        platform::Log("in on bag");
+        till::SetShown(NoMoneyBag, true);
+        co_return;
+    }
+    platform::ObjectRef smallBag;
+    if (SmallBagBuy) {
+        smallBag = Instantiate(*SmallBagBuy, SmallBagPos).ref();
+        SmallBagClone = smallBag;
+        till::SetAnimationPlaying(smallBag, true);
+    }
+    TotalMoneyUser -= BagCost;
+    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    if (smallBag) Destroy(*smallBag, kSmallBagLife);
+    co_await platform::WaitSeconds{kSmallBagFlight};
+    if (BagBuyParti) BagBuyParti->Play();
+    const std::string bags = std::to_string(BagsCounter + 1);
+    till::ShowText(BagsCountertxt, bags);
+    till::ShowText(BagsCounterTargetWindowText, bags);
+    BagsCounter += 1;
+    GameSaveData::Instance->UserBags = BagsCounter;
+    GameDataHelper::SaveProgess();
+    GameSaveData::Instance->UserValue = TotalMoneyUser;
+    GameDataHelper::SaveProgess();
+}
+
+// The lower balance reaches the save file with the next save of the coins.
+void CashierCounter::BuyRebot() {
+    if (TotalMoneyUser < RobotCost) return;
+    const std::string robots = std::to_string(RebotCounter + 1);
+    till::ShowText(RebotCountertxt, robots);
+    till::ShowText(RebotCounterTargetWindowText, robots);
+    RebotCounter += 1;
+    TotalMoneyUser -= RobotCost;
+    till::ShowNumber(TotalCashText, TotalMoneyUser);
+}
+
+// Without enough coins the lollipop notice shows, as the bag's does.
+void CashierCounter::BuyLolipop() {
+    if (TotalMoneyUser < LolipopCost) {
+        till::SetShown(NoMoneyLoli, true);
+        return;
+    }
+    till::SetShown(NoMoneyLoli, false);
+    const std::string lollipops = std::to_string(LolipopCounter + 1);
+    till::ShowText(LolipopCountertxt, lollipops);
+    till::ShowText(LolipopCounterTargetWindowText, lollipops);
+    LolipopCounter += 1;
+    ShowLollipopControl();
+    TotalMoneyUser -= LolipopCost;
+    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    GameSaveData::Instance->userLolipops = LolipopCounter;
+    GameDataHelper::SaveProgess();
+    GameSaveData::Instance->UserValue = TotalMoneyUser;
+    GameDataHelper::SaveProgess();
+}
+
+// With none left there is nothing to use up (and the control is not offered).
+void CashierCounter::LoliPopClicked() {
+    if (LolipopCounter <= 0) return;
+    LolipopCounter -= 1;
+    till::ShowNumber(LolipopCountertxt, LolipopCounter);
+    ShowLollipopControl();
+    GameSaveData::Instance->userLolipops = LolipopCounter;
+    GameDataHelper::SaveProgess();
+}
+
+// The control that uses a lollipop up is there only while the player has one.
+void CashierCounter::ShowLollipopControl() {
+    till::SetShown(LolipopButton, LolipopCounter > 0);
+}

@@ -1,0 +1,169 @@
+#include <climits>
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
+#include "payment/products_drag.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/sprite.hpp"
+#include "platform/sprite_animator.hpp"
+#include "platform/sprite_button.hpp"
+#include "shopping/cash_play_shopping.hpp"
+
+// A customer walks in, and the goods ride in on the belt one at a time, each with its price tag.
+
+namespace {
+
+using platform::Ease;
+using platform::LoopType;
+using platform::WaitSeconds;
+
+constexpr platform::Vec2 kCustomerAtCounter{0.32f, -0.65f};
+constexpr platform::Vec2 kGoodsAtCounter{0.51f, -1.63f};
+constexpr platform::Vec2 kPriceTagAtCounter{1.25f, -1.63f};
+constexpr double kTweenDelay = 0.01;
+constexpr int kGoodsSortingOrder = 13;
+
+// A uniform index into a list of n entries; 0 for an empty list.
+int DrawIndex(platform::Random& random, std::size_t n) {
+    return random.Range(0, static_cast<int>(n));
+}
+
+}  // namespace
+
+void CashierCounter::PlayTarrgetWindow() {
+    till::SetShown(TargetWindowDialog, false);
+    SpawnCustomer();
+    till::SetShown(PauseButton, true);
+}
+
+void CashierCounter::SpawnCustomer() {
+    platform::Log("total customers are" + std::to_string(GameManager::Instance().totalCustomer));
+    const bool shopping = InShoppingMode();
+    StartSequence(CusSpwaner());
+    if (TimmerMover)
+        engine().tweens().PanelXTo(*TimmerMover, 0, 2).SetEase(Ease::Linear).SetDelay(1.1);
+    if (shopping) {
+        NoOfGoods = static_cast<std::int32_t>(CashPlayObject->CloneItemToBuy.size());
+        platform::Log("no of goods =" + std::to_string(NoOfGoods));
+        return;
+    }
+    // Both ends included; a MaxOrder at the top of the range cannot be one higher.
+    const int upper = MaxOrder < INT_MAX ? MaxOrder + 1 : MaxOrder;
+    RandGoodsNo = engine().random().Range(MinOrder, upper);
+    NoOfGoods = RandGoodsNo;
+}
+
+platform::Sequence CashierCounter::CusSpwaner() {
+    co_await WaitSeconds{1};
+    randCustomer = DrawIndex(engine().random(), Customers.size());
+    if (randCustomer < static_cast<int>(Customers.size()) && Customers[randCustomer]) {
+        CloneCustomer = Instantiate(*Customers[randCustomer], SpawanPosCus).ref();
+        engine()
+            .tweens()
+            .MoveTo(*CloneCustomer, kCustomerAtCounter, 2)
+            .SetEase(Ease::Linear)
+            .SetLoop(LoopType::None)
+            .SetDelay(kTweenDelay);
+    }
+    co_await WaitSeconds{2.1};
+    till::SetComponentEnabled<platform::SpriteAnimator>(CloneCustomer, true);
+    SpawnProduct();
+    StartSequence(PriceTagSpawn());
+    SetBeltRunning(true);
+}
+
+void CashierCounter::SpawnProduct() {
+    till::SetShown(EnterAmountandPlus, true);
+    StartSequence(ProductsSpawn());
+    ProductCounter += 1;
+    SetBeltRunning(true);
+}
+
+void CashierCounter::SpawnPriceTag() {
+    StartSequence(PriceTagSpawn());
+}
+
+platform::Sequence CashierCounter::ProductsSpawn() {
+    const bool shopping = InShoppingMode();
+    if (shopping) ProductNo += 1;
+    co_await WaitSeconds{0.4};
+    const platform::ObjectRef goods = shopping ? CopyShoppingListGoods() : CopyRandomGoods();
+    if (goods) {
+        CloneProduct = goods;
+        engine()
+            .tweens()
+            .MoveLocalTo(*goods, kGoodsAtCounter, 3)
+            .SetEase(Ease::Linear)
+            .SetLoop(LoopType::None)
+            .SetDelay(kTweenDelay);
+    }
+    co_await WaitSeconds{3.1};
+    SetBeltRunning(false);
+    if (shopping && goods) {
+        // Shelf items cannot be dragged: the good gets what the plus key switches on.
+        goods->Add<ProductsDrag>().SetEnabled(false);
+        platform::Vec2 size{1, 1};
+        if (auto* sprite = goods->Get<platform::Sprite>()) size = sprite->size;
+        goods->Add<platform::BoxCollider2D>(size).SetEnabled(false);
+    }
+    OfferPriceTagKey();
+}
+
+platform::ObjectRef CashierCounter::CopyRandomGoods() {
+    randProduct = DrawIndex(engine().random(), Products.size());
+    if (randProduct >= static_cast<int>(Products.size()) || !Products[randProduct]) return {};
+    return Instantiate(*Products[randProduct], SpawnPosProd).ref();
+}
+
+// The good now due from the shopping list, shown on the belt at full size; the hidden list item
+// stays where it is. A list that has run out (or was left empty by the scene) gives nothing.
+platform::ObjectRef CashierCounter::CopyShoppingListGoods() {
+    if (!CashPlayObject) return {};
+    const std::vector<platform::ObjectRef>& list = CashPlayObject->CloneItemToBuy;
+    if (ProductNo < 0 || ProductNo >= static_cast<std::int32_t>(list.size()) || !list[ProductNo])
+        return {};
+    platform::GameObject& goods = Instantiate(*list[ProductNo], SpawnPosProd);
+    goods.SetActive(true);
+    if (auto* sprite = goods.Get<platform::Sprite>()) sprite->sortingOrder = kGoodsSortingOrder;
+    goods.SetLocalScale({1, 1, 0});
+    if (auto* button = goods.Get<platform::SpriteButton>()) goods.Remove(*button);
+    if (auto* box = goods.Get<platform::BoxCollider3D>()) goods.Remove(*box);
+    return goods.ref();
+}
+
+// Only the key of the price on the tag can be pressed, and it pulses.
+void CashierCounter::OfferPriceTagKey() {
+    const std::array<const ObjectRef*, 10> keys = DigitKeys();
+    for (const ObjectRef* key : keys) till::SetButtonEnabled(*key, false);
+    if (!ClonePriceTag) return;
+    for (int d = 1; d <= 9; ++d) {
+        if (ClonePriceTag->tag != std::to_string(d)) continue;
+        till::SetButtonEnabled(*keys[d], true);
+        till::SetAnimationPlaying(*keys[d], true);
+    }
+}
+
+platform::Sequence CashierCounter::PriceTagSpawn() {
+    co_await WaitSeconds{0.5};
+    randPriceTag = DrawIndex(engine().random(), PricesTag.size());
+    if (randPriceTag < static_cast<int>(PricesTag.size()) && PricesTag[randPriceTag]) {
+        ClonePriceTag = Instantiate(*PricesTag[randPriceTag], SpawanPriceTag).ref();
+        engine()
+            .tweens()
+            .MoveTo(*ClonePriceTag, kPriceTagAtCounter, 3)
+            .SetEase(Ease::Linear)
+            .SetLoop(LoopType::None)
+            .SetDelay(kTweenDelay);
+        // The tag travels with its good, into the bag and out of the scene with it.
+        if (CloneProduct) ClonePriceTag->SetParent(CloneProduct.get());
+    }
+    co_await WaitSeconds{3.1};
+}
+
+void CashierCounter::SetBeltRunning(bool on) {
+    till::SetComponentEnabled<platform::SpriteAnimator>(ProductSlider, on);
+}

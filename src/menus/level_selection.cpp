@@ -1,0 +1,43 @@
+#include "menus/level_selection.hpp"
+
+#include "core/game_data_helper.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
+#include "menus/set_shown.hpp"
+
+void LevelSelection::Start() {
+    GameManager& game = GameManager::Instance();
+    if (game.gameDataInit2) return;
+    game.gameDataInit2 = true;
+    GameDataHelper::LoadProgress();
+}
+
+void LevelSelection::InitLevelsLock() {
+    const GameSaveData& save = *GameSaveData::Instance;
+    switch (GameManager::Instance().currentLevel) {
+        case 1:
+            CheckGainedStars(levelStarsUnlockOne, save.unlockLevel1, save.saveStarsValue1);
+            break;
+        case 2:
+            CheckGainedStars(levelStarsUnlockTwo, save.unlockLevel2, save.saveStarsValue2);
+            break;
+        case 3:
+            CheckGainedStars(levelStarsUnlockThree, save.unlockLevel3, save.saveStarsValue3);
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelSelection::CheckGainedStars(std::vector<LevelData>& levelDataList,
+                                      std::int32_t levelUnlockData,
+                                      const std::vector<std::int32_t>& /*listValues*/) {
+    constexpr std::int32_t kLevels = 10;
+    for (std::int32_t i = 0; i < kLevels && i < static_cast<std::int32_t>(levelDataList.size());
+         ++i) {
+        LevelData& level = levelDataList[i];
+        const bool open = i < levelUnlockData;
+        if (level.levelButtons) level.levelButtons->SetEnabled(open);
+        SetShown(level.lockSprites, !open);
+    }
+}

@@ -1,0 +1,15 @@
+#include "menus/main_menu.hpp"
+
+#include "platform/engine.hpp"
+#include "scenes/game_settings.hpp"
+
+void MainMenu::Start() { engine().SetTimeScale(1); }
+
+void MainMenu::Play() { engine().LoadScene("SelectMenuType"); }
+
+void MainMenu::rateus() { engine().services().OpenUrl(GameSettings::StoreAddress()); }
+
+void MainMenu::Messages(platform::MessageTable& t) {
+    t.On("Play", [this] { Play(); });
+    t.On("rateus", [this] { rateus(); });
+}

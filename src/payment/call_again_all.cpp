@@ -1,0 +1,198 @@
+#include "payment/call_again_all.hpp"
+
+#include <optional>
+#include <string>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
+#include "counter/cashier_counter.hpp"
+#include "menus/selection_scene.hpp"
+#include "payment/collect_cash_trigger.hpp"
+#include "payment/purse_trigger.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+
+using platform::WaitSeconds;
+
+namespace {
+
+constexpr const char* kShoppingScene = "Category2";
+
+// The progress fields of the category being played.
+struct CategoryProgress {
+    std::int32_t& unlocked;
+    std::int32_t playing;
+    std::vector<std::int32_t>& stars;
+};
+
+// The first category flag that is set decides; none set means no category.
+std::optional<CategoryProgress> ProgressOfPlayedCategory(GameSaveData& save) {
+    GameManager& game = GameManager::Instance();
+    if (game.lev1) return CategoryProgress{save.unlockLevel1, game.currentforlevel1, save.saveStarsValue1};
+    if (game.lev2) return CategoryProgress{save.unlockLevel2, game.currentforlevel2, save.saveStarsValue2};
+    if (game.lev3) return CategoryProgress{save.unlockLevel3, game.currentforlevel3, save.saveStarsValue3};
+    return std::nullopt;
+}
+
+// Customers served in the finished level: the shopping target in shopping mode, otherwise the
+// till's count.
+std::int32_t CustomersOfLevel() {
+    GameManager& game = GameManager::Instance();
+    return game.GamebyCash ? game.totalCustomer : CashierCounter::TotalNoOfCustomers;
+}
+
+// Three stars when every customer left with a bag, two when at most half went without, else one.
+std::int32_t StarsFor(std::int32_t customers, std::int32_t withoutBag) {
+    if (withoutBag <= 0) return 3;
+    if (2 * withoutBag <= customers) return 2;
+    return 1;
+}
+
+void Show(const platform::ObjectRef& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void ShowNumber(const platform::Ref<platform::TextLabel>& label, std::int32_t number) {
+    if (label) label->SetText(std::to_string(number));
+}
+
+}  // namespace
+
+void CallAgainAll::Messages(platform::MessageTable& t) { t.On("setFalse", [this] { setFalse(); }); }
+
+void CallAgainAll::OnEnable() {
+    StartSequence(Turnover());
+    GiveBoxNotesBackTheirTriggers();
+    ClearCalculator();
+    ClearCustomerValues();
+}
+
+// Runs once, right after the first customer of the scene was counted: a cashier level starts
+// counting at 1 whatever an earlier level left in the counter.
+void CallAgainAll::Start() {
+    EarnMoney = 0;
+    Show(WinDialog, false);
+    if (!GameManager::Instance().GamebyCash) CustomerCount = 1;
+}
+
+void CallAgainAll::setFalse() { [[maybe_unused]] const bool byCash = GameManager::Instance().GamebyCash; }
+
+void CallAgainAll::GiveBoxNotesBackTheirTriggers() {
+    for (const platform::ObjectRef& note : NotesInBox) {
+        if (!note) continue;
+        if (auto* box = note->Get<platform::BoxCollider2D>()) {
+            box->SetEnabled(true);
+            box->isTrigger = true;
+        }
+    }
+}
+
+void CallAgainAll::ClearCalculator() {
+    if (BillText) BillText->SetText("");
+    if (BalanceText) BalanceText->gameObject().SetActive(false);
+    Show(BalanceWord, false);
+}
+
+void CallAgainAll::ClearCustomerValues() {
+    if (CashierObj) {
+        CashierObj->TotalAmount = 0;
+        CashierObj->CustomerGaveAmount = 0;
+        CashierObj->CustomerWillGive = 0;
+    }
+    PurseTrigger::NoteGiveCount = 0;
+    if (PurseObj) PurseObj->CountNotes = 0;
+    CashierCounter::ProductCounter = 0;
+    CashierCounter::NoOfGoods = 0;
+    CashierCounter::NoOfNotesToSumbit = 0;
+    CollectCashTrigger::NoteCounter = 0;
+}
+
+platform::Sequence CallAgainAll::Turnover() {
+    SaveBags();
+    ++CustomerCount;
+    GameManager& game = GameManager::Instance();
+    if (game.GamebyCash) {
+        ++game.CountCustomers;
+        co_await WaitSeconds{kRemoveCustomerAfterSeconds};
+        RemoveCustomer();
+        co_await WaitSeconds{kDecideAfterSeconds};
+        platform::Log("Total counted custmer are = " + std::to_string(game.CountCustomers));
+        platform::Log("Total No of custmer are = " + std::to_string(game.totalCustomer));
+        if (game.CountCustomers < game.totalCustomer) {
+            engine().LoadScene(kShoppingScene);
+            gameObject().SetActive(false);
+            co_return;
+        }
+    } else {
+        platform::Log(std::to_string(CustomerCount));
+        co_await WaitSeconds{kRemoveCustomerAfterSeconds};
+        RemoveCustomer();
+        co_await WaitSeconds{kDecideAfterSeconds};
+        if (CustomerCount < CashierCounter::TotalNoOfCustomers) {
+            if (CashierObj) CashierObj->SpawnCustomer();
+            gameObject().SetActive(false);
+            co_return;
+        }
+    }
+    MakeLevelResult();
+}
+
+void CallAgainAll::SaveBags() {
+    if (CashierObj) GameSaveData::Instance->UserBags = CashierObj->BagsCounter;
+    GameDataHelper::SaveProgess();
+}
+
+void CallAgainAll::RemoveCustomer() {
+    if (CashierObj && CashierObj->CloneCustomer) Destroy(*CashierObj->CloneCustomer);
+}
+
+void CallAgainAll::MakeLevelResult() {
+    GameSaveData::Instance->unlockLevel += 1;
+    RecordUnlockAndStars();
+    GameDataHelper::SaveProgess();
+    OpenNextCategoryAfterLevelTen();
+    ShowWinDialog();
+    SaveCoinsAndBags();
+    gameObject().SetActive(false);
+}
+
+void CallAgainAll::RecordUnlockAndStars() {
+    GameManager::Instance().StarsOfLevel =
+        StarsFor(CustomersOfLevel(), CashierCounter::CustomersWithoutBag);
+    GameSaveData& save = *GameSaveData::Instance;
+    std::optional<CategoryProgress> category = ProgressOfPlayedCategory(save);
+    // Only finishing the highest unlocked level opens the next and earns stars; a replay of an
+    // earlier level changes neither.
+    if (!category || category->unlocked != category->playing) return;
+    category->unlocked += 1;
+    // A level number outside 1..10 (a counter scene opened without the selection) has no entry.
+    const std::int32_t level = SelectionScene::LevelNo;
+    if (level < 1 || level > static_cast<std::int32_t>(category->stars.size())) return;
+    category->stars[level - 1] = GameManager::Instance().StarsOfLevel;
+    platform::Log("Earned Star = " + std::to_string(category->stars[level - 1]));
+}
+
+void CallAgainAll::OpenNextCategoryAfterLevelTen() {
+    GameSaveData& save = *GameSaveData::Instance;
+    if (SelectionScene::LevelNo != 10 || GameManager::Instance().currentLevel != save.LockMainButtons)
+        return;
+    save.LockMainButtons += 1;
+    GameDataHelper::SaveProgess();
+}
+
+void CallAgainAll::ShowWinDialog() {
+    EarnMoney = kCoinsPerCustomer * CustomersOfLevel();
+    Show(WinDialog, true);
+    ShowNumber(EarnedCoinsText, EarnMoney);
+    CashierCounter::TotalMoneyUser += EarnMoney;
+    ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
+}
+
+void CallAgainAll::SaveCoinsAndBags() {
+    if (CashierObj) GameSaveData::Instance->UserBags = CashierObj->BagsCounter;
+    GameDataHelper::SaveProgess();
+    GameSaveData::Instance->UserValue = CashierCounter::TotalMoneyUser;
+    GameDataHelper::SaveProgess();
+}

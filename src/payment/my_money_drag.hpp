@@ -1,0 +1,15 @@
+#pragma once
+
+#include "payment/drag_behaviour.hpp"
+
+// A change note handed back to the customer. The small notes lie across the counter: a note
+// whose tag is neither "50" nor "100" is turned to -90 degrees when it is pressed and released.
+class MyMoneyDrag : public platform::Cloneable<MyMoneyDrag, DragBehaviour> {
+public:
+    static constexpr float kTurnDegrees = -90;
+
+    const char* TypeName() const override { return "MyMoneyDrag"; }
+
+protected:
+    void Turn() override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ref.hpp"
+#include "platform/script.hpp"
+#include "platform/vec.hpp"
+
+class CashierCounter;
+
+// The customer's purse. It counts what the player drops into it: the change notes, then the
+// bill. The last change note prints the bill; the bill sends the customer away, uses up one
+// bag and switches on the next-customer object.
+class PurseTrigger : public platform::Cloneable<PurseTrigger, platform::Script> {
+public:
+    static constexpr platform::Vec2 kBillPlace{3.24f, -0.51f};
+    static constexpr platform::Vec3 kChangeHandPark{1.17f, 1.54f, 0};
+    static constexpr float kTimerPanelOutX = -615;
+    static constexpr double kTimerPanelSeconds = 0.1;
+    static constexpr double kLeaveAfterSeconds = 1;
+    static constexpr platform::Vec2 kCustomerExit{12.56f, -0.65f};
+    static constexpr double kWalkOutSeconds = 1;
+    static constexpr double kWalkOutDelay = 0.02;
+    static constexpr platform::Vec2 kFirstNotePlace{3, 1.5f};
+    static constexpr double kBillStepSeconds = 0.5;
+
+    int CountNotes = 0;
+    // Change notes the current customer is to receive; the money box sets it.
+    static inline std::int32_t NoteGiveCount = 0;
+    platform::ObjectRef MoneyBoxDialog;
+    platform::ObjectRef Bill;
+    platform::ObjectRef BillClone;
+    platform::Vec2 BillSpawnPlace;
+    platform::Ref<CashierCounter> CashierObj;
+    platform::ObjectRef AgainWork;
+    platform::ObjectRef HandBillToCustomer;
+    platform::ObjectRef HandReturnMoney;
+
+    void Start() override;
+    void OnTriggerEnter2D(platform::GameObject& other) override;
+    // Prints the bill: the money box closes, the bill appears and becomes draggable.
+    void GentrateBil();
+
+    const char* TypeName() const override { return "PurseTrigger"; }
+
+private:
+    // One run per object that enters the purse.
+    platform::Sequence TakeIntoPurse(platform::ObjectRef received);
+    platform::Sequence PrintBill();
+    void ParkChangeHand();
+    void CloseForCustomer();
+    void SendCustomerAway();
+    void WalkCustomerOut();
+    void UseUpBag();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+// The two counter scenes, where the player works the till alone: "CashierCounter" (category 1,
+// a few goods per customer) and "Category3" (category 3, long shopping lists).
+void RegisterCashierCounterScene(platform::Engine& engine);
+void RegisterCategory3Scene(platform::Engine& engine);

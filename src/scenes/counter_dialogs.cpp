@@ -1,0 +1,131 @@
+#include <string>
+
+#include "scenes/counter_parts.hpp"
+#include "scenes/round_button.hpp"
+#include "scenes/scene_pieces.hpp"
+
+// The dialogs over the counter. Each lies on a dimmed screen that takes every tap that misses
+// its buttons, so nothing on the counter below can be pressed while a dialog is up.
+// - The target window, before play: the level number in a star, how many customers to serve,
+//   the shop with its prices, and a big Play button.
+// - The pause dialog: go on, start again, back to the levels.
+// - The win dialog: the coins earned and the coins owned; back, again, next level.
+// - The level-failed dialog: again, back (no step of the game shows it).
+
+namespace {
+using namespace counter_order;
+using pieces::Picture;
+using pieces::Text;
+
+constexpr int kPanel = kDialog + 1;
+constexpr int kContent = kDialog + 3;
+constexpr float kBigButton = 1.5f;
+constexpr platform::Color kEarnedInk{40, 130, 40, 255};
+
+platform::GameObject& Dialog(CounterParts& parts, const std::string& name, platform::Vec2 size) {
+    platform::GameObject& dialog = pieces::Place(*parts.scene, parts.root, name, {0, 0});
+    pieces::TapBlocker(*parts.scene, dialog, kDialog);
+    Picture(*parts.scene, &dialog, name + "Panel", "counter/panel", {0, 0}, size, kPanel);
+    return dialog;
+}
+
+platform::GameObject& DialogButton(CounterParts& parts, platform::GameObject& dialog,
+                                   const std::string& name, const std::string& message,
+                                   const std::string& face, const std::string& icon,
+                                   platform::Vec2 at, float size = kBigButton) {
+    return RoundButton(*parts.scene, &dialog, name, *parts.till, message, face, icon, at, size,
+                       kContent);
+}
+
+// One row of the shop in the target window: the buy button, the number owned, the price.
+void ShopColumn(CounterParts& parts, platform::GameObject& dialog, const std::string& name,
+                const std::string& message, const std::string& icon, float x, int price,
+                const std::string& countName, platform::GameObject*& count) {
+    platform::Scene& s = *parts.scene;
+    DialogButton(parts, dialog, name, message, "counter/button_round", icon, {x, -0.7f}, 1.2f);
+    // The till writes this count only when something is bought here.
+    count = &Text(s, &dialog, countName, "", {x + 1.0f, -0.7f}, 0.55f, kContent);
+    Picture(s, &dialog, name + "PriceCoin", "counter/icon_coin", {x - 0.35f, -1.65f},
+            {0.45f, 0.45f}, kContent);
+    Text(s, &dialog, name + "Price", std::to_string(price), {x + 0.3f, -1.65f}, 0.35f, kContent);
+}
+
+void BuildTargetWindow(CounterParts& parts) {
+    platform::Scene& s = *parts.scene;
+    platform::GameObject& dialog = Dialog(parts, "TargetWindowDialog", {9.6f, 7.4f});
+    Picture(s, &dialog, "LevelStar", "counter/star_full", {0, 2.55f}, {1.9f, 1.9f}, kContent);
+    parts.LevelNoText = &Text(s, &dialog, "LevelNoText", "1", {0, 2.45f}, 0.65f, kContent + 1);
+
+    Picture(s, &dialog, "CustomersIcon", "customers/customer_3_b", {-1.0f, 0.85f}, {0.8f, 1.6f},
+            kContent);
+    Text(s, &dialog, "CustomersTimes", "x", {-0.2f, 0.8f}, 0.5f, kContent);
+    parts.CustomersTargetText =
+        &Text(s, &dialog, "CustomersTargetText", "1", {0.6f, 0.85f}, 0.9f, kContent);
+
+    ShopColumn(parts, dialog, "BagBtnTargetWindow", "BuyBag", "counter/icon_bag", -3.0f, 10,
+               "BagsCounterTargetWindowText", parts.BagsCounterTargetWindowText);
+    ShopColumn(parts, dialog, "RebotBtnTargetWindow", "BuyRebot", "counter/icon_robot", -0.3f, 200,
+               "RebotCounterTargetWindowText", parts.RebotCounterTargetWindowText);
+    ShopColumn(parts, dialog, "LolipopBtnTargetWindow", "BuyLolipop", "counter/icon_lollipop",
+               2.4f, 200, "LolipopCounterTargetWindowText", parts.LolipopCounterTargetWindowText);
+
+    parts.PlayBtn = &DialogButton(parts, dialog, "PlayBtn", "PlayTarrgetWindow",
+                                  "counter/button_round", "counter/icon_play", {0, -2.85f}, 1.7f);
+    parts.TargetWindowDialog = &dialog;
+}
+
+void BuildPauseDialog(CounterParts& parts) {
+    platform::GameObject& dialog = Dialog(parts, "PauseMenuDialog", {7.4f, 4.4f});
+    Picture(*parts.scene, &dialog, "PauseIcon", "counter/icon_pause", {0, 1.1f}, {1.0f, 1.0f},
+            kContent);
+    DialogButton(parts, dialog, "ResumeButton", "PlayGameButton", "counter/button_round",
+                 "counter/icon_play", {2.2f, -0.6f});
+    DialogButton(parts, dialog, "ReplayButton", "ReplayGameButton", "counter/button_round_blue",
+                 "counter/icon_replay", {0, -0.6f});
+    DialogButton(parts, dialog, "MenuButton", "BackToMenu", "counter/button_round_red",
+                 "counter/icon_home", {-2.2f, -0.6f});
+    dialog.SetActive(false);
+    parts.PauseMenuDialog = &dialog;
+}
+
+void BuildWinDialog(CounterParts& parts) {
+    platform::Scene& s = *parts.scene;
+    platform::GameObject& dialog = Dialog(parts, "WinDialog", {8.4f, 6.4f});
+    Picture(s, &dialog, "WinCustomer", "customers/customer_1_b", {-2.9f, 1.0f}, {1.3f, 2.6f},
+            kContent);
+    Text(s, &dialog, "EarnedPlus", "+", {-1.05f, 1.5f}, 0.8f, kContent, kEarnedInk);
+    parts.EarnedCoinsText =
+        &Text(s, &dialog, "EarnedCoinsText", "0", {0.1f, 1.5f}, 0.9f, kContent, kEarnedInk);
+    Picture(s, &dialog, "EarnedCoin", "counter/icon_coin", {1.6f, 1.5f}, {0.9f, 0.9f}, kContent);
+    Picture(s, &dialog, "TotalCoin", "counter/icon_coin", {-0.7f, 0.1f}, {0.7f, 0.7f}, kContent);
+    parts.TotalCoinsText =
+        &Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent);
+
+    DialogButton(parts, dialog, "WinBackButton", "BackToSelection", "counter/button_round_red",
+                 "counter/icon_home", {-2.3f, -1.8f});
+    DialogButton(parts, dialog, "WinReplayButton", "ReplayGameButton", "counter/button_round_blue",
+                 "counter/icon_replay", {0, -1.8f});
+    parts.NextSceneButton =
+        &DialogButton(parts, dialog, "NextSceneButton", "NextLevelLoad", "counter/button_round",
+                      "counter/icon_next", {2.3f, -1.8f}, 1.8f);
+    dialog.SetActive(false);
+    parts.WinDialog = &dialog;
+}
+
+void BuildLevelFailedDialog(CounterParts& parts) {
+    platform::GameObject& dialog = Dialog(parts, "LevelFailedDailog", {7.4f, 4.4f});
+    DialogButton(parts, dialog, "FailedReplayButton", "ReplayGameButton",
+                 "counter/button_round_blue", "counter/icon_replay", {1.2f, -0.3f});
+    DialogButton(parts, dialog, "FailedMenuButton", "BackToMenu", "counter/button_round_red",
+                 "counter/icon_home", {-1.2f, -0.3f});
+    dialog.SetActive(false);
+    parts.LevelFailedDailog = &dialog;
+}
+}  // namespace
+
+void BuildDialogs(CounterParts& parts) {
+    BuildTargetWindow(parts);
+    BuildPauseDialog(parts);
+    BuildWinDialog(parts);
+    BuildLevelFailedDialog(parts);
+}

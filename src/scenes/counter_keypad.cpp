@@ -1,0 +1,85 @@
+#include <string>
+
+#include "platform/animation_player.hpp"
+#include "scenes/counter_parts.hpp"
+#include "scenes/scene_pieces.hpp"
+
+// The calculator at the right of the counter, in a grid of big keys a small finger can hit:
+//   7 8 9 C
+//   4 5 6 .
+//   1 2 3 +
+//   0 0 = =
+// with the display above it: the keyed price and running total on the left, the change on the
+// right. Every key pulses while the till offers it; the till switches the digit, plus and total
+// keys, the dot and clear keys stay pressable.
+
+namespace {
+using namespace counter_order;
+
+constexpr float kKeySize = 0.9f;
+constexpr float kKeyStep = 0.95f;
+constexpr platform::Vec2 kFirstKey{5.45f, -1.55f};  // the 7, top left
+constexpr float kDigitHeight = 0.55f;
+constexpr platform::Color kDisplayInk{34, 60, 24, 255};
+
+platform::Vec2 GridPlace(float column, float row) {
+    return {kFirstKey.x + column * kKeyStep, kFirstKey.y - row * kKeyStep};
+}
+
+platform::GameObject& Key(CounterParts& parts, const std::string& name, const std::string& picture,
+                          platform::Vec2 at, platform::Vec2 size, const std::string& message) {
+    platform::GameObject& key =
+        pieces::Picture(*parts.scene, parts.root, name, picture, at, size, kKey);
+    pieces::MakeTappable(key, *parts.till, message, size);
+    key.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse, false);
+    return key;
+}
+
+platform::GameObject& DigitKey(CounterParts& parts, int digit, platform::Vec2 at,
+                               platform::Vec2 size) {
+    const std::string d = std::to_string(digit);
+    platform::GameObject& key = Key(parts, "key" + d, "counter/key", at, size, "KeyPress" + d);
+    pieces::AddText(key, d, kDigitHeight, kKey + 1);
+    key.Get<platform::SpriteButton>()->SetEnabled(false);
+    return key;
+}
+
+void BuildDisplays(CounterParts& parts) {
+    platform::Scene& s = *parts.scene;
+    pieces::Picture(s, parts.root, "CalculatorDisplay", "counter/display", {6.85f, -0.58f},
+                    {3.7f, 0.85f}, kKey);
+    parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "",
+                                             {5.95f, -0.58f}, 0.55f, kKey + 1, kDisplayInk);
+    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.85f, -0.36f},
+                                      0.2f, kKey + 1, kDisplayInk);
+    parts.CalculatorBalanceText = &pieces::Text(s, parts.root, "CalculatorBalanceText", "",
+                                                {7.85f, -0.7f}, 0.42f, kKey + 1, kDisplayInk);
+    parts.BalanceWord->SetActive(false);
+    parts.CalculatorBalanceText->SetActive(false);
+}
+}  // namespace
+
+void BuildKeypad(CounterParts& parts) {
+    pieces::Picture(*parts.scene, parts.root, "CalculatorPanel", "counter/calculator_panel",
+                    {6.85f, -2.5f}, {3.9f, 4.9f}, kMachine);
+    BuildDisplays(parts);
+
+    const platform::Vec2 key{kKeySize, kKeySize};
+    const platform::Vec2 wideKey{kKeySize + kKeyStep, kKeySize};
+    parts.digitKeys.resize(10);
+    parts.digitKeys[0] = &DigitKey(parts, 0, GridPlace(0.5f, 3), wideKey);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int column = (digit - 1) % 3;
+        const int row = 2 - (digit - 1) / 3;
+        parts.digitKeys[digit] = &DigitKey(parts, digit, GridPlace(column, row), key);
+    }
+    parts.keyClear = &Key(parts, "keyClear", "counter/key_clear", GridPlace(3, 0), key,
+                          "KeyPressClear");
+    parts.keydot = &Key(parts, "keydot", "counter/key_dot", GridPlace(3, 1), key, "KeyPressDot");
+    parts.keyplus =
+        &Key(parts, "keyplus", "counter/key_plus", GridPlace(3, 2), key, "KeyPressPlus");
+    parts.keyplus->Get<platform::SpriteButton>()->SetEnabled(false);
+    parts.keyTotal = &Key(parts, "keyTotal", "counter/key_total", GridPlace(2.5f, 3), wideKey,
+                          "KeyPressTotal");
+    parts.keyTotal->Get<platform::SpriteButton>()->SetEnabled(false);
+}

@@ -1,0 +1,89 @@
+#include <string>
+
+#include "platform/box_collider_2d.hpp"
+#include "platform/particle_effect.hpp"
+#include "scenes/counter_parts.hpp"
+#include "scenes/scene_pieces.hpp"
+
+// The bag at the end of the counter, the money box under the till machine and the customer's
+// purse. The three take what is dropped on them through trigger boxes, so their boxes must not
+// reach anything that lies still nearby:
+// - the bag stands out at (6, 1) with its box off, and slides in to (3, 1);
+// - the money box's box covers only its lower part: the notes of 1, 2 and 5 lie in its
+//   compartments above it, and their change copies are laid 0.3 higher still;
+// - the purse, inside the customer's offer of cash, opens its box once all notes are in.
+
+namespace {
+using namespace counter_order;
+using counter_place::kMoneyBox;
+using pieces::Picture;
+
+constexpr platform::Vec2 kBagSize{1.4f, 1.75f};
+constexpr platform::Vec2 kMoneyBoxSize{3.2f, 1.6f};
+constexpr platform::Vec2 kMoneyBoxDropSize{3.1f, 0.7f};
+constexpr platform::Vec2 kMoneyBoxDropOffset{0, -0.45f};
+constexpr platform::Vec2 kBoxNoteSize{0.9f, 0.45f};
+constexpr float kBoxNoteRise = 0.2f;
+constexpr float kBoxNoteSpacing = 1.0f;
+constexpr platform::Vec2 kPurseSize{1.5f, 1.2f};
+constexpr platform::Color kNoteInk{40, 70, 30, 255};
+
+void BuildBag(CounterParts& parts) {
+    platform::GameObject& bag = Picture(*parts.scene, parts.root, "ShoppingBag",
+                                        "counter/shopping_bag", counter_place::kBagOut, kBagSize, kBag);
+    bag.Add<platform::BoxCollider2D>(kBagSize, true).SetEnabled(false);
+    bag.Add<platform::ParticleEffect>();
+    parts.ShoppingBag = &bag;
+}
+
+void BuildMoneyBox(CounterParts& parts) {
+    platform::Scene& s = *parts.scene;
+    platform::GameObject& box =
+        Picture(s, parts.root, "MoneyBox", "counter/money_box", kMoneyBox, kMoneyBoxSize,
+                counter_order::kMoneyBox);
+    box.tag = counter_tag::kCash;
+    auto& drop = box.Add<platform::BoxCollider2D>(kMoneyBoxDropSize, true);
+    drop.offset = kMoneyBoxDropOffset;
+    parts.MoneyBox = &box;
+
+    const int values[] = {1, 2, 5};
+    for (int i = 0; i < 3; ++i) {
+        const std::string value = std::to_string(values[i]);
+        platform::GameObject& note =
+            Picture(s, &box, "NotesInBox_" + value, "money/note_" + value,
+                    {kMoneyBox.x + (i - 1) * kBoxNoteSpacing, kMoneyBox.y + kBoxNoteRise},
+                    kBoxNoteSize, kBoxNote);
+        note.tag = counter_tag::kChange;
+        pieces::AddText(note, value, 0.32f, kBoxNote + 1, kNoteInk);
+        note.Add<platform::BoxCollider2D>(kBoxNoteSize, true);
+        parts.NotesInBox.push_back(&note);
+    }
+    box.SetActive(false);
+}
+
+// The customer holds up the purse and says how much they will pay.
+void BuildCustomerOffer(CounterParts& parts) {
+    platform::Scene& s = *parts.scene;
+    platform::GameObject& offer = pieces::Place(s, parts.root, "CustomerGivingCash", {0, 0});
+    Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {2.3f, 2.75f}, {2.8f, 1.4f},
+            kPurse);
+    parts.CustomerGave =
+        &pieces::Text(s, &offer, "CustomerGave", "$0", {2.45f, 2.85f}, 0.7f, kPurse + 1);
+
+    platform::GameObject& purse = Picture(s, &offer, "PurseBoxOn", "counter/purse",
+                                          counter_place::kPurse, kPurseSize, kPurse);
+    purse.Add<platform::BoxCollider2D>(kPurseSize, true).SetEnabled(false);
+    parts.PurseBoxOn = &purse;
+    parts.CustomerGivingCash = &offer;
+    offer.SetActive(false);
+}
+
+}  // namespace
+
+void BuildPaymentPlaces(CounterParts& parts) {
+    BuildBag(parts);
+    BuildMoneyBox(parts);
+    BuildCustomerOffer(parts);
+    parts.AgainWork = &pieces::Place(*parts.scene, parts.root, "AgainWork", {0, 0});
+    parts.AgainWork->SetActive(false);
+}

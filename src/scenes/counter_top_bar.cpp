@@ -1,0 +1,104 @@
+#include <string>
+
+#include "platform/ui_panel.hpp"
+#include "scenes/counter_parts.hpp"
+#include "scenes/round_button.hpp"
+#include "scenes/scene_pieces.hpp"
+
+// Along the top of the screen: pause and sound on the left, the panel that slides in while a
+// customer is served, the counter shop (bag, robot, lollipop, each with the number owned), the
+// lollipop to hand out, and the coins on the right. The coins stay in sight over the dialogs, so
+// a child sees them fall when buying in the target window.
+
+namespace {
+using namespace counter_order;
+using pieces::Picture;
+using pieces::Text;
+
+constexpr float kBarY = 4.3f;
+constexpr float kButtonSize = 1.0f;
+constexpr float kCountHeight = 0.5f;
+constexpr float kNoticeSize = 0.6f;
+// The panel rests at this x and waits 615 canvas pixels (6.15 units) further left, off screen.
+constexpr float kTimerPanelX = -4.4f;
+constexpr float kTimerPanelAway = -615;
+
+void BuildPauseAndSound(CounterParts& parts) {
+    platform::GameObject& till = *parts.till;
+    parts.PauseButton = &RoundButton(*parts.scene, parts.root, "PauseButton", till, "PauseGameBtn",
+                                     "counter/button_round_blue", "counter/icon_pause",
+                                     {-8.15f, kBarY}, kButtonSize, kTopBar);
+    parts.PauseButton->SetActive(false);
+    parts.SoundOn = &RoundButton(*parts.scene, parts.root, "SoundOn", till, "SoundOnPress",
+                                 "counter/button_round_blue", "counter/icon_sound_on",
+                                 {-7.0f, kBarY}, kButtonSize, kTopBar);
+    parts.SoundOff = &RoundButton(*parts.scene, parts.root, "SoundOff", till, "SoundOffPress",
+                                  "counter/button_round_blue", "counter/icon_sound_off",
+                                  {-7.0f, kBarY}, kButtonSize, kTopBar);
+    parts.SoundOff->SetActive(false);
+}
+
+void BuildTimerPanel(CounterParts& parts) {
+    platform::GameObject& panel = Picture(*parts.scene, parts.root, "TimmerMover",
+                                          "counter/timer_panel", {kTimerPanelX, kBarY},
+                                          {2.4f, 0.8f}, kTopBar);
+    auto& ui = panel.Add<platform::UiPanel>();
+    ui.baseX = kTimerPanelX;
+    ui.SetAnchoredX(kTimerPanelAway);
+    parts.TimmerMover = &panel;
+}
+
+// One item of the shop: its buy button, the number owned beside it, and the notice that the
+// coins do not cover it, shown over the button's corner.
+platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
+                               const std::string& message, const std::string& icon, float x,
+                               const std::string& countName, platform::GameObject*& count) {
+    platform::GameObject& button =
+        RoundButton(*parts.scene, parts.root, name, *parts.till, message,
+                    "counter/button_round", icon, {x, kBarY}, kButtonSize, kTopBar);
+    count = &Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight,
+                  kTopBar);
+    return button;
+}
+
+platform::GameObject& Notice(CounterParts& parts, const std::string& name, float buttonX) {
+    platform::GameObject& notice =
+        Picture(*parts.scene, parts.root, name, "counter/notice_no_money",
+                {buttonX + 0.35f, kBarY - 0.45f}, {kNoticeSize, kNoticeSize}, kTopBar + 5);
+    notice.SetActive(false);
+    return notice;
+}
+
+void BuildShop(CounterParts& parts) {
+    constexpr float kBagX = -2.2f, kRobotX = -0.3f, kLollipopX = 1.6f;
+    parts.BagBtn = &ShopItem(parts, "BagBtn", "BuyBag", "counter/icon_bag", kBagX,
+                             "BagsCountertxt", parts.BagsCountertxt);
+    parts.RebotBtn = &ShopItem(parts, "RebotBtn", "BuyRebot", "counter/icon_robot", kRobotX,
+                               "RebotCountertxt", parts.RebotCountertxt);
+    parts.LolipopBtn = &ShopItem(parts, "LolipopBtn", "BuyLolipop", "counter/icon_lollipop",
+                                 kLollipopX, "LolipopCountertxt", parts.LolipopCountertxt);
+    parts.NoMoneyBag = &Notice(parts, "NoMoneyBag", kBagX);
+    parts.NoMoneyLoli = &Notice(parts, "NoMoneyLoli", kLollipopX);
+
+    // A lollipop to hand out; the till shows it only while the player owns one.
+    platform::GameObject& give = Picture(*parts.scene, parts.root, "LolipopButton",
+                                         "goods/lollipop", {3.4f, kBarY}, {0.9f, 0.9f}, kTopBar);
+    pieces::MakeTappable(give, *parts.till, "LoliPopClicked", {0.9f, 0.9f});
+    give.SetActive(false);
+    parts.LolipopButton = &give;
+}
+
+void BuildCoins(CounterParts& parts) {
+    Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.9f, kBarY}, {0.8f, 0.8f},
+            kAlwaysOnTop);
+    parts.TotalCashText = &Text(*parts.scene, parts.root, "TotalCashText", "0", {8.05f, kBarY},
+                                0.55f, kAlwaysOnTop);
+}
+}  // namespace
+
+void BuildTopBar(CounterParts& parts) {
+    BuildPauseAndSound(parts);
+    BuildTimerPanel(parts);
+    BuildShop(parts);
+    BuildCoins(parts);
+}

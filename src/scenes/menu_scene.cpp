@@ -1,0 +1,187 @@
+#include "scenes/menu_scene.hpp"
+
+#include "menus/main_menu.hpp"
+#include "menus/menu_btn.hpp"
+#include "menus/on_den.hpp"
+#include "menus/round_button.hpp"
+#include "platform/animation_player.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas_button.hpp"
+#include "platform/engine.hpp"
+#include "platform/sprite.hpp"
+#include "platform/text_label.hpp"
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kViewWidth = 17.78f;
+constexpr float kViewHeight = 10.f;
+// The drawer sits half off the left edge at x = -6 and slides in to x = -4; its plate and
+// buttons are drawn this far left of the drawer's own place, so only a sliver peeks out when
+// it is closed.
+constexpr float kDrawerContentX = -3.6f;
+
+const platform::Color kWhite{255, 255, 255, 255};
+
+GameObject& AddCanvasButton(GameObject& object, GameObject& target, const char* message) {
+    object.Add<platform::CanvasButton>(target.ref(), message);
+    return object;
+}
+
+GameObject& MakeRoundButton(GameObject& object, GameObject& target, const char* message,
+                            const RoundButtonLook& look) {
+    DressAsRoundButton(object, look);
+    return AddCanvasButton(object, target, message);
+}
+
+void BuildBackdrop(Scene& s) {
+    s.Create("Main Camera").Add<platform::Camera>().orthographicSize = 5;
+    s.Create("background").Add<platform::Sprite>("menu/background", Vec2{kViewWidth, kViewHeight}, 0);
+}
+
+void BuildTitle(Scene& s) {
+    GameObject& logo = s.Create("logo");
+    logo.SetPosition({0, 3.55f, 0});
+    logo.Add<platform::Sprite>("menu/logo_plate", Vec2{7.2f, 1.8f}, 5);
+    GameObject& title = logo.AddChild("title");
+    title.SetLocalPosition({0, 0.05f, 0});
+    auto& label = title.Add<platform::TextLabel>("Tiny Till", 0.82f, 6);
+    label.color = {120, 52, 20, 255};
+}
+
+// Two goods bobbing beside the Play button, as a taste of the shop.
+void BuildProducts(Scene& s, MainMenu& mainMenu) {
+    GameObject& product1 = s.Create("Product1");
+    product1.SetPosition({-3.3f, -2.6f, 0});
+    product1.Add<platform::Sprite>("goods/apple", Vec2{1.5f, 1.5f}, 8);
+    product1.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.6f;
+    GameObject& product2 = s.Create("Product2");
+    product2.SetPosition({3.3f, -2.6f, 0});
+    product2.Add<platform::Sprite>("goods/banana", Vec2{1.5f, 1.5f}, 8);
+    product2.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.5f;
+    // The banner's place at the top of the screen; the ad service draws it.
+    GameObject& adsShow = s.Create("AdsShow");
+    adsShow.SetPosition({0, 4.6f, 0});
+    mainMenu.Product1 = product1.ref();
+    mainMenu.Product2 = product2.ref();
+    mainMenu.AdsShow = adsShow.ref();
+}
+
+GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
+    GameObject& play = s.Create("PlayBtn");
+    play.SetPosition({0, -1.0f, 0});
+    MakeRoundButton(play, mainMenu, "Play",
+                    {"counter/button_round", "counter/icon_play", "", 3.0f, 10});
+    play.children().front()->SetLocalPosition({0.15f, 0, 0});  // the triangle looks centred
+    play.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse).speed = 0.8f;
+    return play;
+}
+
+GameObject& BuildRateButton(Scene& s, GameObject& mainMenu) {
+    GameObject& rate = s.Create("RateUsBtn");
+    rate.SetPosition({7.85f, -3.95f, 0});
+    return MakeRoundButton(rate, mainMenu, "rateus",
+                           {"counter/button_round", "counter/star_full", "", 1.3f, 20});
+}
+
+// The drawer that the menu button slides out: music on above music off.
+GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
+                           GameObject** soundoff) {
+    GameObject& panel = s.Create("menuPanel");
+    panel.SetPosition({-6, 0.7f, 0});
+    GameObject& plate = panel.AddChild("menuPanelPlate");
+    plate.SetLocalPosition({kDrawerContentX, 0, 0});
+    plate.Add<platform::Sprite>("menu/menu_panel", Vec2{2.0f, 4.2f}, 15);
+
+    GameObject& on = panel.AddChild("soundon");
+    on.SetLocalPosition({kDrawerContentX, 0.95f, 0});
+    MakeRoundButton(on, menuBtn, "SoundOn",
+                    {"counter/button_round", "counter/icon_sound_on", "", 1.45f, 20});
+    GameObject& off = panel.AddChild("soundoff");
+    off.SetLocalPosition({kDrawerContentX, -0.95f, 0});
+    MakeRoundButton(off, menuBtn, "SoundOff",
+                    {"counter/button_round_red", "counter/icon_sound_off", "", 1.45f, 20});
+    *soundon = &on;
+    *soundoff = &off;
+    return panel;
+}
+
+GameObject& BuildMenuButton(Scene& s, GameObject& menuBtn) {
+    GameObject& menu = s.Create("menu");
+    menu.SetPosition({-7.9f, 3.95f, 0});
+    return MakeRoundButton(menu, menuBtn, "MenuButton",
+                           {"counter/button_round_blue", "", "☰", 1.4f, 20});
+}
+
+GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
+    GameObject& exit = s.Create("exit");
+    exit.SetPosition({7.9f, 3.95f, 0});
+    return MakeRoundButton(exit, menuBtn, "Exit",
+                           {"counter/button_round_red", "", "✕", 1.3f, 20});
+}
+
+// Asks before leaving: tick quits, cross goes back. A veil over the menu takes stray taps.
+GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
+    GameObject& dialog = s.Create("exitdialog");
+    GameObject& veil = dialog.AddChild("veil");
+    auto& shade = veil.Add<platform::Sprite>("counter/panel", Vec2{kViewWidth + 1, kViewHeight + 1}, 40);
+    shade.tint = {20, 20, 40, 150};
+    veil.Add<platform::BoxCollider2D>(Vec2{kViewWidth, kViewHeight});
+
+    GameObject& plate = dialog.AddChild("exitdialogPlate");
+    plate.Add<platform::Sprite>("menu/exit_dialog", Vec2{8.0f, 6.0f}, 41);
+    GameObject& question = plate.AddChild("question");
+    question.SetLocalPosition({0, 2.35f, 0});
+    question.Add<platform::TextLabel>("Leave the shop?", 0.6f, 42).color = kWhite;
+    GameObject& door = plate.AddChild("picture");
+    door.SetLocalPosition({0, 0.75f, 0});
+    door.Add<platform::Sprite>("counter/icon_home", Vec2{1.3f, 1.3f}, 42);
+
+    GameObject& tick = plate.AddChild("Tick");
+    tick.SetLocalPosition({-1.7f, -1.2f, 0});
+    MakeRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 1.9f, 43});
+    GameObject& cross = plate.AddChild("Cross");
+    cross.SetLocalPosition({1.7f, -1.2f, 0});
+    MakeRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 1.9f, 43});
+    dialog.SetActive(false);
+    return dialog;
+}
+
+void BuildMenu(Scene& s) {
+    BuildBackdrop(s);
+    GameObject& mainMenuObject = s.Create("MainMenu");
+    auto& mainMenu = mainMenuObject.Add<MainMenu>();
+    GameObject& menuBtnObject = s.Create("MenuBtn");
+    auto& menuBtn = menuBtnObject.Add<MenuBtn>();
+    GameObject& onDen = s.Create("OnDen");
+    onDen.Add<OnDen>().SoundName = "shop_tune";
+
+    BuildTitle(s);
+    BuildProducts(s, mainMenu);
+    GameObject& play = BuildPlayButton(s, mainMenuObject);
+    GameObject& rate = BuildRateButton(s, mainMenuObject);
+    GameObject* soundon = nullptr;
+    GameObject* soundoff = nullptr;
+    GameObject& panel = BuildMenuPanel(s, menuBtnObject, &soundon, &soundoff);
+    GameObject& menu = BuildMenuButton(s, menuBtnObject);
+    GameObject& exit = BuildExitButton(s, menuBtnObject);
+    GameObject& dialog = BuildExitDialog(s, menuBtnObject);
+
+    menuBtn.soundon = soundon->ref();
+    menuBtn.soundoff = soundoff->ref();
+    menuBtn.menu = menu.ref();
+    menuBtn.exit = exit.ref();
+    menuBtn.exitdialog = dialog.ref();
+    menuBtn.menuPanel = panel.ref();
+    menuBtn.PlayBtn = play.ref();
+    menuBtn.RateUsBtn = rate.ref();
+    menuBtn.count = 0;
+}
+
+}  // namespace
+
+void RegisterMenuScene(platform::Engine& engine) { engine.RegisterScene("Menu", BuildMenu); }

@@ -1,0 +1,56 @@
+#include "app/backends/desktop_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/backends/png_file.hpp"
+#include "core/temp_folder.hpp"
+#include "platform/engine.hpp"
+
+using backends::DesktopBackend;
+
+namespace {
+
+// SDL's offscreen video driver gives a real window and renderer without a display.
+class DesktopBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        backend = DesktopBackend::Open(folder.path());
+        if (!backend) GTEST_SKIP() << "no offscreen video driver";
+    }
+    TempFolder folder;
+    std::unique_ptr<DesktopBackend> backend;
+};
+
+TEST_F(DesktopBackendTest, TellsTheEngineTheSizeOfTheGameView) {
+    platform::Engine engine;
+    engine.SetScreenSize(1, 1);
+    EXPECT_TRUE(backend->HandleEvents(engine));
+    EXPECT_EQ(engine.screenWidth(), 1280);
+    EXPECT_EQ(engine.screenHeight(), 720);
+}
+
+TEST_F(DesktopBackendTest, TheScreenshotIsReadBackFromTheWindow) {
+    platform::DrawList list;
+    list.view.background = {10, 200, 30, 255};
+    backend->Present(list);
+    ASSERT_TRUE(backend->SaveScreenshot(list, folder / "window.png"));
+    const auto shot = backends::LoadPng(folder / "window.png");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, 1280);
+    EXPECT_EQ(shot->height, 720);
+    EXPECT_EQ(shot->At(640, 360), 0x0AC81EFFu);
+}
+
+TEST_F(DesktopBackendTest, FrameTimesNeverExceedATwentiethOfASecond) {
+    EXPECT_FLOAT_EQ(backend->NextFrameTime(), 1 / 60.f);
+    for (int i = 0; i < 3; ++i) {
+        const float dt = backend->NextFrameTime();
+        EXPECT_GE(dt, 0);
+        EXPECT_LE(dt, DesktopBackend::kLongestFrame);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "counter/till_fixture.hpp"
+
+namespace {
+
+using TillPause = TillFixture;
+
+TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
+    LoadTill();
+    till().ReceiveMessage("PlayTarrgetWindow");
+    Run(2);
+    Tap("PauseButton");
+    EXPECT_EQ(engine.timeScale(), 0);
+    ASSERT_TRUE(till().CloneCustomer);
+    const float walkedTo = till().CloneCustomer->position().x;
+    EXPECT_GT(walkedTo, -7.66f);
+    EXPECT_LT(walkedTo, 0.32f);
+    EXPECT_TRUE(Shown("PauseMenuDialog"));
+
+    Run(10);
+    EXPECT_FLOAT_EQ(till().CloneCustomer->position().x, walkedTo);
+    EXPECT_EQ(CashierCounter::ProductCounter, 0);
+
+    Tap("ResumeBtn");
+    EXPECT_EQ(engine.timeScale(), 1);
+    EXPECT_FALSE(Shown("PauseMenuDialog"));
+    Run(1.2);
+    EXPECT_EQ(CashierCounter::ProductCounter, 1);
+    Run(3.5);
+    EXPECT_EQ(PressableDigits().size(), 1u);
+}
+
+TEST_F(TillPause, ResumeGivesBackTheKeysThePauseTookAway) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"7"}));
+    PlayUntilFirstKeyIsOffered();
+    Tap("key7");
+    ASSERT_TRUE(ButtonOn("keyplus"));
+
+    till().ReceiveMessage("PauseGameBtn");
+    Frames(1);
+    EXPECT_TRUE(PressableDigits().empty());
+    EXPECT_FALSE(ButtonOn("keyplus"));
+    EXPECT_FALSE(ButtonOn("keyTotal"));
+    Tap("keyplus");
+    EXPECT_EQ(till().TotalAmount, 0);
+
+    till().ReceiveMessage("PlayGameButton");
+    EXPECT_EQ(PressableDigits(), std::vector<int>{7});
+    EXPECT_TRUE(ButtonOn("keyplus"));
+    EXPECT_FALSE(ButtonOn("keyTotal"));
+    Tap("keyplus");
+    EXPECT_EQ(till().TotalAmount, 7);
+}
+
+TEST_F(TillPause, TotalKeyOfferedDuringThePauseComesBackOnResume) {
+    LoadTill();
+    till().ReceiveMessage("PauseGameBtn");
+    Frames(1);
+    till().ReceiveMessage("ClickCustomer");
+    EXPECT_TRUE(ButtonOn("keyTotal"));
+    Frames(1);
+    EXPECT_FALSE(ButtonOn("keyTotal"));
+    till().ReceiveMessage("PlayGameButton");
+    EXPECT_TRUE(ButtonOn("keyTotal"));
+    EXPECT_TRUE(PressableDigits().empty());
+}
+
+TEST_F(TillPause, ResumingTwiceGivesNothingBackTheSecondTime) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"2"}));
+    PlayUntilFirstKeyIsOffered();
+    till().ReceiveMessage("PauseGameBtn");
+    Frames(1);
+    till().ReceiveMessage("PlayGameButton");
+    Tap("key2");
+    Tap("keyplus");
+    EXPECT_TRUE(PressableDigits().empty());
+    till().ReceiveMessage("PlayGameButton");
+    EXPECT_TRUE(PressableDigits().empty());
+    EXPECT_FALSE(ButtonOn("keyplus"));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "counter/till_fixture.hpp"
+#include "platform/animation_player.hpp"
+#include "platform/particle_effect.hpp"
+
+namespace {
+
+class TillShop : public TillFixture {
+protected:
+    void OpenShop(int coins, int bags = 0, int lollipops = 0) {
+        GameSaveData r;
+        r.UserValue = coins;
+        r.UserBags = bags;
+        r.userLolipops = lollipops;
+        SaveProgress(r);
+        LoadTill();
+    }
+    int SparklesPlayed() { return Obj("BagBuyParti").Get<platform::ParticleEffect>()->plays(); }
+};
+
+TEST_F(TillShop, BagCoinsGoAtOnceAndTheBagIsCountedAndSavedASecondLater) {
+    OpenShop(10, 2);
+    till().ReceiveMessage("BuyBag");
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 0);
+    EXPECT_EQ(Text("TotalCashText"), "0");
+    ASSERT_EQ(CountNamed("SmallBag"), 1);
+    const platform::GameObject& smallBag = Obj("SmallBag");
+    EXPECT_NEAR(smallBag.position().x, -2.02f, 1e-5);
+    EXPECT_NEAR(smallBag.position().y, -0.16f, 1e-5);
+    EXPECT_TRUE(smallBag.Get<platform::AnimationPlayer>()->enabled());
+    EXPECT_EQ(till().BagsCounter, 2);
+    EXPECT_EQ(SavedProgress()->UserValue, 10);
+
+    Frames(59);
+    EXPECT_EQ(till().BagsCounter, 2);
+    EXPECT_EQ(SparklesPlayed(), 0);
+    Frames(1);
+    EXPECT_EQ(till().BagsCounter, 3);
+    EXPECT_EQ(Text("BagsCountertxt"), "3");
+    EXPECT_EQ(Text("BagsCounterTargetWindowText"), "3");
+    EXPECT_EQ(SparklesPlayed(), 1);
+    EXPECT_EQ(SavedProgress()->UserBags, 3);
+    EXPECT_EQ(SavedProgress()->UserValue, 0);
+    EXPECT_EQ(CountNamed("SmallBag"), 1);
+    Frames(1);
+    EXPECT_EQ(CountNamed("SmallBag"), 0);
+
+    EXPECT_FALSE(Shown("NoMoneyBag"));
+    Tap("BagBtn");
+    EXPECT_TRUE(Shown("NoMoneyBag"));
+}
+
+TEST_F(TillShop, BagWithoutEnoughCoinsOnlyShowsTheNotice) {
+    OpenShop(9, 2);
+    till().ReceiveMessage("BuyBag");
+    EXPECT_EQ(log.Count("in on bag"), 1);
+    EXPECT_TRUE(Shown("NoMoneyBag"));
+    EXPECT_EQ(CountNamed("SmallBag"), 0);
+    Run(1.5);
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 9);
+    EXPECT_EQ(till().BagsCounter, 2);
+    EXPECT_EQ(SavedProgress()->UserBags, 2);
+    EXPECT_EQ(SparklesPlayed(), 0);
+}
+
+TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
+    OpenShop(25);
+    till().ReceiveMessage("BuyBag");
+    till().ReceiveMessage("BuyBag");
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 5);
+    Run(1.1);
+    EXPECT_EQ(till().BagsCounter, 2);
+    EXPECT_EQ(SavedProgress()->UserBags, 2);
+    EXPECT_EQ(SavedProgress()->UserValue, 5);
+}
+
+TEST_F(TillShop, RobotIsChargedButNotKept) {
+    OpenShop(250);
+    Tap("RebotBtn");
+    EXPECT_EQ(till().RebotCounter, 1);
+    EXPECT_EQ(Text("RebotCountertxt"), "1");
+    EXPECT_EQ(Text("RebotCounterTargetWindowText"), "1");
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
+    EXPECT_EQ(Text("TotalCashText"), "50");
+    EXPECT_EQ(SavedProgress()->UserValue, 250);
+
+    Tap("RebotBtn");
+    EXPECT_EQ(till().RebotCounter, 1);
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
+
+    LoadTill();
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 250);
+    EXPECT_EQ(till().RebotCounter, 0);
+}
+
+TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
+    OpenShop(400, 0, 1);
+    Tap("LolipopBtn");
+    EXPECT_FALSE(Shown("NoMoneyLoli"));
+    EXPECT_EQ(SavedProgress()->userLolipops, 2);
+    EXPECT_EQ(SavedProgress()->UserValue, 200);
+    Tap("LolipopBtn");
+    EXPECT_EQ(till().LolipopCounter, 3);
+    EXPECT_EQ(Text("LolipopCountertxt"), "3");
+    EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 0);
+    EXPECT_EQ(Text("TotalCashText"), "0");
+    EXPECT_EQ(SavedProgress()->userLolipops, 3);
+    EXPECT_EQ(SavedProgress()->UserValue, 0);
+
+    Tap("LolipopBtn");
+    EXPECT_TRUE(Shown("NoMoneyLoli"));
+    EXPECT_EQ(till().LolipopCounter, 3);
+    EXPECT_EQ(SavedProgress()->userLolipops, 3);
+}
+
+TEST_F(TillShop, BuyingTheFirstLollipopOffersItsControl) {
+    OpenShop(200);
+    EXPECT_FALSE(Shown("LolipopButton"));
+    till().ReceiveMessage("BuyLolipop");
+    EXPECT_TRUE(Shown("LolipopButton"));
+}
+
+TEST_F(TillShop, UsingALollipopCountsDownAndSaves) {
+    OpenShop(0, 0, 3);
+    Tap("LolipopButton");
+    EXPECT_EQ(till().LolipopCounter, 2);
+    EXPECT_EQ(Text("LolipopCountertxt"), "2");
+    EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "");
+    EXPECT_EQ(SavedProgress()->userLolipops, 2);
+    EXPECT_TRUE(Shown("LolipopButton"));
+}
+
+TEST_F(TillShop, LastLollipopUsedTakesTheControlAwayAndNoneLeftDoesNothing) {
+    OpenShop(0, 0, 1);
+    Tap("LolipopButton");
+    EXPECT_EQ(till().LolipopCounter, 0);
+    EXPECT_FALSE(Shown("LolipopButton"));
+    EXPECT_EQ(SavedProgress()->userLolipops, 0);
+
+    till().ReceiveMessage("LoliPopClicked");
+    EXPECT_EQ(till().LolipopCounter, 0);
+    EXPECT_EQ(Text("LolipopCountertxt"), "0");
+    EXPECT_EQ(SavedProgress()->userLolipops, 0);
+}
+
+}  // namespace

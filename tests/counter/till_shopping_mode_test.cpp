@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.hpp"
+#include "counter/till_fixture.hpp"
+#include "menus/selection_scene.hpp"
+#include "payment/products_drag.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/sprite.hpp"
+#include "platform/sprite_animator.hpp"
+#include "platform/sprite_button.hpp"
+#include "shopping/cash_play_shopping.hpp"
+
+namespace {
+
+using platform::GameObject;
+
+const std::vector<std::string> kList = {"apple", "milk", "bread", "cheese"};
+
+class TillShoppingMode : public TillFixture {
+protected:
+    TillShoppingMode() {
+        GameManager& game = GameManager::Instance();
+        game.GamebyCash = true;
+        game.CustomerINLevel2 = 6;
+        game.CustomerINLevel10 = 5;
+        SelectionScene::LevelNo = 2;
+    }
+
+    void OpenCounter(std::vector<std::string> list = kList) {
+        LoadTill("Category2", TillSceneSettings().ShoppingList(std::move(list)));
+    }
+
+    int LogIndex(const std::string& line) {
+        const auto& lines = log.Lines();
+        return static_cast<int>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    }
+
+    const std::vector<platform::ObjectRef>& List() {
+        return Obj("Shop").Get<CashPlayShopping>()->CloneItemToBuy;
+    }
+};
+
+TEST_F(TillShoppingMode, LaterCustomerOfTheLevelComesAtOnce) {
+    GameManager::Instance().totalCustomer = 4;
+    CashierCounter::TotalNoOfCustomers = 9;
+    CashierCounter::CustomersWithoutBag = 2;
+    OpenCounter();
+
+    EXPECT_EQ(Text("CustomersTargetText"), "1");
+    EXPECT_FALSE(Shown("TargetWindowDialog"));
+    EXPECT_FALSE(Shown("PauseButton"));
+    EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 9);
+    EXPECT_EQ(GameManager::Instance().totalCustomer, 4);
+    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 2);
+    EXPECT_EQ(CashierCounter::ProductNo, -1);
+    EXPECT_EQ(CashierCounter::NoOfGoods, 4);
+    EXPECT_TRUE(log.Contains("total customers are4"));
+    EXPECT_TRUE(log.Contains("no of goods =4"));
+    EXPECT_FALSE(log.Contains("the total amount is = 100"));
+    EXPECT_EQ(Text("TotalCashText"), "100");
+    EXPECT_EQ(CashierCounter::BagCost, 10);
+    Run(1);
+    EXPECT_TRUE(till().CloneCustomer);
+}
+
+TEST_F(TillShoppingMode, FirstCustomerSetsTheLevelTargetAfterComing) {
+    GameManager& game = GameManager::Instance();
+    game.lev2 = true;
+    game.CountCustomers = 3;
+    CashierCounter::CustomersWithoutBag = 2;
+    OpenCounter();
+
+    EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 6);
+    EXPECT_EQ(game.totalCustomer, 6);
+    EXPECT_EQ(Text("CustomersTargetText"), "6");
+    EXPECT_LT(LogIndex("total customers are0"), LogIndex("6"));
+    EXPECT_LT(LogIndex("6"), static_cast<int>(log.Lines().size()));
+    EXPECT_EQ(game.currentforlevel2, 2);
+    EXPECT_EQ(game.CountCustomers, 0);
+    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
+}
+
+struct CategoryStart {
+    bool lev1, lev2, lev3;
+    int countCustomersAfter;  // it was 5
+};
+
+void PrintTo(const CategoryStart& c, std::ostream* out) {
+    *out << "category" << (c.lev1 ? 1 : c.lev2 ? 2 : 3);
+}
+
+class TillShoppingCategory : public TillShoppingMode,
+                             public ::testing::WithParamInterface<CategoryStart> {};
+
+TEST_P(TillShoppingCategory, OnlyTheFirstTwoCategoriesRestartTheCount) {
+    const CategoryStart& c = GetParam();
+    GameManager& game = GameManager::Instance();
+    game.lev1 = c.lev1;
+    game.lev2 = c.lev2;
+    game.lev3 = c.lev3;
+    game.CountCustomers = 5;
+    OpenCounter();
+    EXPECT_EQ(game.CountCustomers, c.countCustomersAfter);
+    EXPECT_EQ(game.currentforlevel1, c.lev1 ? 2 : 0);
+    EXPECT_EQ(game.currentforlevel2, c.lev2 ? 2 : 0);
+    EXPECT_EQ(game.currentforlevel3, c.lev3 ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TillShoppingCategory,
+                         ::testing::Values(CategoryStart{true, false, false, 0},
+                                           CategoryStart{false, true, false, 0},
+                                           CategoryStart{false, false, true, 5}));
+
+TEST_F(TillShoppingMode, OnlyTheFirstCustomerOfLevelTenUnlocks) {
+    for (int customersSet : {4, 0}) {
+        SCOPED_TRACE(customersSet);
+        GameSaveData record;
+        record.unlockLevel = 2;
+        SaveProgress(record);
+        GameManager::Instance().currentLevel = 2;
+        GameManager::Instance().totalCustomer = customersSet;
+        SelectionScene::LevelNo = 10;
+        OpenCounter();
+        const int expected = customersSet == 0 ? 3 : 2;
+        EXPECT_EQ(GameSaveData::Instance->unlockLevel, expected);
+        EXPECT_EQ(SavedProgress()->unlockLevel, expected);
+    }
+}
+
+TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
+    GameManager::Instance().totalCustomer = 2;
+    OpenCounter();
+    engine.random().Seed(77);
+    // The customer sets off the first goods item at 3.1 s; each later one is called by the bag.
+    Run(3.1);
+    for (std::size_t i = 0; i < kList.size(); ++i) {
+        SCOPED_TRACE(kList[i]);
+        Run(0.4);
+        EXPECT_EQ(CashierCounter::ProductNo, static_cast<int>(i));
+        ASSERT_TRUE(till().CloneProduct);
+        GameObject& goods = *till().CloneProduct;
+        EXPECT_EQ(goods.name, kList[i]);
+        EXPECT_NE(&goods, List()[i].get());
+        EXPECT_TRUE(goods.activeSelf());
+        EXPECT_EQ(goods.parent(), nullptr);
+        EXPECT_EQ(goods.Get<platform::Sprite>()->sortingOrder, 13);
+        EXPECT_FLOAT_EQ(goods.localScale().x, 1);
+        EXPECT_FLOAT_EQ(goods.localScale().y, 1);
+        EXPECT_FLOAT_EQ(goods.localScale().z, 0);
+        EXPECT_NEAR(goods.position().x, -7.04f, 1e-4);
+        EXPECT_EQ(goods.Get<platform::SpriteButton>(), nullptr);
+        EXPECT_EQ(goods.Get<platform::BoxCollider3D>(), nullptr);
+        EXPECT_FALSE(List()[i]->activeSelf());
+        EXPECT_FLOAT_EQ(List()[i]->localScale().x, 0.6f);
+
+        Run(3.1);
+        EXPECT_NEAR(goods.position().x, 0.51f, 1e-4);
+        ASSERT_NE(goods.Get<ProductsDrag>(), nullptr);
+        EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
+        ASSERT_NE(goods.Get<platform::BoxCollider2D>(), nullptr);
+        EXPECT_FALSE(goods.Get<platform::BoxCollider2D>()->enabled());
+        EXPECT_EQ(PressableDigits().size(), 1u);
+
+        till().SpawnProduct();
+        till().SpawnPriceTag();
+    }
+}
+
+TEST_F(TillShoppingMode, EmptyListPutsNothingOnTheBelt) {
+    GameManager::Instance().totalCustomer = 2;
+    OpenCounter({});
+    EXPECT_EQ(CashierCounter::NoOfGoods, 0);
+    EXPECT_TRUE(log.Contains("no of goods =0"));
+    Run(7);
+    EXPECT_EQ(CashierCounter::ProductCounter, 1);
+    EXPECT_FALSE(till().CloneProduct);
+    EXPECT_FALSE(Obj("ProductSlider").Get<platform::SpriteAnimator>()->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+
+#include "counter/till_fixture.hpp"
+#include "platform/animation_player.hpp"
+#include "platform/sprite_animator.hpp"
+#include "platform/sprite_button.hpp"
+#include "platform/ui_panel.hpp"
+
+namespace {
+
+using platform::GameObject;
+using TillSpawning = TillFixture;
+
+bool BeltRuns(TillFixture& f) {
+    return f.Obj("ProductSlider").Get<platform::SpriteAnimator>()->enabled();
+}
+
+void ExpectAt(const GameObject& o, float x, float y) {
+    EXPECT_NEAR(o.position().x, x, 1e-4) << o.name;
+    EXPECT_NEAR(o.position().y, y, 1e-4) << o.name;
+    EXPECT_FLOAT_EQ(o.position().z, 0) << o.name;
+}
+
+TEST_F(TillSpawning, PlayButtonClosesTheTargetWindowAndFixesTheNumberOfGoods) {
+    LoadTill("CashierCounter", TillSceneSettings().Orders(2, 2));
+    Tap("PlayBtn");
+    EXPECT_FALSE(Shown("TargetWindowDialog"));
+    EXPECT_TRUE(Shown("PauseButton"));
+    EXPECT_TRUE(log.Contains("total customers are0"));
+    EXPECT_EQ(CashierCounter::NoOfGoods, 2);
+    EXPECT_EQ(till().RandGoodsNo, 2);
+}
+
+// Frame by frame at 60 frames a second: the customer at 1 s, the goods at 3.5 s, the tag at
+// 3.6 s and the key at 6.6 s after the play button.
+TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"7"}).Templates(1, 1));
+    till().ReceiveMessage("PlayTarrgetWindow");
+
+    Frames(59);
+    EXPECT_EQ(CountNamed("Customer0"), 0);
+    Frames(1);
+    ASSERT_EQ(CountNamed("Customer0"), 1);
+    GameObject& customer = Obj("Customer0");
+    ExpectAt(customer, -7.66f, -0.65f);
+    EXPECT_FALSE(customer.Get<platform::SpriteAnimator>()->enabled());
+
+    Frames(125);
+    EXPECT_EQ(CashierCounter::ProductCounter, 0);
+    EXPECT_FALSE(BeltRuns(*this));
+    Frames(1);
+    ExpectAt(customer, 0.32f, -0.65f);
+    EXPECT_TRUE(customer.Get<platform::SpriteAnimator>()->enabled());
+    EXPECT_EQ(CashierCounter::ProductCounter, 1);
+    EXPECT_TRUE(BeltRuns(*this));
+    EXPECT_TRUE(Shown("EnterAmountandPlus"));
+
+    Frames(23);
+    EXPECT_EQ(CountNamed("Goods0"), 0);
+    Frames(1);
+    ASSERT_EQ(CountNamed("Goods0"), 1);
+    GameObject& goods = Obj("Goods0");
+    ExpectAt(goods, -7.04f, -1.63f);
+    EXPECT_EQ(till().CloneProduct.get(), &goods);
+
+    Frames(5);
+    EXPECT_EQ(CountNamed("Tag7"), 0);
+    Frames(1);
+    ASSERT_EQ(CountNamed("Tag7"), 1);
+    GameObject& tag = Obj("Tag7");
+    EXPECT_EQ(tag.parent(), &goods);
+    // Made at the belt's start; its goods, now its parent, moved on a step in the same frame.
+    EXPECT_NEAR(tag.position().x, -7.04f, 0.05f);
+    EXPECT_NEAR(tag.position().y, -1.63f, 1e-4);
+
+    Frames(179);
+    EXPECT_TRUE(BeltRuns(*this));
+    EXPECT_TRUE(PressableDigits().empty());
+    Frames(1);
+    EXPECT_FALSE(BeltRuns(*this));
+    ExpectAt(goods, 0.51f, -1.63f);
+    EXPECT_EQ(PressableDigits(), std::vector<int>{7});
+    EXPECT_TRUE(AnimationOn("key7"));
+}
+
+TEST_F(TillSpawning, PriceTagEndsBesideItsGoodsAndTravelsWithThem) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"3"}).Templates(2, 1));
+    PlayUntilFirstKeyIsOffered();
+    GameObject& goods = Obj("Goods0");
+    GameObject& tag = Obj("Tag3");
+    ExpectAt(tag, 1.25f, -1.63f);
+    EXPECT_NEAR(tag.position().x - goods.position().x, 0.74f, 1e-4);
+
+    goods.SetPosition({3, 1, 0});
+    EXPECT_NEAR(tag.position().x, 3.74f, 1e-4);
+    EXPECT_NEAR(tag.position().y, 1, 1e-4);
+}
+
+struct OfferedKey {
+    const char* tag;
+    std::vector<int> digits;
+};
+
+void PrintTo(const OfferedKey& c, std::ostream* out) {
+    *out << "tag_" << c.tag;
+}
+
+class TillPriceKey : public TillFixture, public ::testing::WithParamInterface<OfferedKey> {};
+
+TEST_P(TillPriceKey, OnlyTheKeyOfTheTagIsOfferedAndPulses) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({GetParam().tag}));
+    till().ReceiveMessage("PlayTarrgetWindow");
+    Run(4);
+    // Keys left pressable from before are taken away when the goods stop.
+    for (int d = 0; d <= 9; ++d)
+        Obj("key" + std::to_string(d)).Get<platform::SpriteButton>()->SetEnabled(true);
+    Run(2.7);
+    EXPECT_EQ(PressableDigits(), GetParam().digits);
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(AnimationOn("key" + std::to_string(d)), GetParam().digits == std::vector<int>{d})
+            << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, TillPriceKey,
+                         ::testing::Values(OfferedKey{"1", {1}}, OfferedKey{"5", {5}},
+                                           OfferedKey{"9", {9}}, OfferedKey{"0", {}},
+                                           OfferedKey{"Untagged", {}}));
+
+TEST_F(TillSpawning, BagCallsTheNextGoodsWhichCountAtOnce) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"4"}));
+    till().SpawnProduct();
+    till().SpawnPriceTag();
+    EXPECT_EQ(CashierCounter::ProductCounter, 1);
+    EXPECT_TRUE(BeltRuns(*this));
+    EXPECT_TRUE(Shown("EnterAmountandPlus"));
+    Frames(209);
+    EXPECT_TRUE(PressableDigits().empty());
+    EXPECT_TRUE(BeltRuns(*this));
+    Frames(1);
+    EXPECT_EQ(PressableDigits(), std::vector<int>{4});
+    EXPECT_FALSE(BeltRuns(*this));
+}
+
+TEST_F(TillSpawning, EqualMinAndMaxOrderAlwaysBringThatMany) {
+    LoadTill("CashierCounter", TillSceneSettings().Orders(3, 3));
+    for (int i = 0; i < 50; ++i) {
+        till().SpawnCustomer();
+        ASSERT_EQ(CashierCounter::NoOfGoods, 3);
+    }
+}
+
+TEST_F(TillSpawning, GoodsPerCustomerRangeIncludesBothEnds) {
+    LoadTill("CashierCounter", TillSceneSettings().Orders(1, 4));
+    std::set<int> counts;
+    for (int i = 0; i < 400; ++i) {
+        till().SpawnCustomer();
+        EXPECT_EQ(till().RandGoodsNo, CashierCounter::NoOfGoods);
+        counts.insert(CashierCounter::NoOfGoods);
+    }
+    EXPECT_EQ(counts, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(TillSpawning, TimerPanelSlidesInAfterTheCustomerSetsOff) {
+    LoadTill();
+    const platform::UiPanel& panel = *Obj("TimmerMover").Get<platform::UiPanel>();
+    till().ReceiveMessage("PlayTarrgetWindow");
+    Run(1.1);
+    EXPECT_FLOAT_EQ(panel.anchoredX(), -615);
+    Run(1);
+    EXPECT_NEAR(panel.anchoredX(), -615 / 2.f, 10);
+    Run(1.1);
+    EXPECT_FLOAT_EQ(panel.anchoredX(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "menus/menu_btn.hpp"
+#include "menu_test_fixture.hpp"
+#include "platform/engine.hpp"
+#include "platform/services.hpp"
+#include "scenes/game_settings.hpp"
+
+namespace {
+
+using menus_test::kFrame;
+
+class MainMenuTest : public menus_test::MenuScenes {
+protected:
+    MenuBtn& Buttons() { return *Object("MenuBtn").Get<MenuBtn>(); }
+    float PanelX() { return Object("menuPanel").position().x; }
+};
+
+TEST_F(MainMenuTest, PlayOpensTheLevelSelection) {
+    Load("Menu");
+    Tap("PlayBtn");
+    EXPECT_EQ(engine.sceneName(), "SelectMenuType");
+}
+
+TEST_F(MainMenuTest, StartingTheMenuRunsTheGameAtNormalSpeedAgain) {
+    engine.SetTimeScale(0);  // as a paused level leaves it
+    Load("Menu");
+    EXPECT_EQ(engine.timeScale(), 1);
+}
+
+struct StoreCase {
+    const char* override;
+    std::string expected;
+};
+
+class MainMenuStoreTest : public MainMenuTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(MainMenuStoreTest, RateButtonOpensTheStoreAddressOfTheSettings) {
+    GameSettings::SetStoreAddress(GetParam().override);
+    std::string opened;
+    engine.services().SetUrlOpener([&](const std::string& url) {
+        opened = url;
+        return true;
+    });
+    Load("Menu");
+    Tap("RateUsBtn");
+    EXPECT_EQ(opened, GetParam().expected);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, MainMenuStoreTest,
+    ::testing::Values(StoreCase{"", std::string(GameSettings::kDefaultStoreAddress)},
+                      StoreCase{"https://store.example/tiny-till", "https://store.example/tiny-till"}));
+
+TEST_F(MainMenuTest, BannerIsAskedForOneSecondAfterEveryStartOfTheMenu) {
+    Load("Menu");
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{"Initialize"}));
+    RunFor(0.95);
+    EXPECT_EQ(ads->Count("ShowBanner top smart"), 0);
+    RunFor(0.1);
+    EXPECT_EQ(ads->calls,
+              (std::vector<std::string>{"Initialize", "HideBanner", "ShowBanner top smart"}));
+
+    Tap("PlayBtn");
+    Tap("BackToCategories");
+    Tap("BackToMain");
+    ASSERT_EQ(engine.sceneName(), "Menu");
+    RunFor(1.05);
+    EXPECT_EQ(ads->Count("Initialize"), 2);
+    EXPECT_EQ(ads->Count("ShowBanner top smart"), 2);
+    EXPECT_EQ(ads->calls.back(), "ShowBanner top smart");
+}
+
+TEST_F(MainMenuTest, AdsSwitchedOffInTheSettingsShowNoBanner) {
+    engine.services().SetAds(std::make_unique<platform::LocalAdService>());
+    GameSettings::SetAdsOn(false);
+    GameSettings::ApplyAdsSetting(engine.services());
+    Load("Menu");
+    RunFor(1.5);
+    auto& local = dynamic_cast<platform::LocalAdService&>(engine.services().ads());
+    EXPECT_FALSE(local.bannerShown);
+    EXPECT_EQ(local.bannerRequests, 0);
+}
+
+TEST_F(MainMenuTest, MenuButtonSlidesThePanelOutAndBackWithASpring) {
+    Load("Menu");
+    const float y = Object("menuPanel").position().y;
+    ASSERT_FLOAT_EQ(PanelX(), -6);
+
+    for (float target : {-4.f, -6.f, -4.f}) {
+        const float start = PanelX();
+        Tap("menu");
+        float furthest = start;
+        for (int frame = 0; frame < 66; ++frame) {
+            engine.Frame(kFrame);
+            const float x = PanelX();
+            furthest = target > start ? std::max(furthest, x) : std::min(furthest, x);
+        }
+        EXPECT_NEAR(PanelX(), target, 1e-4);
+        EXPECT_FLOAT_EQ(Object("menuPanel").position().y, y);
+        // The spring swings past the end before it settles.
+        EXPECT_GT(std::abs(furthest - start), std::abs(target - start) + 0.05f) << target;
+    }
+}
+
+TEST_F(MainMenuTest, ThePanelWaitsABriefMomentAndTakesOneSecond) {
+    Load("Menu");
+    const platform::Vec2 menu = WorldXY(Object("menu"));
+    engine.pointer().Press(menu);
+    engine.Frame(kFrame);
+    engine.pointer().Release(menu);  // the slide is asked for on the release
+    engine.Frame(kFrame);
+    EXPECT_FLOAT_EQ(PanelX(), -6);
+    RunFor(0.9);
+    EXPECT_GT(std::abs(PanelX() + 4), 1e-3);  // still moving
+    RunFor(0.15);
+    EXPECT_NEAR(PanelX(), -4, 1e-4);
+}
+
+TEST_F(MainMenuTest, ACountPlacedAtTwoOnlyCountsUp) {
+    Load("Menu");
+    Buttons().count = 2;
+    Tap("menu");
+    RunFor(1.2);
+    Tap("menu");
+    RunFor(1.2);
+    EXPECT_EQ(Buttons().count, 4);
+    EXPECT_FLOAT_EQ(PanelX(), -6);
+    EXPECT_EQ(engine.tweens().CountFor(Object("menuPanel")), 0);
+}
+
+// Each object and whether Exit shows it; Cross shows the opposite.
+struct ExitRow {
+    const char* name;
+    bool shownByExit;
+};
+constexpr ExitRow kExitTable[] = {{"PlayBtn", false}, {"RateUsBtn", false}, {"exitdialog", true},
+                                  {"menu", false},    {"soundon", false},   {"soundoff", false},
+                                  {"exit", false}};
+
+TEST_F(MainMenuTest, ExitSwapsTheButtonsForTheDialogAndCrossSwapsThemBack) {
+    Load("Menu");
+    Tap("menu");
+    RunFor(1.2);
+    std::map<std::string, platform::GameObject*> objects;
+    for (const ExitRow& row : kExitTable) {
+        objects[row.name] = engine.Find(row.name);
+        if (!objects[row.name])  // the dialog starts hidden
+            for (auto& root : engine.scene().roots())
+                if (root->name == row.name) objects[row.name] = root.get();
+        ASSERT_NE(objects[row.name], nullptr) << row.name;
+    }
+    const platform::Vec3 panelBefore = Object("menuPanel").position();
+
+    Tap("exit");
+    for (const ExitRow& row : kExitTable)
+        EXPECT_EQ(objects[row.name]->activeSelf(), row.shownByExit) << "Exit: " << row.name;
+    EXPECT_TRUE(Object("menuPanel").activeSelf());
+
+    Tap("Cross");
+    for (const ExitRow& row : kExitTable)
+        EXPECT_EQ(objects[row.name]->activeSelf(), !row.shownByExit) << "Cross: " << row.name;
+    RunFor(1.2);
+    EXPECT_TRUE(Object("menuPanel").position() == panelBefore);
+    EXPECT_FALSE(engine.services().quitRequested());
+}
+
+TEST_F(MainMenuTest, TickQuitsTheGame) {
+    Load("Menu");
+    Tap("exit");
+    Tap("Tick");
+    EXPECT_TRUE(engine.services().quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "menus/selection_scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "menu_test_fixture.hpp"
+#include "platform/canvas_slider.hpp"
+#include "scenes/game_settings.hpp"
+
+namespace {
+
+using menus_test::kFrame;
+
+GameSaveData EverythingOpen() {
+    GameSaveData progress;
+    progress.LockMainButtons = 3;
+    progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 10;
+    return progress;
+}
+
+class SelectionTest : public menus_test::MenuScenes {
+protected:
+    void OpenSelection(const GameSaveData& progress = EverythingOpen()) {
+        SaveProgress(progress);
+        Load("SelectMenuType");
+    }
+    // From any level list to the level list of category 1, 2 or 3.
+    void OpenCategory(int category) {
+        Tap("BackToCategories");
+        Tap("buttons" + std::to_string(category));
+    }
+    bool Shown(const std::string& name) {
+        platform::GameObject* o = Named(name);
+        return o && o->activeSelf();
+    }
+    // An object by name whether shown or not, searched among the top-level objects and their
+    // children by path ("FreamAll/LevelSelectionScene1").
+    platform::GameObject* Named(const std::string& name) {
+        platform::GameObject* found = nullptr;
+        engine.ForEachObject([&](platform::GameObject& o) {
+            if (!found && o.name == name) found = &o;
+        });
+        return found;
+    }
+    SelectionScene& Selection() { return *Object("SelectionScene").Get<SelectionScene>(); }
+    platform::CanvasSlider& Bar() {
+        return *Named("LoadingBar")->Get<platform::CanvasSlider>();
+    }
+    GameManager& game = GameManager::Instance();
+};
+
+TEST_F(SelectionTest, OpensOnTheLevelListOfCategoryTwo) {
+    SelectionScene::LevelNo = 7;  // left over from the previous level
+    SelectionScene::IsLoading = true;
+    OpenSelection(GameSaveData{});
+
+    EXPECT_EQ(game.currentLevel, 2);
+    EXPECT_FALSE(game.lev1);
+    EXPECT_TRUE(game.lev2);
+    EXPECT_FALSE(game.lev3);
+    EXPECT_EQ(SelectionScene::LevelNo, 0);
+    EXPECT_FALSE(SelectionScene::IsLoading);
+    EXPECT_TRUE(Shown("LevelSelectionScene2"));
+    EXPECT_FALSE(Shown("LevelSelectionScene1"));
+    EXPECT_FALSE(Shown("LevelSelectionScene3"));
+    EXPECT_FALSE(Shown("SelectCategories"));
+    EXPECT_TRUE(Shown("NextBg"));
+    EXPECT_FALSE(Shown("bg"));
+    EXPECT_FALSE(Shown("LoadingCanvus"));
+}
+
+TEST_F(SelectionTest, HandsTheCustomersPerLevelToTheGameState) {
+    OpenSelection();
+    const std::array<std::int32_t, 10> handed = {
+        game.CustomerINLevel1, game.CustomerINLevel2, game.CustomerINLevel3,
+        game.CustomerINLevel4, game.CustomerINLevel5, game.CustomerINLevel6,
+        game.CustomerINLevel7, game.CustomerINLevel8, game.CustomerINLevel9,
+        game.CustomerINLevel10};
+    EXPECT_EQ(handed, (std::array<std::int32_t, 10>{2, 2, 3, 3, 3, 4, 4, 4, 5, 5}));
+}
+
+TEST_F(SelectionTest, BackToCategoriesShowsTheChoiceAndKeepsTheCategory) {
+    OpenSelection();
+    Tap("BackToCategories");
+    EXPECT_TRUE(Shown("SelectCategories"));
+    EXPECT_TRUE(Shown("bg"));
+    EXPECT_FALSE(Shown("NextBg"));
+    for (const char* list : {"LevelSelectionScene1", "LevelSelectionScene2", "LevelSelectionScene3"})
+        EXPECT_FALSE(Shown(list)) << list;
+    EXPECT_EQ(game.currentLevel, 2);
+    EXPECT_TRUE(game.lev2);
+}
+
+struct CategoryCase {
+    int card;
+    bool nextBgShown;  // category 3 leaves the backgrounds as the category choice had them
+};
+
+class SelectionCategoryTest : public SelectionTest,
+                              public ::testing::WithParamInterface<CategoryCase> {};
+
+TEST_P(SelectionCategoryTest, ACategoryCardOpensItsLevelList) {
+    const CategoryCase c = GetParam();
+    OpenSelection();
+    OpenCategory(c.card);
+
+    EXPECT_EQ(game.currentLevel, c.card);
+    EXPECT_EQ(game.lev1, c.card == 1);
+    EXPECT_EQ(game.lev2, c.card == 2);
+    EXPECT_EQ(game.lev3, c.card == 3);
+    for (int list = 1; list <= 3; ++list)
+        EXPECT_EQ(Shown("LevelSelectionScene" + std::to_string(list)), list == c.card) << list;
+    EXPECT_FALSE(Shown("SelectCategories"));
+    EXPECT_EQ(Shown("NextBg"), c.nextBgShown);
+    EXPECT_EQ(Shown("bg"), !c.nextBgShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, SelectionCategoryTest,
+                         ::testing::Values(CategoryCase{1, true}, CategoryCase{2, true},
+                                           CategoryCase{3, false}));
+
+TEST_F(SelectionTest, BackToMainLoadsTheMenu) {
+    OpenSelection();
+    Tap("BackToCategories");
+    Tap("BackToMain");
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+
+TEST_F(SelectionTest, ALevelButtonRecordsTheLevelAndItself) {
+    OpenSelection();
+    game.CountCustomers = 3;
+    Press("levelButtons7");
+    EXPECT_EQ(SelectionScene::LevelNo, 7);
+    EXPECT_EQ(game.CountCustomers, 0);
+    EXPECT_EQ(game.ButtonTag.get(), &Object("levelButtons7"));
+    EXPECT_EQ(game.ButtonTag->tag, "Level2");
+}
+
+// The helicopter's flight per level: it sets off 0.2 s after the tap and lasts T seconds.
+struct FlightCase {
+    int level;
+    double seconds;
+};
+
+class SelectionHelicopterTest : public SelectionTest,
+                                public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
+    const FlightCase c = GetParam();
+    OpenSelection();
+    platform::GameObject& helicopter = Object("Helicopter");
+    const platform::Vec3 start = helicopter.position();
+    platform::GameObject& button = Object("levelButtons" + std::to_string(c.level));
+    const platform::Vec3 target = button.position();
+
+    Press(button.name);
+    RunFor(0.17);
+    EXPECT_TRUE(helicopter.position() == start) << "left before the pause was over";
+    RunFor(c.seconds - 0.07);  // 0.1 s before it should arrive
+    EXPECT_GT(std::abs(helicopter.position().x - target.x) +
+                  std::abs(helicopter.position().y - target.y),
+              0.01f);
+    EXPECT_FALSE(helicopter.position() == start);
+    RunFor(0.15);
+    EXPECT_NEAR(helicopter.position().x, target.x, 1e-4);
+    EXPECT_NEAR(helicopter.position().y, target.y, 1e-4);
+    EXPECT_FLOAT_EQ(helicopter.position().z, start.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SelectionHelicopterTest,
+    ::testing::Values(FlightCase{1, 1}, FlightCase{2, 1}, FlightCase{3, 1}, FlightCase{4, 1},
+                      FlightCase{5, 1}, FlightCase{6, 2}, FlightCase{7, 2}, FlightCase{8, 2.5},
+                      FlightCase{9, 2}, FlightCase{10, 2.5}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(SelectionTest, ALevelChosenWithoutAButtonUnderTheFingerLeavesTheHelicopter) {
+    OpenSelection();
+    Tap(platform::Vec2{0, 4.6f});  // the pointer now rests on the title, away from every level button
+    const platform::Vec3 start = Object("Helicopter").position();
+    Selection().ReceiveMessage("Level5");
+    RunFor(1.5);
+    EXPECT_TRUE(Object("Helicopter").position() == start);
+    EXPECT_EQ(SelectionScene::LevelNo, 5);
+    RunFor(0.6);
+    EXPECT_TRUE(SelectionScene::IsLoading);
+}
+
+}  // namespace

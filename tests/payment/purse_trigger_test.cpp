@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payment/counter_fixture.hpp"
+
+using namespace platform;
+
+namespace {
+
+class Purse : public CounterFixture {
+protected:
+    void SetUpCustomer(int bags) {
+        SaveProgress([bags](GameSaveData& d) { d.UserBags = bags; });
+        BuildCounter();
+        NewCustomer();
+        OpenPurse();
+    }
+    GameObject& changeHand() { return Obj("HandReturnMoney"); }
+    void ExpectHandParked() {
+        EXPECT_FALSE(changeHand().activeSelf());
+        EXPECT_EQ(changeHand().position(), (Vec3{1.17f, 1.54f, 0}));
+    }
+};
+
+class ChangeNotes : public Purse, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
+    const int n = GetParam();
+    SetUpCustomer(2);
+    PurseTrigger::NoteGiveCount = n;
+    ShowMoneyBox(1);  // its count is not complete: it only waits to be closed by the bill
+    for (int i = 1; i <= n; ++i) {
+        changeHand().SetActive(true);
+        const std::string name = "change " + std::to_string(i);
+        DropOnto(NewObject(name, "1", {-7, -4, 0}), kPurseAt);
+        EXPECT_FALSE(engine.Find(name));
+        EXPECT_EQ(purse().CountNotes, i);
+        ExpectHandParked();
+        EXPECT_EQ(Obj("MoneyBox").activeSelf(), i < n);
+    }
+    if (n == 0) purse().GentrateBil();  // the money box prints it when no change is due
+
+    EXPECT_FALSE(engine.Find("Bill"));
+    Frames(n == 0 ? 30 : 29);
+    ASSERT_TRUE(engine.Find("Bill"));
+    GameObject& bill = Obj("Bill");
+    EXPECT_EQ(bill.position(), (Vec3{3.24f, -0.51f, 0}));
+    EXPECT_EQ(purse().BillClone.get(), &bill);
+    Frames(29);
+    EXPECT_FALSE(bill.Get<BillDrag>()->enabled());
+    Frames(1);
+    EXPECT_TRUE(bill.Get<BillDrag>()->enabled());
+    EXPECT_TRUE(Obj("HandBillToCustomer").activeSelf());
+
+    // The bill goes in by drag.
+    Press({3.24f, -0.51f});
+    Move({-5, 3});
+    EXPECT_FALSE(engine.Find("Bill"));
+    EXPECT_EQ(purse().CountNotes, n + 1);
+    EXPECT_FALSE(Obj("HandBillToCustomer").activeSelf());
+    EXPECT_FALSE(purse().gameObject().Get<BoxCollider2D>()->enabled());
+    Release({-5, 3});
+    till().CashtoGivePlace = {3.4f, 1.5f};  // where the last of this customer's notes was laid
+
+    Frames(58);  // one frame short of 1 s after the bill went in
+    EXPECT_FALSE(againWork().activeSelf());
+    EXPECT_EQ(till().BagsCounter, 2);
+    Frames(1);
+    EXPECT_TRUE(againWork().activeSelf());
+    EXPECT_FALSE(Obj("CustomerGivingCash").activeSelf());
+    EXPECT_EQ(till().BagsCounter, 1);
+    EXPECT_EQ(till().BagsCountertxt->text(), "1");
+    EXPECT_EQ(till().CashtoGivePlace.x, 3);
+    EXPECT_EQ(till().CashtoGivePlace.y, 1.5f);
+    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
+    EXPECT_EQ(Obj("TimmerMover").Get<UiPanel>()->anchoredX(), -615);
+
+    GameObject& customer = *till().CloneCustomer;
+    Frames(1);
+    EXPECT_EQ(customer.position(), (Vec3{0.32f, -0.65f, 0}));  // walks after a 0.02 s delay
+    Run(1.03);
+    EXPECT_NEAR(customer.position().x, 12.56f, 1e-4);
+    EXPECT_NEAR(customer.position().y, -0.65f, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneToThree, ChangeNotes, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountBelowZero) {
+    SetUpCustomer(0);
+    PurseTrigger::NoteGiveCount = 0;
+    DropOnto(NewObject("bill", "", {-7, -4, 0}), kPurseAt);
+    Run(1);
+    EXPECT_EQ(till().BagsCounter, -1);
+    EXPECT_EQ(till().BagsCountertxt->text(), "-1");
+    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 1);
+}
+
+// The change hint loops without end; the purse stops it when it parks the hand, so that the
+// next customer's hint glides back to the parking place.
+TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
+    SetUpCustomer(2);
+    auto payOneNoteWithChangeOf1 = [this] {
+        till().TotalAmount = 1;
+        ShowMoneyBox(1);
+        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), kMoneyBoxAt);
+        Frames(90);
+    };
+    payOneNoteWithChangeOf1();
+    Run(1);  // the hint runs
+    DropOnto(*moneyBox().CloneChangeBack, kPurseAt);
+    Run(1.5);
+    ExpectHandParked();
+    EXPECT_EQ(engine.tweens().CountFor(changeHand()), 0);
+
+    // The next customer: the box is shown again and pays out again.
+    PurseTrigger::NoteGiveCount = 0;
+    purse().CountNotes = 0;
+    CollectCashTrigger::NoteCounter = 0;
+    for (int entry = 0; entry < 3; ++entry) {
+        boxNote(entry).Get<BoxCollider2D>()->SetEnabled(true);
+        boxNote(entry).Get<BoxCollider2D>()->isTrigger = true;
+    }
+    payOneNoteWithChangeOf1();
+    EXPECT_EQ(engine.tweens().CountFor(changeHand()), 1);
+    Frames(24 + 30);  // half way through the glide
+    const Vec3 start = boxNote(0).position() + Vec3{-0.2f, 0, 0};
+    EXPECT_NEAR(changeHand().position().x, (start.x + 1.17f) / 2, 0.01f);
+    EXPECT_NEAR(changeHand().position().y, (start.y + 1.54f) / 2, 0.01f);
+}
+
+}  // namespace

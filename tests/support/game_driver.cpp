@@ -1,0 +1,185 @@
+#include "support/game_driver.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <fstream>
+#include <iterator>
+
+#include "app/backends/headless_backend.hpp"
+#include "core/save_file_format.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/text_label.hpp"
+#include "scenes/scene_registry.hpp"
+
+namespace {
+
+constexpr int kDragMoves = 12;
+
+// A new folder under the system's temporary folder for this driver alone.
+std::string MakeDataFolder() {
+    static std::atomic<int> counter{0};
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tinytill-driver-" + std::to_string(::getpid()) + "-" +
+                         std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+// The data folder must be chosen before the engine and the game exist.
+std::string ChooseDataFolder() {
+    std::string folder = MakeDataFolder();
+    platform::SetPersistentDataPath(folder);
+    return folder;
+}
+
+platform::GameObject* ActiveChild(const platform::GameObject& parent, std::string_view name) {
+    for (const auto& child : parent.children())
+        if (child->activeSelf() && !child->destroyed() && child->name == name) return child.get();
+    return nullptr;
+}
+
+}  // namespace
+
+GameDriver::GameDriver() : dataFolder_(ChooseDataFolder()) { SetUpGame(engine_); }
+
+GameDriver::~GameDriver() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void GameDriver::Load(const std::string& scene) {
+    engine_.LoadSceneNow(scene);
+    Frame();
+}
+
+void GameDriver::Frame() { engine_.Frame(kFrameStep); }
+
+void GameDriver::Run(double seconds) {
+    const long frames = std::lround(seconds / kFrameStep);
+    for (long i = 0; i < frames; ++i) Frame();
+}
+
+bool GameDriver::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    const double end = seconds() + maxSeconds;
+    while (!done()) {
+        if (seconds() >= end) return false;
+        Frame();
+    }
+    return true;
+}
+
+platform::GameObject* GameDriver::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) return engine_.Find(nameOrPath);
+    platform::GameObject* found = nullptr;
+    const std::string_view top = nameOrPath.substr(0, slash);
+    engine_.ForEachObject([&](platform::GameObject& o) {
+        if (found || o.parent() || o.name != top || !o.activeSelf() || o.destroyed()) return;
+        platform::GameObject* at = &o;
+        std::string_view rest = nameOrPath.substr(slash + 1);
+        while (at && !rest.empty()) {
+            const auto next = rest.find('/');
+            at = ActiveChild(*at, rest.substr(0, next));
+            rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+        }
+        found = at;
+    });
+    return found;
+}
+
+std::vector<platform::GameObject*> GameDriver::TopLevelTagged(std::string_view tag) const {
+    std::vector<platform::GameObject*> found;
+    engine_.ForEachObject([&](platform::GameObject& o) {
+        if (!o.parent() && o.tag == tag && o.activeSelf() && !o.destroyed()) found.push_back(&o);
+    });
+    return found;
+}
+
+platform::GameObject& GameDriver::Get(std::string_view nameOrPath) const {
+    platform::GameObject* object = Find(nameOrPath);
+    if (!object) {
+        ADD_FAILURE() << "no active object " << nameOrPath;
+        throw std::runtime_error("no active object " + std::string(nameOrPath));
+    }
+    return *object;
+}
+
+platform::Vec2 GameDriver::TouchPoint(const platform::GameObject& object) {
+    const platform::Vec3 p = object.position();
+    const platform::Vec3 scale = object.lossyScale();
+    platform::Vec2 offset{};
+    if (auto* box = object.Get<platform::BoxCollider3D>())
+        offset = {box->center.x, box->center.y};
+    else if (auto* box2 = object.Get<platform::BoxCollider2D>())
+        offset = box2->offset;
+    const platform::Vec3 turned =
+        platform::RotateZ({offset.x * scale.x, offset.y * scale.y, 0}, object.rotation());
+    return {p.x + turned.x, p.y + turned.y};
+}
+
+bool GameDriver::Tap(std::string_view nameOrPath) {
+    platform::GameObject* object = Find(nameOrPath);
+    if (!object) return false;
+    TapAt(TouchPoint(*object));
+    return true;
+}
+
+void GameDriver::TapAt(platform::Vec2 at) {
+    engine_.pointer().Press(at);
+    Frame();
+    engine_.pointer().Release(at);
+    Frame();
+}
+
+bool GameDriver::Drag(std::string_view nameOrPath, platform::Vec2 to) {
+    platform::GameObject* object = Find(nameOrPath);
+    if (!object) return false;
+    DragBetween(TouchPoint(*object), to);
+    return true;
+}
+
+void GameDriver::DragBetween(platform::Vec2 from, platform::Vec2 to) {
+    engine_.pointer().Press(from);
+    Frame();
+    for (int i = 1; i <= kDragMoves; ++i) {
+        const float t = static_cast<float>(i) / kDragMoves;
+        engine_.pointer().Move({platform::Lerp(from.x, to.x, t), platform::Lerp(from.y, to.y, t)});
+        Frame();
+    }
+    engine_.pointer().Release(to);
+    Frame();
+}
+
+std::string GameDriver::Label(std::string_view nameOrPath) const {
+    platform::GameObject* object = Find(nameOrPath);
+    if (!object) return "";
+    auto* label = object->Get<platform::TextLabel>();
+    return label ? label->text() : "";
+}
+
+std::vector<std::uint8_t> GameDriver::SaveFile() const {
+    std::ifstream file(std::filesystem::path(dataFolder_) / "GameDataFile.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::optional<GameSaveData> GameDriver::SavedProgress() const {
+    const std::vector<std::uint8_t> bytes = SaveFile();
+    if (bytes.empty()) return std::nullopt;
+    return save_file::Decode(bytes).record;
+}
+
+bool GameDriver::Screenshot(const std::string& path) const {
+    auto backend = backends::HeadlessBackend::Create(backends::HeadlessBackend::kDefaultWidth,
+                                                     backends::HeadlessBackend::kDefaultHeight,
+                                                     TINYTILL_ASSET_DIR);
+    if (!backend) return false;
+    backend->Render(platform::BuildDrawList(engine_));
+    return backend->SavePng(path);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_save_data.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/vec.hpp"
+
+// Plays the game in a test as a child would: loads a scene, lets time pass on a fixed frame
+// step, and taps and drags at the places where objects stand. It owns the engine (with every
+// scene of the game) and a data folder of its own, removed again afterwards, so each test
+// starts without a save file.
+//
+//   GameDriver game;
+//   game.Load("CashierCounter");
+//   game.Tap("PlayBtn");
+//   game.RunUntil([&] { return game.IsShown("EnterAmountandPlus"); }, 10);
+class GameDriver {
+public:
+    static constexpr float kFrameStep = 1 / 60.f;
+
+    GameDriver();
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    platform::Engine& engine() { return engine_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+
+    // Loads the scene now and runs one frame, so its scripts have started.
+    void Load(const std::string& scene);
+    void Frame();
+    // Whole frames for that many seconds of game time.
+    void Run(double seconds);
+    // Frames until done() holds, checked before each frame; false when maxSeconds pass first.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    double seconds() const { return engine_.time().unscaledTime; }
+
+    // An active object by name, or by path from a top-level object ("WinDialog/PlayBtn").
+    platform::GameObject* Find(std::string_view nameOrPath) const;
+    // The active top-level objects with that tag, in the order they were made (copies of
+    // templates are made at the top level).
+    std::vector<platform::GameObject*> TopLevelTagged(std::string_view tag) const;
+    // The same, failing the test when there is none.
+    platform::GameObject& Get(std::string_view nameOrPath) const;
+    // Where a finger presses the object: the middle of its tap or drop box.
+    static platform::Vec2 TouchPoint(const platform::GameObject& object);
+
+    // Press and release on the object (one frame each); false when it is not there.
+    bool Tap(std::string_view nameOrPath);
+    void TapAt(platform::Vec2 at);
+    // Press on the object, move in several frames to the place, release there.
+    bool Drag(std::string_view nameOrPath, platform::Vec2 to);
+    void DragBetween(platform::Vec2 from, platform::Vec2 to);
+
+    // The text of the object's label; empty when there is no such object or label.
+    std::string Label(std::string_view nameOrPath) const;
+    // Whether an object of that name is active in the scene.
+    bool IsShown(std::string_view nameOrPath) const { return Find(nameOrPath) != nullptr; }
+
+    // The save file as it lies in the data folder (empty when there is none), and read back.
+    std::vector<std::uint8_t> SaveFile() const;
+    std::optional<GameSaveData> SavedProgress() const;
+
+    // Draws the scene into a PNG file as the headless program does; false when it cannot.
+    bool Screenshot(const std::string& path) const;
+
+private:
+    std::string dataFolder_;
+    platform::Engine engine_;
+};
