@@ -2,12 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <string>
 
+#include "app/backends/run_game.hpp"
 #include "app/backends/sdl_version.hpp"
 
 namespace app {
 namespace {
+
+// CLI11's own check for this prints the whole range of a double.
+const CLI::Validator kAboveZero(
+    [](std::string& text) {
+        try {
+            if (std::stod(text) > 0) return std::string();
+        } catch (const std::exception&) {
+        }
+        return "must be a number above 0, not " + text;
+    },
+    "> 0");
 
 void AddOptions(CLI::App& cli, Options& o, std::uint64_t& seed, long& frames, double& seconds) {
     cli.add_option("--scene", o.scene, "Scene to start with (default: Menu, or Sample without it)");
@@ -16,9 +29,8 @@ void AddOptions(CLI::App& cli, Options& o, std::uint64_t& seed, long& frames, do
     cli.add_option("--seed", seed, "Seed of the game's random numbers, for a repeatable run");
     cli.add_flag("--headless", o.headless, "Run without a window, with a fixed 1/60 s step");
     cli.add_option("--frames", frames, "Quit after this many frames (headless default: 600)")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", seconds, "Quit after this much game time")
-        ->check(CLI::PositiveNumber);
+        ->check(kAboveZero);
+    cli.add_option("--seconds", seconds, "Quit after this much game time")->check(kAboveZero);
     cli.add_option("--input", o.inputFile,
                    "Pointer events to play, one per line: SECONDS press|move|release X Y");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame to this PNG file");
@@ -45,7 +57,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        parsed.exitCode = cli.exit(e);
+        // --help and --version end well; a mistake is a usage error like any other.
+        parsed.exitCode = cli.exit(e) == 0 ? kExitOk : kExitBadUsage;
         return parsed;
     }
     if (cli.count("--seed")) o.seed = seed;

@@ -48,6 +48,7 @@ void CashierCounter::Start() {
 }
 
 void CashierCounter::StartCashierLevel() {
+    GameManager::Instance().GamebyCash = false;  // a cashier level leaves shopping mode behind
     ResetTill();
     SetSpawnPositions();
     LoadStock();

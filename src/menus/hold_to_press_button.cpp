@@ -15,7 +15,9 @@ void HoldToPressButton::OnPointerDrag() {
     if (platform::HitTest(engine(), engine().pointer().worldPosition()) != &gameObject()) Cancel();
 }
 
-void HoldToPressButton::OnPointerUp() { Cancel(); }
+void HoldToPressButton::OnPointerUp() {
+    Cancel();
+}
 
 void HoldToPressButton::Cancel() {
     holding_ = false;

@@ -2,9 +2,13 @@
 
 #include "platform/log.hpp"
 
-void LoadingBar::Start() { Invoke("ShowInterstitial", 1.5); }
+void LoadingBar::Start() {
+    Invoke("ShowInterstitial", 1.5);
+}
 
-void LoadingBar::ShowInterstitial() { platform::Log("InterstitialCalled"); }
+void LoadingBar::ShowInterstitial() {
+    platform::Log("InterstitialCalled");
+}
 
 void LoadingBar::EndAnim() {
     platform::GameObject* parent = gameObject().parent();

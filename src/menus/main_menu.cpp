@@ -3,11 +3,17 @@
 #include "platform/engine.hpp"
 #include "scenes/game_settings.hpp"
 
-void MainMenu::Start() { engine().SetTimeScale(1); }
+void MainMenu::Start() {
+    engine().SetTimeScale(1);
+}
 
-void MainMenu::Play() { engine().LoadScene("SelectMenuType"); }
+void MainMenu::Play() {
+    engine().LoadScene("SelectMenuType");
+}
 
-void MainMenu::rateus() { engine().services().OpenUrl(GameSettings::StoreAddress()); }
+void MainMenu::rateus() {
+    engine().services().OpenUrl(GameSettings::StoreAddress());
+}
 
 void MainMenu::Messages(platform::MessageTable& t) {
     t.On("Play", [this] { Play(); });

@@ -27,11 +27,17 @@ void MenuBtn::SoundOff() {
         if (auto* source = music->Get<platform::AudioSource>()) source->Stop();
 }
 
-void MenuBtn::Exit() { ShowExitDialog(true); }
+void MenuBtn::Exit() {
+    ShowExitDialog(true);
+}
 
-void MenuBtn::Tick() { engine().services().Quit(); }
+void MenuBtn::Tick() {
+    engine().services().Quit();
+}
 
-void MenuBtn::Cross() { ShowExitDialog(false); }
+void MenuBtn::Cross() {
+    ShowExitDialog(false);
+}
 
 void MenuBtn::ShowExitDialog(bool open) {
     SetShown(PlayBtn, !open);

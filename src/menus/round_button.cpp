@@ -14,8 +14,8 @@ void DressAsRoundButton(platform::GameObject& object, const RoundButtonLook& loo
         const float side = look.size * 0.58f;
         icon.Add<platform::Sprite>(look.icon, platform::Vec2{side, side}, look.sortingOrder + 1);
     } else {
-        auto& label = icon.Add<platform::TextLabel>(look.symbol, look.size * 0.42f,
-                                                    look.sortingOrder + 1);
+        auto& label =
+            icon.Add<platform::TextLabel>(look.symbol, look.size * 0.42f, look.sortingOrder + 1);
         label.color = {255, 255, 255, 255};
     }
 }

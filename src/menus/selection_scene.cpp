@@ -17,6 +17,7 @@ void SelectionScene::Start() {
     SetShown(SelectCategories, true);
     HideLevelLists();
     LevelNo = 0;
+    GameManager::Instance().GamebyCash = false;  // no level is being shopped for here
     CopyCustomersPerLevel();
     Button2Pressed();
 }
@@ -92,18 +93,40 @@ void SelectionScene::BackToCategories() {
     HideLevelLists();
 }
 
-void SelectionScene::BackToMain() { engine().LoadScene("Menu"); }
+void SelectionScene::BackToMain() {
+    engine().LoadScene("Menu");
+}
 
-void SelectionScene::Level1() { ChooseLevel(1, 1); }
-void SelectionScene::Level2() { ChooseLevel(2, 1); }
-void SelectionScene::Level3() { ChooseLevel(3, 1); }
-void SelectionScene::Level4() { ChooseLevel(4, 1); }
-void SelectionScene::Level5() { ChooseLevel(5, 1); }
-void SelectionScene::Level6() { ChooseLevel(6, 2); }
-void SelectionScene::Level7() { ChooseLevel(7, 2); }
-void SelectionScene::Level8() { ChooseLevel(8, 2.5); }
-void SelectionScene::Level9() { ChooseLevel(9, 2); }
-void SelectionScene::Level10() { ChooseLevel(10, 2.5); }
+void SelectionScene::Level1() {
+    ChooseLevel(1, 1);
+}
+void SelectionScene::Level2() {
+    ChooseLevel(2, 1);
+}
+void SelectionScene::Level3() {
+    ChooseLevel(3, 1);
+}
+void SelectionScene::Level4() {
+    ChooseLevel(4, 1);
+}
+void SelectionScene::Level5() {
+    ChooseLevel(5, 1);
+}
+void SelectionScene::Level6() {
+    ChooseLevel(6, 2);
+}
+void SelectionScene::Level7() {
+    ChooseLevel(7, 2);
+}
+void SelectionScene::Level8() {
+    ChooseLevel(8, 2.5);
+}
+void SelectionScene::Level9() {
+    ChooseLevel(9, 2);
+}
+void SelectionScene::Level10() {
+    ChooseLevel(10, 2.5);
+}
 
 void SelectionScene::ChooseLevel(std::int32_t level, double flightSeconds) {
     StartSequence(StartLoading());
@@ -164,7 +187,9 @@ void SelectionScene::LoadSceneOfPressedButton() {
     }
 }
 
-void SelectionScene::resetdata() { GameDataHelper::DeleteGameProgress(); }
+void SelectionScene::resetdata() {
+    GameDataHelper::DeleteGameProgress();
+}
 
 void SelectionScene::Messages(platform::MessageTable& t) {
     t.On("Button1Pressed", [this] { Button1Pressed(); });

@@ -4,7 +4,9 @@
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 
-void ShowInterAd::Start() { Invoke("ShowInterstitial", 1.0); }
+void ShowInterAd::Start() {
+    Invoke("ShowInterstitial", 1.0);
+}
 
 void ShowInterAd::ShowInterstitial() {
     engine().services().ads().ShowInterstitial();

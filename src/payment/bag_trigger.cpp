@@ -2,27 +2,22 @@
 
 #include "core/game_manager.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
 #include "payment/products_drag.hpp"
-#include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "platform/sprite_button.hpp"
 
 using platform::ObjectRef;
 using platform::WaitSeconds;
 
-namespace {
-void Show(const ObjectRef& object, bool on) {
-    if (object) object->SetActive(on);
+void BagTrigger::OnTriggerEnter2D(platform::GameObject& other) {
+    StartSequence(TakeGoods(other.ref()));
 }
-}  // namespace
-
-void BagTrigger::OnTriggerEnter2D(platform::GameObject& other) { StartSequence(TakeGoods(other.ref())); }
 
 platform::Sequence BagTrigger::TakeGoods(ObjectRef goods) {
     const bool byCash = GameManager::Instance().GamebyCash;
-    Show(HandProductToBag, false);
-    if (goods) StopDragging(*goods);
+    till::SetShown(HandProductToBag, false);
+    StopDragging(goods);
     if (BagTouchPaticle) BagTouchPaticle->Play();
     co_await WaitSeconds{kTakeSeconds};
 
@@ -39,9 +34,9 @@ platform::Sequence BagTrigger::TakeGoods(ObjectRef goods) {
     LetCustomerPay();
 }
 
-void BagTrigger::StopDragging(platform::GameObject& goods) const {
-    if (auto* drag = goods.Get<ProductsDrag>()) drag->SetEnabled(false);
-    if (auto* box = goods.Get<platform::BoxCollider2D>()) box->SetEnabled(false);
+void BagTrigger::StopDragging(const ObjectRef& goods) const {
+    till::SetComponentEnabled<ProductsDrag>(goods, false);
+    till::SetColliderEnabled(goods, false);
 }
 
 void BagTrigger::SlideOut() {
@@ -51,7 +46,7 @@ void BagTrigger::SlideOut() {
         .SetEase(platform::Ease::Linear)
         .SetLoop(platform::LoopType::None)
         .SetDelay(kSlideDelay);
-    if (auto* box = gameObject().Get<platform::BoxCollider2D>()) box->SetEnabled(false);
+    till::SetColliderEnabled(gameObject().ref(), false);
 }
 
 void BagTrigger::CallNextGoods(bool byCash) {
@@ -62,8 +57,7 @@ void BagTrigger::CallNextGoods(bool byCash) {
 
 void BagTrigger::LetCustomerPay() {
     if (!Spawner) return;
-    if (ObjectRef customer = Spawner->CloneCustomer)
-        if (auto* button = customer->Get<platform::SpriteButton>()) button->SetEnabled(true);
-    Show(DialogEnterAndPlus, false);
-    Show(DialogTapCustomer, true);
+    till::SetButtonEnabled(Spawner->CloneCustomer, true);
+    till::SetShown(DialogEnterAndPlus, false);
+    till::SetShown(DialogTapCustomer, true);
 }

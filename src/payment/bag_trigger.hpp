@@ -31,7 +31,7 @@ public:
 private:
     // One run per good that touches the bag.
     platform::Sequence TakeGoods(platform::ObjectRef goods);
-    void StopDragging(platform::GameObject& goods) const;
+    void StopDragging(const platform::ObjectRef& goods) const;
     void SlideOut();
     void CallNextGoods(bool byCash);
     void LetCustomerPay();

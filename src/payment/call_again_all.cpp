@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
 #include "menus/selection_scene.hpp"
 #include "payment/collect_cash_trigger.hpp"
 #include "payment/purse_trigger.hpp"
@@ -30,9 +32,12 @@ struct CategoryProgress {
 // The first category flag that is set decides; none set means no category.
 std::optional<CategoryProgress> ProgressOfPlayedCategory(GameSaveData& save) {
     GameManager& game = GameManager::Instance();
-    if (game.lev1) return CategoryProgress{save.unlockLevel1, game.currentforlevel1, save.saveStarsValue1};
-    if (game.lev2) return CategoryProgress{save.unlockLevel2, game.currentforlevel2, save.saveStarsValue2};
-    if (game.lev3) return CategoryProgress{save.unlockLevel3, game.currentforlevel3, save.saveStarsValue3};
+    if (game.lev1)
+        return CategoryProgress{save.unlockLevel1, game.currentforlevel1, save.saveStarsValue1};
+    if (game.lev2)
+        return CategoryProgress{save.unlockLevel2, game.currentforlevel2, save.saveStarsValue2};
+    if (game.lev3)
+        return CategoryProgress{save.unlockLevel3, game.currentforlevel3, save.saveStarsValue3};
     return std::nullopt;
 }
 
@@ -50,17 +55,11 @@ std::int32_t StarsFor(std::int32_t customers, std::int32_t withoutBag) {
     return 1;
 }
 
-void Show(const platform::ObjectRef& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void ShowNumber(const platform::Ref<platform::TextLabel>& label, std::int32_t number) {
-    if (label) label->SetText(std::to_string(number));
-}
-
 }  // namespace
 
-void CallAgainAll::Messages(platform::MessageTable& t) { t.On("setFalse", [this] { setFalse(); }); }
+void CallAgainAll::Messages(platform::MessageTable& t) {
+    t.On("setFalse", [this] { setFalse(); });
+}
 
 void CallAgainAll::OnEnable() {
     StartSequence(Turnover());
@@ -73,11 +72,13 @@ void CallAgainAll::OnEnable() {
 // counting at 1 whatever an earlier level left in the counter.
 void CallAgainAll::Start() {
     EarnMoney = 0;
-    Show(WinDialog, false);
+    till::SetShown(WinDialog, false);
     if (!GameManager::Instance().GamebyCash) CustomerCount = 1;
 }
 
-void CallAgainAll::setFalse() { [[maybe_unused]] const bool byCash = GameManager::Instance().GamebyCash; }
+void CallAgainAll::setFalse() {
+    [[maybe_unused]] const bool byCash = GameManager::Instance().GamebyCash;
+}
 
 void CallAgainAll::GiveBoxNotesBackTheirTriggers() {
     for (const platform::ObjectRef& note : NotesInBox) {
@@ -92,7 +93,7 @@ void CallAgainAll::GiveBoxNotesBackTheirTriggers() {
 void CallAgainAll::ClearCalculator() {
     if (BillText) BillText->SetText("");
     if (BalanceText) BalanceText->gameObject().SetActive(false);
-    Show(BalanceWord, false);
+    till::SetShown(BalanceWord, false);
 }
 
 void CallAgainAll::ClearCustomerValues() {
@@ -176,7 +177,8 @@ void CallAgainAll::RecordUnlockAndStars() {
 
 void CallAgainAll::OpenNextCategoryAfterLevelTen() {
     GameSaveData& save = *GameSaveData::Instance;
-    if (SelectionScene::LevelNo != 10 || GameManager::Instance().currentLevel != save.LockMainButtons)
+    if (SelectionScene::LevelNo != 10 ||
+        GameManager::Instance().currentLevel != save.LockMainButtons)
         return;
     save.LockMainButtons += 1;
     GameDataHelper::SaveProgess();
@@ -184,10 +186,10 @@ void CallAgainAll::OpenNextCategoryAfterLevelTen() {
 
 void CallAgainAll::ShowWinDialog() {
     EarnMoney = kCoinsPerCustomer * CustomersOfLevel();
-    Show(WinDialog, true);
-    ShowNumber(EarnedCoinsText, EarnMoney);
+    till::SetShown(WinDialog, true);
+    till::ShowNumber(EarnedCoinsText, EarnMoney);
     CashierCounter::TotalMoneyUser += EarnMoney;
-    ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
+    till::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
 }
 
 void CallAgainAll::SaveCoinsAndBags() {

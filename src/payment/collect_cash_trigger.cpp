@@ -3,6 +3,7 @@
 #include <array>
 
 #include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
 #include "payment/my_money_drag.hpp"
 #include "payment/purse_trigger.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -36,10 +37,6 @@ constexpr std::array<ChangeLayout, 10> kChangeLayouts{{
     {3, {2, 1, 1}, 1},
 }};
 
-void Show(const ObjectRef& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 platform::BoxCollider2D* BoxOf(GameObject* object) {
     return object ? object->Get<platform::BoxCollider2D>() : nullptr;
 }
@@ -50,7 +47,7 @@ platform::BoxCollider2D* BoxOf(GameObject* object) {
 // shows the box again for the next customer, and with it the notes the change is copied from.
 // (The next-customer object gives them back their trigger colliders.)
 void CollectCashTrigger::OnEnable() {
-    for (const ObjectRef& note : NotesInBox) Show(note, true);
+    for (const ObjectRef& note : NotesInBox) till::SetShown(note, true);
     paidWithoutNotes_ = false;
 }
 
@@ -64,7 +61,9 @@ bool CollectCashTrigger::PaysOutNow(bool countedNote) {
     return true;
 }
 
-void CollectCashTrigger::Start() { NoteCounter = 0; }
+void CollectCashTrigger::Start() {
+    NoteCounter = 0;
+}
 
 void CollectCashTrigger::OnTriggerEnter2D(GameObject& other) {
     StartSequence(TakeNote(other.ref()));
@@ -75,7 +74,7 @@ platform::Sequence CollectCashTrigger::TakeNote(ObjectRef note) {
     if (CashierCounter::NoOfNotesToSumbit != NoteCounter) co_return;
     if (!PaysOutNow(counted)) co_return;
 
-    Show(HandMoneyToBankIndication, false);
+    till::SetShown(HandMoneyToBankIndication, false);
     co_await WaitSeconds{kOpenPurseAfterSeconds};
 
     if (auto* purseBox = BoxOf(PurseBoxOn.get())) purseBox->SetEnabled(true);
@@ -112,7 +111,7 @@ void CollectCashTrigger::GivingChangeBack() {
 
 void CollectCashTrigger::LayChange(int change) {
     const ChangeLayout& layout = kChangeLayouts[change];
-    Show(HandReturnMoneyToCustomer, true);
+    till::SetShown(HandReturnMoneyToCustomer, true);
     PurseTrigger::NoteGiveCount = layout.noteCount;
     for (int i = 0; i < layout.noteCount; ++i) LayCopyOf(layout.entries[i]);
     StartHint(layout.anchor);
@@ -145,7 +144,7 @@ void CollectCashTrigger::StartHint(int anchorEntry) {
 void CollectCashTrigger::PutBoxNotesAway() {
     for (const ObjectRef& note : NotesInBox) {
         if (auto* box = BoxOf(note.get())) box->SetEnabled(false);
-        Show(note, false);
+        till::SetShown(note, false);
     }
 }
 

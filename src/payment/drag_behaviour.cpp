@@ -6,9 +6,13 @@
 
 using platform::Vec3;
 
-void DragBehaviour::Start() { pos = StartingHome(); }
+void DragBehaviour::Start() {
+    pos = StartingHome();
+}
 
-Vec3 DragBehaviour::StartingHome() const { return gameObject().localPosition(); }
+Vec3 DragBehaviour::StartingHome() const {
+    return gameObject().localPosition();
+}
 
 void DragBehaviour::OnPointerDown() {
     offset = gameObject().position() - TouchPointInWorld();
@@ -62,7 +66,9 @@ Vec3 DragBehaviour::ReleasePlace() const {
     return pos;
 }
 
-bool DragBehaviour::IsWaterPipe() const { return gameObject().name == "RealWAterPiper"; }
+bool DragBehaviour::IsWaterPipe() const {
+    return gameObject().name == "RealWAterPiper";
+}
 
 void DragBehaviour::SetWaterVisible(bool visible) const {
     if (platform::GameObject* water = Find("water"))

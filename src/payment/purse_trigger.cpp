@@ -1,26 +1,17 @@
 #include "payment/purse_trigger.hpp"
 
-#include <string>
-
 #include "counter/cashier_counter.hpp"
+#include "counter/object_switches.hpp"
 #include "payment/bill_drag.hpp"
-#include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
-#include "platform/text_label.hpp"
 
 using platform::ObjectRef;
 using platform::WaitSeconds;
 
-namespace {
-void Show(const ObjectRef& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
-
 void PurseTrigger::Start() {
     CountNotes = 0;
     NoteGiveCount = 0;
-    Show(AgainWork, false);
+    till::SetShown(AgainWork, false);
     BillSpawnPlace = kBillPlace;
 }
 
@@ -28,7 +19,9 @@ void PurseTrigger::OnTriggerEnter2D(platform::GameObject& other) {
     StartSequence(TakeIntoPurse(other.ref()));
 }
 
-void PurseTrigger::GentrateBil() { StartSequence(PrintBill()); }
+void PurseTrigger::GentrateBil() {
+    StartSequence(PrintBill());
+}
 
 platform::Sequence PurseTrigger::TakeIntoPurse(ObjectRef received) {
     if (received) Destroy(*received);
@@ -54,13 +47,13 @@ void PurseTrigger::ParkChangeHand() {
 }
 
 void PurseTrigger::CloseForCustomer() {
-    Show(HandBillToCustomer, false);
+    till::SetShown(HandBillToCustomer, false);
     if (CashierObj && CashierObj->TimmerMover)
         engine()
             .tweens()
             .PanelXTo(*CashierObj->TimmerMover, kTimerPanelOutX, kTimerPanelSeconds)
             .SetEase(platform::Ease::Linear);
-    if (auto* box = gameObject().Get<platform::BoxCollider2D>()) box->SetEnabled(false);
+    till::SetColliderEnabled(gameObject().ref(), false);
 }
 
 void PurseTrigger::SendCustomerAway() {
@@ -69,7 +62,7 @@ void PurseTrigger::SendCustomerAway() {
         CashierObj->CashtoGivePlace = kFirstNotePlace;
         UseUpBag();
     }
-    Show(AgainWork, true);
+    till::SetShown(AgainWork, true);
     if (platform::GameObject* panel = gameObject().parent()) panel->SetActive(false);
 }
 
@@ -84,21 +77,20 @@ void PurseTrigger::WalkCustomerOut() {
 }
 
 void PurseTrigger::UseUpBag() {
-    CashierCounter& till = *CashierObj;
-    --till.BagsCounter;
+    CashierCounter& counter = *CashierObj;
+    --counter.BagsCounter;
     // Below zero the customer went without a bag; the level's stars count those customers.
-    if (till.BagsCounter < 0) ++CashierCounter::CustomersWithoutBag;
-    if (till.BagsCountertxt) till.BagsCountertxt->SetText(std::to_string(till.BagsCounter));
+    if (counter.BagsCounter < 0) ++CashierCounter::CustomersWithoutBag;
+    till::ShowNumber(counter.BagsCountertxt, counter.BagsCounter);
 }
 
 platform::Sequence PurseTrigger::PrintBill() {
-    Show(MoneyBoxDialog, false);
+    till::SetShown(MoneyBoxDialog, false);
     co_await WaitSeconds{kBillStepSeconds};
 
     if (Bill) BillClone = Instantiate(*Bill, {BillSpawnPlace.x, BillSpawnPlace.y, 0}).ref();
     co_await WaitSeconds{kBillStepSeconds};
 
-    Show(HandBillToCustomer, true);
-    if (BillClone)
-        if (auto* drag = BillClone->Get<BillDrag>()) drag->SetEnabled(true);
+    till::SetShown(HandBillToCustomer, true);
+    till::SetComponentEnabled<BillDrag>(BillClone, true);
 }

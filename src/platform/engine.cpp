@@ -82,6 +82,8 @@ void Engine::KeepAcrossLoads(GameObject& object) {
     std::shared_ptr<GameObject> keep = root->shared_from_this();
     if (root->scene()) root->scene()->RemoveRoot(*root);
     kept_->AddRoot(keep);
+    // The kept objects are always live, also when a scene builder keeps something it made.
+    kept_->ObjectAdded(*keep);
 }
 
 GameObject* Engine::Find(std::string_view name) const {

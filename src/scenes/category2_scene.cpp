@@ -64,8 +64,7 @@ void BuildCategory2(Scene& scene) {
     // The shop group: aisle, shelves with their goods, and the shopper with the cart.
     GameObject& shop = scene.Create("CashierSceneOff");
     shop_layout::BuildBackdrop(scene, shop);
-    GameObject& shelfGoods = pieces::Place(scene, &shop, "ButtonsController", {0, 0});
-    shelfGoods.SetActive(false);
+    GameObject& shelfGoods = pieces::Place(scene, &shop, "ShelfGoods", {0, 0});
     std::vector<platform::ObjectRef> shelfItems =
         shop_layout::BuildShelfGoods(scene, shelfGoods, scriptObject);
     const shop_layout::Shopper shopper =
@@ -94,7 +93,7 @@ void BuildCategory2(Scene& scene) {
     shopping.ControllerOff = controls.controllerOff->ref();
     shopping.ShopOn = counter.ref();
     shopping.Cart = shopper.cart->ref();
-    shopping.ButtonsController = shelfGoods.ref();
+    shopping.ButtonsController = controls.buttonsController->ref();
     shopping.ItemsinCart = shopper.itemsInCart->ref();
     shopping.CustomersTargetText = target.customersTargetText;
     shopping.LevelNoText = target.levelNoText;

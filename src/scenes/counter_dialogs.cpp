@@ -66,8 +66,8 @@ void BuildTargetWindow(CounterParts& parts) {
                "BagsCounterTargetWindowText", parts.BagsCounterTargetWindowText);
     ShopColumn(parts, dialog, "RebotBtnTargetWindow", "BuyRebot", "counter/icon_robot", -0.3f, 200,
                "RebotCounterTargetWindowText", parts.RebotCounterTargetWindowText);
-    ShopColumn(parts, dialog, "LolipopBtnTargetWindow", "BuyLolipop", "counter/icon_lollipop",
-               2.4f, 200, "LolipopCounterTargetWindowText", parts.LolipopCounterTargetWindowText);
+    ShopColumn(parts, dialog, "LolipopBtnTargetWindow", "BuyLolipop", "counter/icon_lollipop", 2.4f,
+               200, "LolipopCounterTargetWindowText", parts.LolipopCounterTargetWindowText);
 
     parts.PlayBtn = &DialogButton(parts, dialog, "PlayBtn", "PlayTarrgetWindow",
                                   "counter/button_round", "counter/icon_play", {0, -2.85f}, 1.7f);
@@ -98,8 +98,7 @@ void BuildWinDialog(CounterParts& parts) {
         &Text(s, &dialog, "EarnedCoinsText", "0", {0.1f, 1.5f}, 0.9f, kContent, kEarnedInk);
     Picture(s, &dialog, "EarnedCoin", "counter/icon_coin", {1.6f, 1.5f}, {0.9f, 0.9f}, kContent);
     Picture(s, &dialog, "TotalCoin", "counter/icon_coin", {-0.7f, 0.1f}, {0.7f, 0.7f}, kContent);
-    parts.TotalCoinsText =
-        &Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent);
+    parts.TotalCoinsText = &Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent);
 
     DialogButton(parts, dialog, "WinBackButton", "BackToSelection", "counter/button_round_red",
                  "counter/icon_home", {-2.3f, -1.8f});

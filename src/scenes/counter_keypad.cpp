@@ -50,8 +50,8 @@ void BuildDisplays(CounterParts& parts) {
                     {3.7f, 0.85f}, kKey);
     parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "",
                                              {5.95f, -0.58f}, 0.55f, kKey + 1, kDisplayInk);
-    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.85f, -0.36f},
-                                      0.2f, kKey + 1, kDisplayInk);
+    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.85f, -0.36f}, 0.2f,
+                                      kKey + 1, kDisplayInk);
     parts.CalculatorBalanceText = &pieces::Text(s, parts.root, "CalculatorBalanceText", "",
                                                 {7.85f, -0.7f}, 0.42f, kKey + 1, kDisplayInk);
     parts.BalanceWord->SetActive(false);
@@ -73,13 +73,13 @@ void BuildKeypad(CounterParts& parts) {
         const int row = 2 - (digit - 1) / 3;
         parts.digitKeys[digit] = &DigitKey(parts, digit, GridPlace(column, row), key);
     }
-    parts.keyClear = &Key(parts, "keyClear", "counter/key_clear", GridPlace(3, 0), key,
-                          "KeyPressClear");
+    parts.keyClear =
+        &Key(parts, "keyClear", "counter/key_clear", GridPlace(3, 0), key, "KeyPressClear");
     parts.keydot = &Key(parts, "keydot", "counter/key_dot", GridPlace(3, 1), key, "KeyPressDot");
     parts.keyplus =
         &Key(parts, "keyplus", "counter/key_plus", GridPlace(3, 2), key, "KeyPressPlus");
     parts.keyplus->Get<platform::SpriteButton>()->SetEnabled(false);
-    parts.keyTotal = &Key(parts, "keyTotal", "counter/key_total", GridPlace(2.5f, 3), wideKey,
-                          "KeyPressTotal");
+    parts.keyTotal =
+        &Key(parts, "keyTotal", "counter/key_total", GridPlace(2.5f, 3), wideKey, "KeyPressTotal");
     parts.keyTotal->Get<platform::SpriteButton>()->SetEnabled(false);
 }

@@ -18,7 +18,9 @@ using platform::GameObject;
 using platform::ObjectRef;
 using platform::TextLabel;
 
-ObjectRef RefOf(GameObject* object) { return object ? object->ref() : ObjectRef{}; }
+ObjectRef RefOf(GameObject* object) {
+    return object ? object->ref() : ObjectRef{};
+}
 
 platform::Ref<TextLabel> LabelOf(GameObject* object) {
     return object ? object->GetRef<TextLabel>() : platform::Ref<TextLabel>{};

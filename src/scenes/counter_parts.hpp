@@ -108,7 +108,6 @@ inline constexpr int kTopBar = 40;
 inline constexpr int kFlyingBag = 45;
 inline constexpr int kHint = 50;
 inline constexpr int kDialog = 100;  // the tap blocker; the dialog's panel and buttons lie above
-inline constexpr int kAlwaysOnTop = 110;
 }  // namespace counter_order
 
 // The places the scripts move things to, and where the scene puts what goes with them.
@@ -123,7 +122,7 @@ inline constexpr platform::Vec2 kBill{3.24f, -0.51f};
 inline constexpr platform::Vec2 kSmallBag{-2.02f, -0.16f};
 inline constexpr platform::Vec2 kChangeHandPark{1.17f, 1.54f};
 inline constexpr platform::Vec2 kMoneyBox{3.2f, -4.1f};
-inline constexpr platform::Vec2 kPurse{1.45f, 0.5f};
+inline constexpr platform::Vec2 kPurse{1.8f, 0.15f};
 }  // namespace counter_place
 
 // Tags that tell the counter's things apart.

@@ -25,12 +25,13 @@ constexpr platform::Vec2 kMoneyBoxDropOffset{0, -0.45f};
 constexpr platform::Vec2 kBoxNoteSize{0.9f, 0.45f};
 constexpr float kBoxNoteRise = 0.2f;
 constexpr float kBoxNoteSpacing = 1.0f;
-constexpr platform::Vec2 kPurseSize{1.5f, 1.2f};
+constexpr platform::Vec2 kPurseSize{1.4f, 1.12f};
 constexpr platform::Color kNoteInk{40, 70, 30, 255};
 
 void BuildBag(CounterParts& parts) {
-    platform::GameObject& bag = Picture(*parts.scene, parts.root, "ShoppingBag",
-                                        "counter/shopping_bag", counter_place::kBagOut, kBagSize, kBag);
+    platform::GameObject& bag =
+        Picture(*parts.scene, parts.root, "ShoppingBag", "counter/shopping_bag",
+                counter_place::kBagOut, kBagSize, kBag);
     bag.Add<platform::BoxCollider2D>(kBagSize, true).SetEnabled(false);
     bag.Add<platform::ParticleEffect>();
     parts.ShoppingBag = &bag;
@@ -38,9 +39,8 @@ void BuildBag(CounterParts& parts) {
 
 void BuildMoneyBox(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
-    platform::GameObject& box =
-        Picture(s, parts.root, "MoneyBox", "counter/money_box", kMoneyBox, kMoneyBoxSize,
-                counter_order::kMoneyBox);
+    platform::GameObject& box = Picture(s, parts.root, "MoneyBox", "counter/money_box", kMoneyBox,
+                                        kMoneyBoxSize, counter_order::kMoneyBox);
     box.tag = counter_tag::kCash;
     auto& drop = box.Add<platform::BoxCollider2D>(kMoneyBoxDropSize, true);
     drop.offset = kMoneyBoxDropOffset;
@@ -54,7 +54,7 @@ void BuildMoneyBox(CounterParts& parts) {
                     {kMoneyBox.x + (i - 1) * kBoxNoteSpacing, kMoneyBox.y + kBoxNoteRise},
                     kBoxNoteSize, kBoxNote);
         note.tag = counter_tag::kChange;
-        pieces::AddText(note, value, 0.32f, kBoxNote + 1, kNoteInk);
+        pieces::AddText(note, value, 0.32f, kBoxNote, kNoteInk);
         note.Add<platform::BoxCollider2D>(kBoxNoteSize, true);
         parts.NotesInBox.push_back(&note);
     }

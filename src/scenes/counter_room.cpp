@@ -31,7 +31,7 @@ void BuildCounterRoom(CounterParts& parts, const CounterSettings& settings) {
     parts.SmallMachine = &Picture(s, parts.root, "TillMachine", "counter/till_machine",
                                   {3.35f, -2.0f}, {2.5f, 2.5f}, kMachine);
     parts.SmallMachinetxt =
-        &pieces::Text(s, parts.root, "SmallMachinetxt", "", {3.9f, -1.05f}, 0.3f, kMachine + 1);
+        &pieces::Text(s, parts.root, "SmallMachinetxt", "", {3.78f, -1.25f}, 0.28f, kMachine + 1);
 
     platform::GameObject& burst =
         pieces::Place(s, parts.root, "BagBuyParti", counter_place::kSmallBag);

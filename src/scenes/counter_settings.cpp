@@ -5,8 +5,8 @@ CounterSettings CashierCounterSettings() {
     CounterSettings s;
     s.minOrder = 1;
     s.maxOrder = 3;
-    s.goods = {"apple",  "banana",  "milk_carton", "bread",        "cheese",
-               "carrot", "tomato",  "egg_box",     "juice_bottle", "strawberry"};
+    s.goods = {"apple",  "banana", "milk_carton", "bread",        "cheese",
+               "carrot", "tomato", "egg_box",     "juice_bottle", "strawberry"};
     s.backgroundTint = {255, 255, 255, 255};
     return s;
 }
@@ -17,8 +17,8 @@ CounterSettings Category3Settings() {
     CounterSettings s;
     s.minOrder = 6;
     s.maxOrder = 10;
-    s.goods = {"teddy_bear", "ball",  "toy_car",   "book",      "pizza",
-               "ice_cream",  "cake",  "pineapple", "honey_jar", "watermelon_slice"};
-    s.backgroundTint = {196, 226, 255, 255};
+    s.goods = {"teddy_bear", "ball", "toy_car",   "book",      "pizza",
+               "ice_cream",  "cake", "pineapple", "honey_jar", "watermelon_slice"};
+    s.backgroundTint = {255, 214, 232, 255};
     return s;
 }

@@ -25,7 +25,7 @@ constexpr platform::Vec3 kCustomerTapBox{1.6f, 2.8f, 0.2f};
 constexpr platform::Vec3 kCustomerTapCentre{0, 0.6f, 0};
 constexpr float kCustomerFramesPerSecond = 2;
 constexpr platform::Vec2 kGoodsSize{1.15f, 1.15f};
-constexpr platform::Vec2 kPriceTagSize{0.8f, 0.8f};
+constexpr platform::Vec2 kPriceTagSize{0.95f, 0.95f};
 constexpr platform::Vec2 kNoteSize{1.6f, 0.8f};
 constexpr platform::Vec2 kBillSize{0.9f, 1.35f};
 
@@ -83,8 +83,8 @@ void BuildPriceTags(CounterParts& parts) {
         tag.tag = digit;
         pieces::AddPicture(tag, "money/price_tag", kPriceTagSize, kPriceTag);
         platform::GameObject& label = tag.AddChild("PriceTagDigit_" + digit);
-        label.SetLocalPosition({0, -0.1f, 0});
-        pieces::AddText(label, digit, 0.42f, kPriceTag + 1);
+        label.SetLocalPosition({0, -0.12f, 0});
+        pieces::AddText(label, digit, 0.5f, kPriceTag + 1);
         parts.PricesTag.push_back(&tag);
     }
 }
@@ -97,7 +97,9 @@ void BuildNotes(CounterParts& parts) {
         platform::GameObject& note = pieces::Template(*parts.scene, "Note" + v);
         note.tag = counter_tag::kCash;
         pieces::AddPicture(note, "money/note_" + v, kNoteSize, kCustomerNote);
-        pieces::AddText(note, v, 0.42f, kCustomerNote + 1);
+        // The number shares the note's order: a note laid over another hides its number, so a
+        // pile of two notes of 10 never reads as 100.
+        pieces::AddText(note, v, 0.42f, kCustomerNote);
         note.Add<NotesDrag>();
         note.Add<platform::BoxCollider2D>(kNoteSize);
         parts.Notes.push_back(&note);

@@ -7,8 +7,7 @@
 
 // Along the top of the screen: pause and sound on the left, the panel that slides in while a
 // customer is served, the counter shop (bag, robot, lollipop, each with the number owned), the
-// lollipop to hand out, and the coins on the right. The coins stay in sight over the dialogs, so
-// a child sees them fall when buying in the target window.
+// lollipop to hand out, and the coins on the right.
 
 namespace {
 using namespace counter_order;
@@ -39,9 +38,9 @@ void BuildPauseAndSound(CounterParts& parts) {
 }
 
 void BuildTimerPanel(CounterParts& parts) {
-    platform::GameObject& panel = Picture(*parts.scene, parts.root, "TimmerMover",
-                                          "counter/timer_panel", {kTimerPanelX, kBarY},
-                                          {2.4f, 0.8f}, kTopBar);
+    platform::GameObject& panel =
+        Picture(*parts.scene, parts.root, "TimmerMover", "counter/timer_panel",
+                {kTimerPanelX, kBarY}, {2.4f, 0.8f}, kTopBar);
     auto& ui = panel.Add<platform::UiPanel>();
     ui.baseX = kTimerPanelX;
     ui.SetAnchoredX(kTimerPanelAway);
@@ -54,10 +53,10 @@ platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
                                const std::string& message, const std::string& icon, float x,
                                const std::string& countName, platform::GameObject*& count) {
     platform::GameObject& button =
-        RoundButton(*parts.scene, parts.root, name, *parts.till, message,
-                    "counter/button_round", icon, {x, kBarY}, kButtonSize, kTopBar);
-    count = &Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight,
-                  kTopBar);
+        RoundButton(*parts.scene, parts.root, name, *parts.till, message, "counter/button_round",
+                    icon, {x, kBarY}, kButtonSize, kTopBar);
+    count =
+        &Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar);
     return button;
 }
 
@@ -71,8 +70,8 @@ platform::GameObject& Notice(CounterParts& parts, const std::string& name, float
 
 void BuildShop(CounterParts& parts) {
     constexpr float kBagX = -2.2f, kRobotX = -0.3f, kLollipopX = 1.6f;
-    parts.BagBtn = &ShopItem(parts, "BagBtn", "BuyBag", "counter/icon_bag", kBagX,
-                             "BagsCountertxt", parts.BagsCountertxt);
+    parts.BagBtn = &ShopItem(parts, "BagBtn", "BuyBag", "counter/icon_bag", kBagX, "BagsCountertxt",
+                             parts.BagsCountertxt);
     parts.RebotBtn = &ShopItem(parts, "RebotBtn", "BuyRebot", "counter/icon_robot", kRobotX,
                                "RebotCountertxt", parts.RebotCountertxt);
     parts.LolipopBtn = &ShopItem(parts, "LolipopBtn", "BuyLolipop", "counter/icon_lollipop",
@@ -90,9 +89,9 @@ void BuildShop(CounterParts& parts) {
 
 void BuildCoins(CounterParts& parts) {
     Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.9f, kBarY}, {0.8f, 0.8f},
-            kAlwaysOnTop);
-    parts.TotalCashText = &Text(*parts.scene, parts.root, "TotalCashText", "0", {8.05f, kBarY},
-                                0.55f, kAlwaysOnTop);
+            kTopBar);
+    parts.TotalCashText =
+        &Text(*parts.scene, parts.root, "TotalCashText", "0", {8.05f, kBarY}, 0.55f, kTopBar);
 }
 }  // namespace
 

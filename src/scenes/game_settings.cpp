@@ -15,15 +15,22 @@ bool& AdsOnSetting() {
 }
 }  // namespace
 
-const std::string& GameSettings::StoreAddress() { return StoreAddressSetting(); }
-
-void GameSettings::SetStoreAddress(std::string address) {
-    StoreAddressSetting() = address.empty() ? std::string(kDefaultStoreAddress) : std::move(address);
+const std::string& GameSettings::StoreAddress() {
+    return StoreAddressSetting();
 }
 
-bool GameSettings::AdsOn() { return AdsOnSetting(); }
+void GameSettings::SetStoreAddress(std::string address) {
+    StoreAddressSetting() =
+        address.empty() ? std::string(kDefaultStoreAddress) : std::move(address);
+}
 
-void GameSettings::SetAdsOn(bool on) { AdsOnSetting() = on; }
+bool GameSettings::AdsOn() {
+    return AdsOnSetting();
+}
+
+void GameSettings::SetAdsOn(bool on) {
+    AdsOnSetting() = on;
+}
 
 void GameSettings::ApplyAdsSetting(platform::Services& services) {
     if (auto* local = dynamic_cast<platform::LocalAdService*>(&services.ads()))

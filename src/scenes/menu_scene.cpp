@@ -40,7 +40,8 @@ GameObject& MakeRoundButton(GameObject& object, GameObject& target, const char* 
 
 void BuildBackdrop(Scene& s) {
     s.Create("Main Camera").Add<platform::Camera>().orthographicSize = 5;
-    s.Create("background").Add<platform::Sprite>("menu/background", Vec2{kViewWidth, kViewHeight}, 0);
+    s.Create("background")
+        .Add<platform::Sprite>("menu/background", Vec2{kViewWidth, kViewHeight}, 0);
 }
 
 void BuildTitle(Scene& s) {
@@ -120,15 +121,16 @@ GameObject& BuildMenuButton(Scene& s, GameObject& menuBtn) {
 GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
     GameObject& exit = s.Create("exit");
     exit.SetPosition({7.9f, 3.95f, 0});
-    return MakeRoundButton(exit, menuBtn, "Exit",
-                           {"counter/button_round_red", "", "✕", 1.3f, 20});
+    return MakeRoundButton(exit, menuBtn, "Exit", {"counter/button_round_red", "", "✕", 1.3f, 20});
 }
 
 // Asks before leaving: tick quits, cross goes back. A veil over the menu takes stray taps.
 GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     GameObject& dialog = s.Create("exitdialog");
     GameObject& veil = dialog.AddChild("veil");
-    auto& shade = veil.Add<platform::Sprite>("counter/panel", Vec2{kViewWidth + 1, kViewHeight + 1}, 40);
+    // Stretched well past the view, so the plate's own border lies outside it.
+    auto& shade = veil.Add<platform::Sprite>("counter/panel",
+                                             Vec2{kViewWidth * 1.4f, kViewHeight * 1.4f}, 40);
     shade.tint = {20, 20, 40, 150};
     veil.Add<platform::BoxCollider2D>(Vec2{kViewWidth, kViewHeight});
 
@@ -136,17 +138,14 @@ GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     plate.Add<platform::Sprite>("menu/exit_dialog", Vec2{8.0f, 6.0f}, 41);
     GameObject& question = plate.AddChild("question");
     question.SetLocalPosition({0, 2.35f, 0});
-    question.Add<platform::TextLabel>("Leave the shop?", 0.6f, 42).color = kWhite;
-    GameObject& door = plate.AddChild("picture");
-    door.SetLocalPosition({0, 0.75f, 0});
-    door.Add<platform::Sprite>("counter/icon_home", Vec2{1.3f, 1.3f}, 42);
+    question.Add<platform::TextLabel>("Leave the shop?", 0.45f, 42).color = kWhite;
 
     GameObject& tick = plate.AddChild("Tick");
-    tick.SetLocalPosition({-1.7f, -1.2f, 0});
-    MakeRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 1.9f, 43});
+    tick.SetLocalPosition({-1.6f, -0.7f, 0});
+    MakeRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 2.0f, 43});
     GameObject& cross = plate.AddChild("Cross");
-    cross.SetLocalPosition({1.7f, -1.2f, 0});
-    MakeRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 1.9f, 43});
+    cross.SetLocalPosition({1.6f, -0.7f, 0});
+    MakeRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 2.0f, 43});
     dialog.SetActive(false);
     return dialog;
 }
@@ -184,4 +183,6 @@ void BuildMenu(Scene& s) {
 
 }  // namespace
 
-void RegisterMenuScene(platform::Engine& engine) { engine.RegisterScene("Menu", BuildMenu); }
+void RegisterMenuScene(platform::Engine& engine) {
+    engine.RegisterScene("Menu", BuildMenu);
+}

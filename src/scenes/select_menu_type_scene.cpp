@@ -46,6 +46,9 @@ const std::array<const char*, kCategories> kCategoryNames = {"At the till", "Sho
 const std::array<const char*, kCategories> kCategoryButtonMessages = {
     "Button1Pressed", "Button2Pressed", "Button3Pressed"};
 const platform::Color kBrown{92, 52, 24, 255};
+// Locked things are drawn over in grey: opaque on a level button, so its number is hidden
+// under the lock, and see-through on a category card, whose picture still tells what it is.
+const platform::Color kLockedButton{175, 172, 182, 255};
 const platform::Color kLockVeil{60, 60, 70, 150};
 
 // The four star badges of one level slot: empty, one, two and three stars.
@@ -81,7 +84,9 @@ struct Built {
     GameObject* adsWork = nullptr;
 };
 
-std::string Numbered(const char* name, int number) { return name + std::to_string(number); }
+std::string Numbered(const char* name, int number) {
+    return name + std::to_string(number);
+}
 
 // Two rows of five, level 1 at the top left.
 Vec2 LevelButtonPlace(int index) {
@@ -112,7 +117,8 @@ LevelSlot BuildLevelButton(GameObject& list, GameObject& selection, int category
     button.tag = kCategoryTags[category];
     button.Add<platform::Sprite>("menu/level_button", Vec2{kLevelButtonSize, kLevelButtonSize}, 20);
     button.Add<platform::BoxCollider3D>(platform::Vec3{kLevelButtonSize, kLevelButtonSize, 0.2f});
-    button.Add<platform::SpriteButton>(selection.ref(), Numbered("Level", level));
+    // Locked until the level locks open it, so nothing is pressable before the scripts ran.
+    button.Add<platform::SpriteButton>(selection.ref(), Numbered("Level", level)).SetEnabled(false);
 
     GameObject& number = button.AddChild(Numbered("number", level));
     number.Add<platform::TextLabel>(std::to_string(level), 0.8f, 21).color = kBrown;
@@ -126,10 +132,10 @@ LevelSlot BuildLevelButton(GameObject& list, GameObject& selection, int category
 
     GameObject& lock = button.AddChild(Numbered("lockSprites", level));
     lock.Add<platform::Sprite>("menu/level_button", Vec2{kLevelButtonSize, kLevelButtonSize}, 22)
-        .tint = kLockVeil;
+        .tint = kLockedButton;
     GameObject& padlock = lock.AddChild("padlock");
-    padlock.SetLocalPosition({0, -0.05f, 0});
-    padlock.Add<platform::Sprite>("counter/lock", Vec2{1.05f, 1.05f}, 23);
+    padlock.SetLocalPosition({0, 0.02f, 0});
+    padlock.Add<platform::Sprite>("counter/lock", Vec2{1.15f, 1.15f}, 23);
     slot.lock = &lock;
     return slot;
 }
@@ -149,7 +155,7 @@ void BuildTitlePlate(GameObject& parent, const char* text, int sortingOrder) {
     plate.SetLocalPosition({0, 3.9f, 0});
     plate.Add<platform::Sprite>("menu/logo_plate", Vec2{7.2f, 1.6f}, sortingOrder);
     GameObject& title = plate.AddChild("title");
-    title.Add<platform::TextLabel>(text, 0.7f, sortingOrder + 1).color = kBrown;
+    title.Add<platform::TextLabel>(text, 0.5f, sortingOrder + 1).color = kBrown;
 }
 
 GameObject& BuildLevelList(GameObject& freamAll, GameObject& selection, int category,
@@ -182,7 +188,8 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
     card.SetLocalPosition({-5.7f + 5.7f * static_cast<float>(category), -0.2f, 0});
     card.Add<platform::Sprite>(Numbered("menu/category_", category + 1), size, 10);
     card.Add<platform::BoxCollider2D>(size);
-    card.Add<platform::CanvasButton>(selection.ref(), kCategoryButtonMessages[category]);
+    card.Add<platform::CanvasButton>(selection.ref(), kCategoryButtonMessages[category])
+        .SetEnabled(false);  // until the category locks open it
 
     GameObject& badge = card.AddChild("numberBadge");
     badge.SetLocalPosition({-2.05f, 1.45f, 0});
@@ -191,8 +198,10 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
     number.Add<platform::TextLabel>(std::to_string(category + 1), 0.7f, 12).color = kBrown;
 
     GameObject& caption = card.AddChild("caption");
-    caption.SetLocalPosition({0, -2.45f, 0});
-    caption.Add<platform::TextLabel>(kCategoryNames[category], 0.5f, 12).color = kBrown;
+    caption.SetLocalPosition({0, -2.5f, 0});
+    caption.Add<platform::Sprite>("menu/logo_plate", Vec2{4.6f, 1.0f}, 10);
+    GameObject& name = caption.AddChild("name");
+    name.Add<platform::TextLabel>(kCategoryNames[category], 0.32f, 11).color = kBrown;
 
     built.buttons[category] = &card;
     built.unbuttons[category] = &BuildCategoryLock(card, category, size);
@@ -256,15 +265,16 @@ void BuildLoadingScreen(Scene& s, Built& built) {
     GameObject& panel = canvus.AddChild("LoadingPanel");
     GameObject& title = panel.AddChild("LoadingTitle");
     title.SetLocalPosition({0, 3.4f, 0});
-    title.Add<platform::Sprite>("menu/logo_plate", Vec2{7.6f, 1.9f}, 61);
+    title.Add<platform::Sprite>("menu/logo_plate", Vec2{8.4f, 1.9f}, 61);
     title.Add<ShowInterAd>();
     GameObject& text = title.AddChild("LoadingText");
-    text.Add<platform::TextLabel>("Off to the shop!", 0.75f, 62).color = kBrown;
+    text.Add<platform::TextLabel>("Off to the shop!", 0.48f, 62).color = kBrown;
 
-    GameObject& cart = panel.AddChild("LoadingCart");
-    cart.SetLocalPosition({0, -0.3f, 0});
-    cart.Add<platform::Sprite>("menu/category_2", Vec2{5.6f, 4.2f}, 61);
-    cart.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob);
+    // The helicopter carries the player to the shop while the bar fills.
+    GameObject& ride = panel.AddChild("LoadingHelicopter");
+    ride.SetLocalPosition({0, -0.1f, 0});
+    ride.Add<platform::Sprite>("menu/helicopter", Vec2{5.4f, 3.6f}, 61);
+    ride.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 1.2f;
 
     GameObject& bar = panel.AddChild("LoadingBar");
     bar.SetLocalPosition({0, -3.7f, 0});
@@ -380,6 +390,15 @@ void FillSelectionScene(SelectionScene& selection, const Built& built, GameObjec
     selection.CustomerLevel10 = GameSettings::CustomerLevel10;
 }
 
+// The scene is drawn once before its scripts start; placed as the selection's start will leave
+// it (category 2's list), nothing hidden a moment later flashes up or takes that first tap.
+void ShowAsTheSelectionOpens(const Built& built) {
+    built.bg->SetActive(false);
+    built.selectCategories->SetActive(false);
+    built.levelLists[0]->SetActive(false);
+    built.levelLists[2]->SetActive(false);
+}
+
 void BuildSelectMenuType(Scene& s) {
     Built built;
     BuildBackgrounds(s, built);
@@ -410,6 +429,7 @@ void BuildSelectMenuType(Scene& s) {
     FillStarsWork(stars, built);
     FillLockLevels(lockLevels, built);
     FillSelectionScene(selection, built, levels, lockobj, lockobj2);
+    ShowAsTheSelectionOpens(built);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ constexpr float kWheelSize = 0.6f;
 constexpr float kWheelY = -0.78f;      // below the cart's centre
 constexpr float kBackWheelX = -0.42f;  // from the cart's centre, walking right
 constexpr float kFrontWheelX = 1.14f;
-constexpr Vec2 kHandleFromCustomer{0.125f, 0.3f};  // half of the 0.25 the walk shifts it by
-constexpr float kHandleSize = 1.0f;
+constexpr Vec2 kHandleFromCustomer{0.125f, -0.25f};  // half of the 0.25 the walk shifts it by
+constexpr float kHandleSize = 0.9f;
 // The basket, from the cart's centre as seen: its floor, its sides, and how high the invisible
 // walls reach so that a pile of goods cannot tumble out.
 constexpr float kBasketFloorY = -0.28f;
@@ -77,8 +77,8 @@ constexpr Vec2 kLeftArrowAt{-7.6f, -3.8f};
 constexpr Vec2 kRightArrowAt{7.6f, -3.8f};
 constexpr Vec2 kBackButtonAt{-8.15f, 4.35f};
 constexpr float kSmallButtonSize = 1.05f;
-constexpr Vec2 kListPanelAt{-2.3f, 4.3f};
-constexpr Vec2 kListPanelSize{7.2f, 1.3f};
+constexpr Vec2 kListPanelAt{-2.3f, 4.2f};
+constexpr Vec2 kListPanelSize{7.2f, 1.25f};
 constexpr float kFirstSlotX = -4.4f;
 constexpr float kSlotPitch = 1.05f;
 
@@ -123,8 +123,10 @@ GameObject& BuildCart(Scene& scene, GameObject& customer, Shopper& parts) {
     const Vec2 at = WorldOf(customer) + kCartFromCustomer;
     GameObject& cart = pieces::Place(scene, &customer, "Cart", at);
     cart.SetLocalScale({kCartScale, kCartScale, 1});
+    // Placed for walking right, as the walk script leaves it after a step to the right.
     pieces::AddPicture(cart, "shop/cart", {kCartSize.x / kCartScale, kCartSize.y / kCartScale},
-                       kCartOrder);
+                       kCartOrder)
+        .flipX = true;
     AddBasketBoards(cart);
     parts.tyreBack = &Wheel(scene, cart, "tyreBack", at + Vec2{kBackWheelX, kWheelY});
     parts.tyreFront = &Wheel(scene, cart, "tyreFront", at + Vec2{kFrontWheelX, kWheelY});
@@ -139,6 +141,7 @@ GameObject& BuildHandle(Scene& scene, GameObject& customer) {
                                          WorldOf(customer) + kHandleFromCustomer,
                                          {kHandleSize, kHandleSize}, kHandleOrder);
     handle.SetLocalScale({-1, 1, 1});
+    handle.Get<platform::Sprite>()->flipX = true;
     return handle;
 }
 
@@ -209,6 +212,8 @@ std::vector<platform::ObjectRef> BuildShelfGoods(Scene& scene, GameObject& goods
             pieces::Picture(scene, &goodsParent, DisplayName(goods[i]), "goods/" + goods[i],
                             ShelfSlot(i), kGoodsPicture, kShelfGoodsOrder);
         item.SetLocalScale({kShelfGoodsScale, kShelfGoodsScale, 1});
+        // Tagged as the till's goods are: the copy the till puts on the belt is one of them.
+        item.tag = "Goods";
         pieces::MakeTappable(item, shopScript, "BuyItem", kGoodsPicture);
         items.push_back(item.ref());
     }
@@ -247,8 +252,12 @@ ShoppingControls BuildShoppingControls(Scene& scene, GameObject& camera, GameObj
     group.SetActive(false);
     controls.controllerOff = &group;
 
+    // The walk arrows, their own group inside the controls.
+    GameObject& arrows = pieces::Place(scene, &group, "ButtonsController", view);
+    arrows.SetActive(false);
+    controls.buttonsController = &arrows;
     auto arrow = [&](const char* name, const char* picture, Vec2 at, const char* message) {
-        GameObject& a = pieces::Picture(scene, &group, name, picture, view + at,
+        GameObject& a = pieces::Picture(scene, &arrows, name, picture, view + at,
                                         {kArrowSize, kArrowSize}, kControlsOrder);
         pieces::MakeTappable(a, customer, message, {kArrowSize, kArrowSize}).releaseMessage =
             "StopMoving";

@@ -60,12 +60,14 @@ Shopper BuildShopper(platform::Scene& scene, platform::GameObject& shop,
 
 struct ShoppingControls {
     platform::GameObject* controllerOff = nullptr;
+    platform::GameObject* buttonsController = nullptr;  // the walk arrows
     platform::GameObject* leftArrow = nullptr;
     platform::GameObject* rightArrow = nullptr;
     platform::GameObject* listPanel = nullptr;
     std::vector<platform::ObjectRef> listSlots;
 };
-// The screen-fixed controls while shopping, under the camera: arrows, back button, list.
+// The screen-fixed controls while shopping, under the camera: back button, shopping list and
+// the walk arrows, all hidden until shopping starts.
 ShoppingControls BuildShoppingControls(platform::Scene& scene, platform::GameObject& camera,
                                        platform::GameObject& shopScript,
                                        platform::GameObject& customer);

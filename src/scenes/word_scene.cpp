@@ -25,7 +25,7 @@ namespace {
 constexpr int kStars = 6;
 constexpr int kOrderLength = 3 + 1 + kStars;
 
-constexpr Vec2 kTileSize{3.2f, 1.6f};
+constexpr Vec2 kTileSize{3.8f, 1.6f};
 constexpr Vec2 kWaitingPile{0, -6.6f};  // below the view, where the tiles wait
 constexpr float kPlacesY = 1.9f;
 constexpr float kColumnX[] = {-5.2f, 0, 5.2f};
@@ -49,25 +49,25 @@ void BuildBackdrop(Scene& scene) {
     camera.Add<platform::Camera>().orthographicSize = 5;
     pieces::Picture(scene, nullptr, "Background", "menu/selection_background", {0, 0}, {17.78f, 10},
                     kBackgroundOrder);
-    pieces::Picture(scene, nullptr, "TitlePlate", "menu/logo_plate", {0, 4.05f}, {6.4f, 1.5f}, 1);
-    pieces::Text(scene, nullptr, "Title", "Word shelf", {0, 4.1f}, 0.75f, 2, {120, 52, 20, 255});
+    pieces::Picture(scene, nullptr, "TitlePlate", "menu/logo_plate", {0, 4.05f}, {6.8f, 1.6f}, 1);
+    pieces::Text(scene, nullptr, "Title", "Word shelf", {0, 4.1f}, 0.6f, 2, {120, 52, 20, 255});
     pieces::Text(scene, nullptr, "Hint", "Tap a star to get a new word!", {0, -4.45f}, 0.45f, 2,
                  kInk);
 }
 
 // Long names get smaller letters so that they stay on the tile.
 float LetterHeightFor(const std::string& word) {
-    const float fitting = 1.9f / (0.55f * static_cast<float>(word.size()));
-    return std::min(0.46f, fitting);
+    const float fitting = 2.3f / (0.8f * static_cast<float>(word.size()));
+    return std::min(0.4f, fitting);
 }
 
 GameObject& WordTile(Scene& scene, GameObject& parent, const std::string& picture) {
     const std::string word = shop_layout::DisplayName(picture);
     GameObject& tile = pieces::Picture(scene, &parent, "Word " + word, "words/word_tile",
                                        kWaitingPile, kTileSize, kTileOrder);
-    pieces::Picture(scene, &tile, "Picture", "goods/" + picture, kWaitingPile + Vec2{-1.0f, 0.05f},
+    pieces::Picture(scene, &tile, "Picture", "goods/" + picture, kWaitingPile + Vec2{-1.25f, 0.05f},
                     {1.0f, 1.0f}, kTileOrder + 1);
-    pieces::Text(scene, &tile, "Text", word, kWaitingPile + Vec2{0.45f, 0.05f},
+    pieces::Text(scene, &tile, "Text", word, kWaitingPile + Vec2{0.5f, 0.05f},
                  LetterHeightFor(word), kTileOrder + 1, kInk);
     return tile;
 }

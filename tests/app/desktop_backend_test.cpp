@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/backends/png_file.hpp"
 #include "core/temp_folder.hpp"
@@ -44,13 +46,14 @@ TEST_F(DesktopBackendTest, TheScreenshotIsReadBackFromTheWindow) {
     EXPECT_EQ(shot->At(640, 360), 0x0AC81EFFu);
 }
 
-TEST_F(DesktopBackendTest, FrameTimesNeverExceedATwentiethOfASecond) {
+// A stall (a slow disk, a debugger) must not make the game jump ahead.
+TEST_F(DesktopBackendTest, AFrameCountsAtMostATwentiethOfASecond) {
     EXPECT_FLOAT_EQ(backend->NextFrameTime(), 1 / 60.f);
-    for (int i = 0; i < 3; ++i) {
-        const float dt = backend->NextFrameTime();
-        EXPECT_GE(dt, 0);
-        EXPECT_LE(dt, DesktopBackend::kLongestFrame);
-    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_FLOAT_EQ(backend->NextFrameTime(), DesktopBackend::kLongestFrame);
+    const float quick = backend->NextFrameTime();
+    EXPECT_GE(quick, 0);
+    EXPECT_LT(quick, DesktopBackend::kLongestFrame);
 }
 
 }  // namespace

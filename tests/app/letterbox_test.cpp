@@ -47,7 +47,9 @@ struct PixelCase {
     platform::Vec2 expected;
 };
 
-void PrintTo(const PixelCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PixelCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PixelToWorldTest : public ::testing::TestWithParam<PixelCase> {};
 
@@ -61,8 +63,8 @@ TEST_P(PixelToWorldTest, GoesThroughTheLetterboxAndTheCamera) {
         camera.Add<platform::Camera>();
     });
     engine.LoadSceneNow("View");
-    const platform::Vec2 w = backends::PixelToWorld(engine, GetParam().x, GetParam().y,
-                                                    backends::Letterbox(2000, 720));
+    const platform::Vec2 w =
+        backends::PixelToWorld(engine, GetParam().x, GetParam().y, backends::Letterbox(2000, 720));
     EXPECT_NEAR(w.x, GetParam().expected.x, 1e-4);
     EXPECT_NEAR(w.y, GetParam().expected.y, 1e-4);
 }

@@ -49,8 +49,7 @@ struct CategoryScene {
     const char* scene;
 };
 
-class LoadingSceneTest : public LoadingTest,
-                         public ::testing::WithParamInterface<CategoryScene> {};
+class LoadingSceneTest : public LoadingTest, public ::testing::WithParamInterface<CategoryScene> {};
 
 TEST_P(LoadingSceneTest, TwoSecondsAfterTheTapTheBarFillsAndTheCategorysSceneLoads) {
     const CategoryScene c = GetParam();

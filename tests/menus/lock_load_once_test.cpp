@@ -24,9 +24,8 @@ class LockLoadOnceTest : public menus_test::MenuScenes,
                          public ::testing::WithParamInterface<LoadOnceCase> {
 protected:
     LockLoadOnceTest() {
-        engine.RegisterScene("Probe", [this](platform::Scene& s) {
-            GetParam().addScripts(s.Create("probe"));
-        });
+        engine.RegisterScene(
+            "Probe", [this](platform::Scene& s) { GetParam().addScripts(s.Create("probe")); });
     }
     // Whether starting the probe scene read the save file: a load puts a new record in place.
     bool StartingLoads() {
@@ -59,22 +58,24 @@ TEST_P(LockLoadOnceTest, AFlagAlreadySetMeansNoLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, LockLoadOnceTest,
-    ::testing::Values(
-        LoadOnceCase{"MainLock", [](platform::GameObject& o) { o.Add<MainLock>(); },
-                     &GameManager::gameDataInit},
-        LoadOnceCase{"LockLevels", [](platform::GameObject& o) { o.Add<LockLevels>(); },
-                     &GameManager::gameDataInit1},
-        LoadOnceCase{"LevelSelection", [](platform::GameObject& o) { o.Add<LevelSelection>(); },
-                     &GameManager::gameDataInit2},
-        LoadOnceCase{"StarsWork", [](platform::GameObject& o) { o.Add<StarsWork>(); },
-                     &GameManager::gameDataInit2}),
+    ::testing::Values(LoadOnceCase{"MainLock", [](platform::GameObject& o) { o.Add<MainLock>(); },
+                                   &GameManager::gameDataInit},
+                      LoadOnceCase{"LockLevels",
+                                   [](platform::GameObject& o) { o.Add<LockLevels>(); },
+                                   &GameManager::gameDataInit1},
+                      LoadOnceCase{"LevelSelection",
+                                   [](platform::GameObject& o) { o.Add<LevelSelection>(); },
+                                   &GameManager::gameDataInit2},
+                      LoadOnceCase{"StarsWork", [](platform::GameObject& o) { o.Add<StarsWork>(); },
+                                   &GameManager::gameDataInit2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The level selection and the star badges share one flag: whichever starts first loads.
 class LockSharedFlagTest : public menus_test::MenuScenes {};
 
 TEST_F(LockSharedFlagTest, StarsAfterTheLevelSelectionDoNotLoadAgain) {
-    engine.RegisterScene("Levels", [](platform::Scene& s) { s.Create("levels").Add<LevelSelection>(); });
+    engine.RegisterScene("Levels",
+                         [](platform::Scene& s) { s.Create("levels").Add<LevelSelection>(); });
     engine.RegisterScene("Stars", [](platform::Scene& s) { s.Create("stars").Add<StarsWork>(); });
     Load("Levels");
     const GameSaveData* afterLevels = GameSaveData::Instance.get();

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "menus/menu_btn.hpp"
 #include "menu_test_fixture.hpp"
+#include "menus/menu_btn.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
 #include "scenes/game_settings.hpp"
@@ -56,7 +56,8 @@ TEST_P(MainMenuStoreTest, RateButtonOpensTheStoreAddressOfTheSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Addresses, MainMenuStoreTest,
     ::testing::Values(StoreCase{"", std::string(GameSettings::kDefaultStoreAddress)},
-                      StoreCase{"https://store.example/tiny-till", "https://store.example/tiny-till"}));
+                      StoreCase{"https://store.example/tiny-till",
+                                "https://store.example/tiny-till"}));
 
 TEST_F(MainMenuTest, BannerIsAskedForOneSecondAfterEveryStartOfTheMenu) {
     Load("Menu");

@@ -29,8 +29,8 @@ public:
     void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowBanner(platform::BannerPosition position, platform::BannerSize size) override {
-        const bool topSmart = position == platform::BannerPosition::Top &&
-                              size == platform::BannerSize::Smart;
+        const bool topSmart =
+            position == platform::BannerPosition::Top && size == platform::BannerSize::Smart;
         calls.push_back(topSmart ? "ShowBanner top smart" : "ShowBanner other");
     }
     int Count(const std::string& call) const {
@@ -98,9 +98,7 @@ protected:
         engine.Frame(kFrame);
     }
 
-    bool SaveFileExists() const {
-        return std::filesystem::exists(folder / "GameDataFile.bin");
-    }
+    bool SaveFileExists() const { return std::filesystem::exists(folder / "GameDataFile.bin"); }
 
     TempFolder folder;
     platform::LogCapture log;

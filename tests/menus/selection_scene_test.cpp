@@ -46,9 +46,7 @@ protected:
         return found;
     }
     SelectionScene& Selection() { return *Object("SelectionScene").Get<SelectionScene>(); }
-    platform::CanvasSlider& Bar() {
-        return *Named("LoadingBar")->Get<platform::CanvasSlider>();
-    }
+    platform::CanvasSlider& Bar() { return *Named("LoadingBar")->Get<platform::CanvasSlider>(); }
     GameManager& game = GameManager::Instance();
 };
 
@@ -75,10 +73,9 @@ TEST_F(SelectionTest, OpensOnTheLevelListOfCategoryTwo) {
 TEST_F(SelectionTest, HandsTheCustomersPerLevelToTheGameState) {
     OpenSelection();
     const std::array<std::int32_t, 10> handed = {
-        game.CustomerINLevel1, game.CustomerINLevel2, game.CustomerINLevel3,
-        game.CustomerINLevel4, game.CustomerINLevel5, game.CustomerINLevel6,
-        game.CustomerINLevel7, game.CustomerINLevel8, game.CustomerINLevel9,
-        game.CustomerINLevel10};
+        game.CustomerINLevel1, game.CustomerINLevel2, game.CustomerINLevel3, game.CustomerINLevel4,
+        game.CustomerINLevel5, game.CustomerINLevel6, game.CustomerINLevel7, game.CustomerINLevel8,
+        game.CustomerINLevel9, game.CustomerINLevel10};
     EXPECT_EQ(handed, (std::array<std::int32_t, 10>{2, 2, 3, 3, 3, 4, 4, 4, 5, 5}));
 }
 
@@ -88,7 +85,8 @@ TEST_F(SelectionTest, BackToCategoriesShowsTheChoiceAndKeepsTheCategory) {
     EXPECT_TRUE(Shown("SelectCategories"));
     EXPECT_TRUE(Shown("bg"));
     EXPECT_FALSE(Shown("NextBg"));
-    for (const char* list : {"LevelSelectionScene1", "LevelSelectionScene2", "LevelSelectionScene3"})
+    for (const char* list :
+         {"LevelSelectionScene1", "LevelSelectionScene2", "LevelSelectionScene3"})
         EXPECT_FALSE(Shown(list)) << list;
     EXPECT_EQ(game.currentLevel, 2);
     EXPECT_TRUE(game.lev2);
@@ -121,6 +119,23 @@ TEST_P(SelectionCategoryTest, ACategoryCardOpensItsLevelList) {
 INSTANTIATE_TEST_SUITE_P(Cards, SelectionCategoryTest,
                          ::testing::Values(CategoryCase{1, true}, CategoryCase{2, true},
                                            CategoryCase{3, false}));
+
+TEST_F(SelectionTest, ATapInTheFirstFrameReachesNothingTheStartWillHideOrLock) {
+    OpenSelection();
+    Load("Menu");
+    const platform::Vec2 play = WorldXY(Object("PlayBtn"));
+    engine.pointer().Press(play);
+    engine.Frame(kFrame);
+    engine.pointer().Release(play);
+    engine.Frame(kFrame);  // the selection is loaded at the end of this frame, not started yet
+    ASSERT_EQ(engine.sceneName(), "SelectMenuType");
+    engine.pointer().Press({-5.6f, 1.0f});  // where every list has its level 1
+    engine.Frame(kFrame);
+    EXPECT_FALSE(game.ButtonTag);
+    RunFor(2.5);
+    EXPECT_EQ(SelectionScene::LevelNo, 0);
+    EXPECT_FALSE(Shown("LoadingCanvus"));
+}
 
 TEST_F(SelectionTest, BackToMainLoadsTheMenu) {
     OpenSelection();
@@ -160,9 +175,9 @@ TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
     RunFor(0.17);
     EXPECT_TRUE(helicopter.position() == start) << "left before the pause was over";
     RunFor(c.seconds - 0.07);  // 0.1 s before it should arrive
-    EXPECT_GT(std::abs(helicopter.position().x - target.x) +
-                  std::abs(helicopter.position().y - target.y),
-              0.01f);
+    EXPECT_GT(
+        std::abs(helicopter.position().x - target.x) + std::abs(helicopter.position().y - target.y),
+        0.01f);
     EXPECT_FALSE(helicopter.position() == start);
     RunFor(0.15);
     EXPECT_NEAR(helicopter.position().x, target.x, 1e-4);
@@ -170,16 +185,19 @@ TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
     EXPECT_FLOAT_EQ(helicopter.position().z, start.z);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, SelectionHelicopterTest,
-    ::testing::Values(FlightCase{1, 1}, FlightCase{2, 1}, FlightCase{3, 1}, FlightCase{4, 1},
-                      FlightCase{5, 1}, FlightCase{6, 2}, FlightCase{7, 2}, FlightCase{8, 2.5},
-                      FlightCase{9, 2}, FlightCase{10, 2.5}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, SelectionHelicopterTest,
+                         ::testing::Values(FlightCase{1, 1}, FlightCase{2, 1}, FlightCase{3, 1},
+                                           FlightCase{4, 1}, FlightCase{5, 1}, FlightCase{6, 2},
+                                           FlightCase{7, 2}, FlightCase{8, 2.5}, FlightCase{9, 2},
+                                           FlightCase{10, 2.5}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(SelectionTest, ALevelChosenWithoutAButtonUnderTheFingerLeavesTheHelicopter) {
     OpenSelection();
-    Tap(platform::Vec2{0, 4.6f});  // the pointer now rests on the title, away from every level button
+    Tap(platform::Vec2{0,
+                       4.6f});  // the pointer now rests on the title, away from every level button
     const platform::Vec3 start = Object("Helicopter").position();
     Selection().ReceiveMessage("Level5");
     RunFor(1.5);

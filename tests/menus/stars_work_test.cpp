@@ -59,16 +59,16 @@ TEST_P(StarsBadgeTest, OnlyTheFirstSlotShowsTheStarsOfTheLevel) {
     EXPECT_EQ(Slot(2), kEmpty);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StarCounts, StarsBadgeTest,
-    ::testing::Values(StarsCase{0, kAllPlaced}, StarsCase{1, {false, true, false, false}},
-                      StarsCase{2, {false, false, true, false}},
-                      StarsCase{3, {false, false, false, true}}, StarsCase{4, kAllPlaced},
-                      StarsCase{-1, kAllPlaced}),
-    [](const auto& info) {
-        const int n = info.param.starsOfLevel;
-        return n < 0 ? std::string("Negative") : "Stars" + std::to_string(n);
-    });
+INSTANTIATE_TEST_SUITE_P(StarCounts, StarsBadgeTest,
+                         ::testing::Values(StarsCase{0, kAllPlaced},
+                                           StarsCase{1, {false, true, false, false}},
+                                           StarsCase{2, {false, false, true, false}},
+                                           StarsCase{3, {false, false, false, true}},
+                                           StarsCase{4, kAllPlaced}, StarsCase{-1, kAllPlaced}),
+                         [](const auto& info) {
+                             const int n = info.param.starsOfLevel;
+                             return n < 0 ? std::string("Negative") : "Stars" + std::to_string(n);
+                         });
 
 TEST_F(StarsWorkTest, StarWokrsChangesNothing) {
     GameManager::Instance().StarsOfLevel = 2;

@@ -20,7 +20,10 @@ protected:
     // Plays a cashier level of category 2 whose customers all need no change.
     void PlayLevel(int level, int customers, int bags) {
         ChooseLevel(2, level, customers);
-        SaveProgress([bags](GameSaveData& d) { d.UserBags = bags; });
+        SaveProgress([level, bags](GameSaveData& d) {
+            d.unlockLevel2 = level;
+            d.UserBags = bags;
+        });
         BuildCounter();
         for (int i = 0; i < customers; ++i) ServeCustomerWithoutChange();
     }
@@ -132,7 +135,9 @@ struct Unlock {
     int starsAfter;  // entry 3 of the category's stars, preset to 2
 };
 
-void PrintTo(const Unlock& u, std::ostream* os) { *os << u.name; }
+void PrintTo(const Unlock& u, std::ostream* os) {
+    *os << u.name;
+}
 
 class LevelFour : public Turnover, public ::testing::WithParamInterface<Unlock> {};
 
@@ -166,7 +171,9 @@ struct LevelTen {
     int lockAfter;
 };
 
-void PrintTo(const LevelTen& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelTen& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LastLevel : public Turnover, public ::testing::WithParamInterface<LevelTen> {};
 
@@ -179,12 +186,11 @@ TEST_P(LastLevel, FinishingLevelTenOfTheHighestCategoryOpensTheNext) {
     EXPECT_EQ(Saved().LockMainButtons, c.lockAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, LastLevel,
-    ::testing::Values(LevelTen{"LevelTenOfHighest", 10, 2, 2, 3},
-                      LevelTen{"LevelTenOfEarlier", 10, 1, 2, 2},
-                      LevelTen{"LevelNineOfHighest", 9, 2, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Categories, LastLevel,
+                         ::testing::Values(LevelTen{"LevelTenOfHighest", 10, 2, 2, 3},
+                                           LevelTen{"LevelTenOfEarlier", 10, 1, 2, 2},
+                                           LevelTen{"LevelNineOfHighest", 9, 2, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StarsCase {
     int customers;

@@ -57,7 +57,8 @@ TEST_F(MoneyBox, CountsTheCustomersNotesAndPaysOutAfterTheLast) {
     EXPECT_TRUE(boxNote(0).Get<BoxCollider2D>()->isTrigger);
     Frames(1);
     EXPECT_TRUE(purseBox.enabled());
-    for (int entry = 0; entry < 3; ++entry) EXPECT_FALSE(boxNote(entry).Get<BoxCollider2D>()->isTrigger);
+    for (int entry = 0; entry < 3; ++entry)
+        EXPECT_FALSE(boxNote(entry).Get<BoxCollider2D>()->isTrigger);
     Frames(29);
     EXPECT_TRUE(ChangeCopies().empty());
     Frames(1);
@@ -90,7 +91,9 @@ struct ChangeCase {
     int anchor;                // entry the hint hand starts from; -1 for none
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << "change " << c.change; }
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << "change " << c.change;
+}
 
 class ChangeTable : public MoneyBox, public ::testing::WithParamInterface<ChangeCase> {};
 
@@ -112,7 +115,9 @@ TEST_P(ChangeTable, LaysTheChangeWithTheHintAndPutsTheBoxNotesAway) {
         EXPECT_TRUE(box.enabled());
         EXPECT_FALSE(box.isTrigger);
     }
-    if (!copies.empty()) EXPECT_EQ(moneyBox().CloneChangeBack.get(), copies.back());
+    if (!copies.empty()) {
+        EXPECT_EQ(moneyBox().CloneChangeBack.get(), copies.back());
+    }
 
     for (int entry = 0; entry < 3; ++entry) {
         EXPECT_FALSE(boxNote(entry).activeSelf());

@@ -38,7 +38,9 @@ DragKind Kind(const char* name, bool worldHome = false, bool turns = false) {
     return {name, [](GameObject& o) -> DragBehaviour& { return o.Add<T>(); }, worldHome, turns};
 }
 
-void PrintTo(const DragKind& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const DragKind& k, std::ostream* os) {
+    *os << k.name;
+}
 
 const DragKind kKinds[] = {
     Kind<NotesDrag>("NotesDrag"),
@@ -146,7 +148,8 @@ TEST_P(DragFamily, OnlyTheChangeNoteTurnsAndOnlyWhenNotTaggedFiftyOrHundred) {
         Build(false);
         item().tag = tag;
         Press({1, 1});
-        const bool turns = GetParam().turns && std::string(tag) != "50" && std::string(tag) != "100";
+        const bool turns =
+            GetParam().turns && std::string(tag) != "50" && std::string(tag) != "100";
         EXPECT_FLOAT_EQ(item().rotation(), turns ? -90.f : 0.f);
         Release({1, 1});
         EXPECT_FLOAT_EQ(item().rotation(), turns ? -90.f : 0.f);
@@ -164,8 +167,8 @@ struct SpecialHome {
 class SpecialNames : public DragFamily {};
 
 TEST_P(SpecialNames, SoapAndTowelGoBackToTheirOwnXKeepingHomeYAndZ) {
-    for (SpecialHome c : {SpecialHome{"pinkSoap", -1.9f}, SpecialHome{"towel", 1.09f},
-                          SpecialHome{"soap", 1}}) {
+    for (SpecialHome c :
+         {SpecialHome{"pinkSoap", -1.9f}, SpecialHome{"towel", 1.09f}, SpecialHome{"soap", 1}}) {
         SCOPED_TRACE(c.name);
         Build(true, false, c.name);
         Press({1, 1});

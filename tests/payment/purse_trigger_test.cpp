@@ -41,8 +41,9 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     }
     if (n == 0) purse().GentrateBil();  // the money box prints it when no change is due
 
+    Frames(29);
     EXPECT_FALSE(engine.Find("Bill"));
-    Frames(n == 0 ? 30 : 29);
+    Frames(1);  // 0.5 s after the last change note
     ASSERT_TRUE(engine.Find("Bill"));
     GameObject& bill = Obj("Bill");
     EXPECT_EQ(bill.position(), (Vec3{3.24f, -0.51f, 0}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/text_label.hpp"
 #include "support/game_driver.hpp"
 
 // A whole level of each counter scene, played only by presses, drags and releases at the places
@@ -27,7 +29,7 @@ constexpr int kBagPrice = 10;
 struct CounterLevel {
     const char* scene;
     int category;
-    // Chosen so that the level shows what the scene is for; see the test.
+    // The game's random seed: for category 3, one whose level has a total above 50.
     std::uint64_t seed;
 };
 
@@ -41,7 +43,9 @@ struct Sale {
     int change = 0;
 };
 
-int Number(const std::string& text) { return text.empty() ? -1 : std::stoi(text); }
+int Number(const std::string& text) {
+    return text.empty() ? -1 : std::stoi(text);
+}
 
 bool Near(platform::Vec3 p, platform::Vec2 q) {
     return std::abs(p.x - q.x) < 0.01f && std::abs(p.y - q.y) < 0.01f;
@@ -55,6 +59,10 @@ bool Pulses(const GameObject* key) {
 bool TakesPresses(const GameObject* key) {
     const auto* button = key ? key->Get<platform::SpriteButton>() : nullptr;
     return button && button->enabled();
+}
+
+void PrintTo(const CounterLevel& level, std::ostream* out) {
+    *out << level.scene;
 }
 
 class CounterPlaythrough : public ::testing::TestWithParam<CounterLevel> {
@@ -96,6 +104,14 @@ protected:
                     if (auto* label = digit->Get<platform::TextLabel>())
                         return Number(label->text());
         return -1;
+    }
+
+    // The customer's notes: the objects tagged like the money box, which is not one of them.
+    std::vector<GameObject*> CustomerNotes() const {
+        std::vector<GameObject*> notes;
+        for (GameObject* o : game.TopLevelTagged("Cash"))
+            if (o->name != "MoneyBox") notes.push_back(o);
+        return notes;
     }
 
     platform::Vec2 BagPlace() const { return GameDriver::TouchPoint(game.Get("ShoppingBag")); }
@@ -155,8 +171,11 @@ protected:
         EXPECT_FALSE(game.IsShown("HandProductToBagIndication"));
         game.Run(0.2);
         EXPECT_EQ(GoodsOnCounter(), nullptr) << "the bag took the goods";
-        ASSERT_TRUE(game.RunUntil([&] { return Near(game.Get("ShoppingBag").position(), {6, 1}); },
-                                  2))
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return Near(game.Get("ShoppingBag").position(), {6, 1});
+            },
+            2))
             << "the bag slides out again";
         ++sale.goods;
     }
@@ -170,7 +189,7 @@ protected:
 
         sale.paid = (sale.sum + 9) / 10 * 10;
         EXPECT_EQ(game.Label("CustomerGave"), "$" + std::to_string(sale.paid));
-        const auto notes = game.TopLevelTagged("Cash");
+        const auto notes = CustomerNotes();
         ASSERT_FALSE(notes.empty());
         sale.notes = static_cast<int>(notes.size());
         sale.noteValue = Number(notes[0]->Get<platform::TextLabel>()->text());
@@ -199,10 +218,10 @@ protected:
     void DropNotesInMoneyBox(const Sale& sale) {
         const platform::Vec2 box = GameDriver::TouchPoint(game.Get("MoneyBox"));
         for (int left = sale.notes; left > 0; --left) {
-            const auto notes = game.TopLevelTagged("Cash");
+            const auto notes = CustomerNotes();
             ASSERT_EQ(static_cast<int>(notes.size()), left);
             game.DragBetween(GameDriver::TouchPoint(*notes.back()), box);
-            EXPECT_EQ(static_cast<int>(game.TopLevelTagged("Cash").size()), left - 1)
+            EXPECT_EQ(static_cast<int>(CustomerNotes().size()), left - 1)
                 << "the money box took the note";
         }
         EXPECT_FALSE(game.IsShown("HandMoneyToBankIndication"));
@@ -212,7 +231,9 @@ protected:
         if (sale.change == 0) return;
         ASSERT_TRUE(game.RunUntil([&] { return !game.TopLevelTagged("Change").empty(); }, 3));
         EXPECT_TRUE(game.IsShown("HandReturnMoney"));
-        EXPECT_FALSE(game.IsShown("NotesInBox_1")) << "the box notes are put away";
+        for (const char* note :
+             {"MoneyBox/NotesInBox_1", "MoneyBox/NotesInBox_2", "MoneyBox/NotesInBox_5"})
+            EXPECT_FALSE(game.IsShown(note)) << "the box notes are put away";
         int laid = 0;
         for (GameObject* note : game.TopLevelTagged("Change"))
             laid += Number(note->Get<platform::TextLabel>()->text());
@@ -297,9 +318,12 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
         EXPECT_EQ(game.Label("BagsCountertxt"), std::to_string(kCustomersInLevel - c - 1))
             << "every customer takes a bag";
         if (c + 1 < kCustomersInLevel)
-            EXPECT_TRUE(game.RunUntil([&] { return game.TopLevelTagged("Customer").size() == 1 &&
-                                                   game.Label("CalculatorBillText").empty(); },
-                                      4))
+            EXPECT_TRUE(game.RunUntil(
+                [&] {
+                    return game.TopLevelTagged("Customer").size() == 1 &&
+                           game.Label("CalculatorBillText").empty();
+                },
+                4))
                 << "the next customer comes to a cleared till";
     }
 
@@ -333,7 +357,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
 
 INSTANTIATE_TEST_SUITE_P(CounterScenes, CounterPlaythrough,
                          ::testing::Values(CounterLevel{"CashierCounter", 1, 1},
-                                           CounterLevel{"Category3", 3, 1}),
+                                           CounterLevel{"Category3", 3, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <cmath>
-#include <stdexcept>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "app/backends/headless_backend.hpp"
 #include "core/save_file_format.hpp"
@@ -24,9 +24,9 @@ constexpr int kDragMoves = 12;
 // A new folder under the system's temporary folder for this driver alone.
 std::string MakeDataFolder() {
     static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tinytill-driver-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(counter++));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("tinytill-driver-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
@@ -47,7 +47,9 @@ platform::GameObject* ActiveChild(const platform::GameObject& parent, std::strin
 
 }  // namespace
 
-GameDriver::GameDriver() : dataFolder_(ChooseDataFolder()) { SetUpGame(engine_); }
+GameDriver::GameDriver() : dataFolder_(ChooseDataFolder()) {
+    SetUpGame(engine_);
+}
 
 GameDriver::~GameDriver() {
     std::error_code ignored;
@@ -59,7 +61,9 @@ void GameDriver::Load(const std::string& scene) {
     Frame();
 }
 
-void GameDriver::Frame() { engine_.Frame(kFrameStep); }
+void GameDriver::Frame() {
+    engine_.Frame(kFrameStep);
+}
 
 void GameDriver::Run(double seconds) {
     const long frames = std::lround(seconds / kFrameStep);

@@ -50,7 +50,8 @@ void HeadlessBackend::Render(const platform::DrawList& list) {
     SDL_RenderClear(impl_->renderer);
     const PixelRect view = Letterbox(impl_->frame->w, impl_->frame->h);
     impl_->drawing->Draw(list, SDL_Rect{view.x, view.y, view.width, view.height});
-    SDL_RenderPresent(impl_->renderer);
+    // The renderer batches its drawing; it must reach the frame before the frame is saved.
+    SDL_RenderFlush(impl_->renderer);
 }
 
 bool HeadlessBackend::SavePng(const std::string& path) const {

@@ -54,7 +54,9 @@ bool CarryBill(TillBot& bot) {
     return bot.IsShown("HandBillToCustomer") && CarryIntoPurse(bot, "Bill");
 }
 
-bool CarryChange(TillBot& bot) { return CarryIntoPurse(bot, "Change"); }
+bool CarryChange(TillBot& bot) {
+    return CarryIntoPurse(bot, "Change");
+}
 
 // The customer's notes carry the money box's own tag; the box is not one of them.
 bool DropNoteInMoneyBox(TillBot& bot) {
@@ -63,7 +65,9 @@ bool DropNoteInMoneyBox(TillBot& bot) {
     return DragTo(bot, bot.FindTagged(box->tag, box), box);
 }
 
-bool PressTotal(TillBot& bot) { return TapButton(bot, "keyTotal"); }
+bool PressTotal(TillBot& bot) {
+    return TapButton(bot, "keyTotal");
+}
 
 bool TapCustomer(TillBot& bot) {
     GameObject* customer = bot.FindTagged("Customer");
@@ -79,7 +83,9 @@ bool BagGoods(TillBot& bot) {
     return DragTo(bot, goods, bot.FindShown("ShoppingBag"));
 }
 
-bool PressPlus(TillBot& bot) { return TapButton(bot, "keyplus"); }
+bool PressPlus(TillBot& bot) {
+    return TapButton(bot, "keyplus");
+}
 
 // The price key is the one that pulses.
 bool KeyPrice(TillBot& bot) {

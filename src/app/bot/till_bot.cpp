@@ -2,6 +2,7 @@
 
 #include "app/autoplay_hook.hpp"
 #include "app/bot/counter_rules.hpp"
+#include "app/bot/shop_rules.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
@@ -12,10 +13,14 @@ namespace {
 using Kind = platform::PointerInput::Kind;
 
 // A finger does not move in a straight line at one speed: it starts and ends slowly.
-float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
-TillBot::TillBot() : rules_(CounterRules()) {}
+TillBot::TillBot() : rules_(CounterRules()) {
+    AddShopRules(*this);
+}
 
 TillBot& TillBot::Attach(platform::Engine& engine) {
     platform::GameObject& holder = engine.scene().Create("TillBot");
@@ -25,7 +30,7 @@ TillBot& TillBot::Attach(platform::Engine& engine) {
 
 void TillBot::Update() {
     if (nextStep_ < planned_.size()) {
-        SendNextStep();
+        if (engine().time().unscaledTime >= startAt_) SendNextStep();
         return;
     }
     if (engine().time().unscaledTime < thinkUntil_) return;
@@ -37,8 +42,12 @@ void TillBot::SendNextStep() {
     const PointerStep& step = planned_[nextStep_++];
     engine().pointer().Send({static_cast<Kind>(step.kind), step.at});
     if (nextStep_ < planned_.size()) return;
-    // A pause that varies a little, so the bot does not tap like a metronome.
-    thinkUntil_ = engine().time().unscaledTime + kThinkSeconds * (0.8 + 0.4 * random_.Unit());
+    thinkUntil_ = engine().time().unscaledTime + Vary(kThinkSeconds);
+}
+
+// Pauses that vary a little, so the bot does not tap like a metronome.
+double TillBot::Vary(double seconds) {
+    return seconds * (0.8 + 0.4 * random_.Unit());
 }
 
 void TillBot::Decide() {
@@ -46,6 +55,7 @@ void TillBot::Decide() {
         if (!rule.tryIt(*this)) continue;
         lastRule_ = rule.name;
         ++gestures_;
+        startAt_ = engine().time().unscaledTime + Vary(kReactSeconds);
         return;
     }
 }
@@ -59,8 +69,8 @@ void TillBot::Drag(platform::Vec2 from, platform::Vec2 to) {
     planned_ = {{static_cast<int>(Kind::Press), from}};
     for (int i = 1; i <= kDragFrames; ++i) {
         const float t = EaseInOut(static_cast<float>(i) / kDragFrames);
-        planned_.push_back(
-            {static_cast<int>(Kind::Move), {platform::Lerp(from.x, to.x, t), platform::Lerp(from.y, to.y, t)}});
+        planned_.push_back({static_cast<int>(Kind::Move),
+                            {platform::Lerp(from.x, to.x, t), platform::Lerp(from.y, to.y, t)}});
     }
     planned_.push_back({static_cast<int>(Kind::Release), to});
     nextStep_ = 0;

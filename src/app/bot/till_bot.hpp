@@ -22,8 +22,10 @@ class Engine;
 // the shop add theirs with AddRule (before or after the counter's).
 class TillBot : public platform::Cloneable<TillBot, platform::Script> {
 public:
-    // Seconds the bot waits after a gesture before it looks again.
+    // Seconds the bot waits after a gesture before it looks again, and from seeing what to do
+    // to touching the screen. Each varies by a fifth either way.
     static constexpr double kThinkSeconds = 0.35;
+    static constexpr double kReactSeconds = 0.25;
     // Frames a drag takes from press to release.
     static constexpr int kDragFrames = 14;
 
@@ -67,11 +69,13 @@ private:
     };
     void SendNextStep();
     void Decide();
+    double Vary(double seconds);
 
     std::vector<Rule> rules_;
     std::vector<PointerStep> planned_;
     std::size_t nextStep_ = 0;
     double thinkUntil_ = 0;
+    double startAt_ = 0;
     int gestures_ = 0;
     std::string lastRule_;
     platform::Random random_{7};

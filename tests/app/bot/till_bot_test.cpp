@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "core/game_manager.hpp"
 #include "menus/selection_scene.hpp"
 #include "support/game_driver.hpp"
@@ -28,6 +31,10 @@ void ChooseLevelOne(int category) {
     SelectionScene::LevelNo = 1;
 }
 
+void PrintTo(const BotLevel& level, std::ostream* out) {
+    *out << level.scene;
+}
+
 class TillBotPlays : public ::testing::TestWithParam<BotLevel> {};
 
 TEST_P(TillBotPlays, FinishesLevelOneWithinBoundedTime) {
@@ -36,7 +43,8 @@ TEST_P(TillBotPlays, FinishesLevelOneWithinBoundedTime) {
     game.Load(GetParam().scene);
     TillBot& bot = TillBot::Attach(game.engine());
 
-    const bool won = game.RunUntil([&] { return game.IsShown("WinDialog"); }, GetParam().maxSeconds);
+    const bool won =
+        game.RunUntil([&] { return game.IsShown("WinDialog"); }, GetParam().maxSeconds);
     ASSERT_TRUE(won) << "stuck after '" << bot.lastRule() << "' at " << game.seconds() << " s";
     const auto saved = game.SavedProgress();
     ASSERT_TRUE(saved.has_value());

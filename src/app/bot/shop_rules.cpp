@@ -1,0 +1,88 @@
+#include "app/bot/shop_rules.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/sprite.hpp"
+
+// The bot reads the shopping list off the screen (the pictures on the list panel), finds the
+// same picture on the shelves, and walks there with the arrows, as a child does.
+
+namespace {
+using platform::GameObject;
+
+// A good counts as on the screen when it is well inside the view, clear of its edges.
+constexpr float kReachX = 7.0f;
+
+float ViewCentreX() {
+    const platform::Camera* camera = platform::Engine::Current().mainCamera();
+    return camera ? camera->gameObject().position().x : 0;
+}
+
+const std::string* PictureOf(const GameObject& object) {
+    const auto* sprite = object.Get<platform::Sprite>();
+    return sprite ? &sprite->picture : nullptr;
+}
+
+// The first picture still on the shopping list, or nullptr when the list is done or not shown.
+const std::string* NextWantedPicture(const TillBot& bot) {
+    const GameObject* panel = bot.FindShown("MakeChildItemPanal");
+    if (!panel) return nullptr;
+    for (const auto& item : panel->children())
+        if (item->activeSelf() && item->tag == "Goods") return PictureOf(*item);
+    return nullptr;
+}
+
+GameObject* ShelfItemShowing(const TillBot& bot, const std::string& picture) {
+    const GameObject* shelves = bot.FindShown("ShelfGoods");
+    if (!shelves) return nullptr;
+    for (const auto& item : shelves->children())
+        if (item->activeSelf() && PictureOf(*item) && *PictureOf(*item) == picture)
+            return item.get();
+    return nullptr;
+}
+
+GameObject* WantedShelfItem(const TillBot& bot) {
+    const std::string* wanted = NextWantedPicture(bot);
+    return wanted ? ShelfItemShowing(bot, *wanted) : nullptr;
+}
+
+bool OnScreen(const TillBot& bot, const GameObject& object) {
+    return std::abs(object.position().x - ViewCentreX()) < kReachX;
+}
+
+bool StartShopping(TillBot& bot) {
+    if (!bot.IsShown("TargetPannel")) return false;
+    GameObject* play = bot.FindShown("PlayButton");
+    if (!TillBot::ButtonTakesPresses(play)) return false;
+    bot.Tap(TillBot::TouchPoint(*play));
+    return true;
+}
+
+bool TapWantedGood(TillBot& bot) {
+    GameObject* item = WantedShelfItem(bot);
+    if (!item || !OnScreen(bot, *item) || !TillBot::ButtonTakesPresses(item)) return false;
+    bot.Tap(TillBot::TouchPoint(*item));
+    return true;
+}
+
+// Holding an arrow is a drag that stays on the arrow: the shopper walks until it lets go.
+bool WalkTowardsWantedGood(TillBot& bot) {
+    GameObject* item = WantedShelfItem(bot);
+    if (!item || OnScreen(bot, *item)) return false;
+    const bool right = item->position().x > ViewCentreX();
+    GameObject* arrow = bot.FindShown(right ? "RightArrow" : "LeftArrow");
+    if (!TillBot::ButtonTakesPresses(arrow)) return false;
+    const platform::Vec2 at = TillBot::TouchPoint(*arrow);
+    bot.Drag(at, at);
+    return true;
+}
+}  // namespace
+
+void AddShopRules(TillBot& bot) {
+    bot.AddRuleFirst({"walk towards a wanted good", WalkTowardsWantedGood});
+    bot.AddRuleFirst({"tap a wanted good", TapWantedGood});
+    bot.AddRuleFirst({"start shopping", StartShopping});
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.hpp"
+#include "menus/selection_scene.hpp"
+#include "platform/animation_player.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/sprite.hpp"
+#include "platform/sprite_button.hpp"
+#include "scenes/counter_settings.hpp"
+#include "shopping/cash_play_shopping.hpp"
+#include "support/game_driver.hpp"
+
+// A whole level of category 2 played by presses, drags and releases only: each customer walks
+// the aisle and fills the cart from the shopping list, the till sells exactly that list, the
+// scene comes back for the next customer, and the win dialog ends the level. Then, in the same
+// process, level 1 of category 1 plays as a plain counter level.
+
+namespace {
+
+using platform::GameObject;
+
+constexpr int kCustomersInLevel = 2;
+
+const std::string& PictureOf(const GameObject& object) {
+    return object.Get<platform::Sprite>()->picture;
+}
+
+bool Pulses(const GameObject* object) {
+    const auto* pulse = object ? object->Get<platform::AnimationPlayer>() : nullptr;
+    return pulse && pulse->enabled();
+}
+
+bool TakesPresses(const GameObject* object) {
+    const auto* button = object ? object->Get<platform::SpriteButton>() : nullptr;
+    return button && button->enabled() && object->activeInHierarchy();
+}
+
+bool BoxIsOn(const GameObject* object) {
+    const auto* box = object ? object->Get<platform::BoxCollider2D>() : nullptr;
+    return box && box->enabled();
+}
+
+class Category2Playthrough : public ::testing::Test {
+protected:
+    void ChooseLevelOne(int category) {
+        GameManager& gm = GameManager::Instance();
+        gm.currentLevel = category;
+        gm.lev1 = category == 1;
+        gm.lev2 = category == 2;
+        gm.lev3 = category == 3;
+        gm.CustomerINLevel1 = kCustomersInLevel;
+        gm.CountCustomers = 0;
+        SelectionScene::LevelNo = 1;
+    }
+
+    CashPlayShopping& Shop() { return *game.Get("CashPlayShopping").Get<CashPlayShopping>(); }
+    float ViewX() { return game.Get("Main Camera").position().x; }
+    bool OnScreen(const GameObject& o) { return std::abs(o.position().x - ViewX()) < 7.5f; }
+
+    std::vector<std::string> ListPictures() {
+        std::vector<std::string> pictures;
+        for (const auto& item : Shop().CloneItemToBuy) pictures.push_back(PictureOf(*item));
+        return pictures;
+    }
+
+    GameObject* ShelfItemShowing(const std::string& picture) {
+        for (const auto& item : game.Get("ShelfGoods").children())
+            if (item->activeSelf() && PictureOf(*item) == picture) return item.get();
+        return nullptr;
+    }
+
+    GameObject* UnlistedShelfItemOnScreen() {
+        const std::vector<std::string> list = ListPictures();
+        for (const auto& item : game.Get("ShelfGoods").children())
+            if (std::find(list.begin(), list.end(), PictureOf(*item)) == list.end() &&
+                OnScreen(*item))
+                return item.get();
+        return nullptr;
+    }
+
+    // Press and hold an arrow until the good is well inside the view, then let go.
+    void WalkUntilOnScreen(const GameObject& item) {
+        if (OnScreen(item)) return;
+        GameObject& customer = game.Get("Customer");
+        const char* arrow = item.position().x > ViewX() ? "RightArrow" : "LeftArrow";
+        const platform::Vec2 at = GameDriver::TouchPoint(game.Get(arrow));
+        const float startX = customer.position().x;
+        game.engine().pointer().Press(at);
+        game.Frame();
+        ASSERT_TRUE(game.RunUntil([&] { return OnScreen(item); }, 15));
+        game.engine().pointer().Release(at);
+        game.Frame();
+        const float stoppedAt = customer.position().x;
+        EXPECT_NE(stoppedAt, startX) << "holding the arrow walks the shopper";
+        game.Run(0.3);
+        EXPECT_FLOAT_EQ(customer.position().x, stoppedAt) << "letting go stops the walk";
+    }
+
+    // Shops for one customer and returns the shopping list, in list order.
+    std::vector<std::string> ShopForCustomer(bool firstOfLevel) {
+        EXPECT_EQ(game.IsShown("TargetPannel"), firstOfLevel);
+        if (firstOfLevel) {
+            EXPECT_TRUE(Shop().CloneItemToBuy.empty());
+            EXPECT_TRUE(game.Tap("PlayButton"));
+        }
+        const std::vector<std::string> list = ListPictures();
+        EXPECT_FALSE(list.empty());
+        EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size());
+
+        GameObject* unlisted = UnlistedShelfItemOnScreen();
+        EXPECT_NE(unlisted, nullptr);
+        if (unlisted) {
+            game.TapAt(GameDriver::TouchPoint(*unlisted));
+            EXPECT_TRUE(unlisted->activeSelf()) << "a good that is not on the list stays";
+            EXPECT_EQ(CashPlayShopping::BuyCounter, 0);
+        }
+
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            GameObject* wanted = ShelfItemShowing(list[i]);
+            EXPECT_NE(wanted, nullptr) << list[i];
+            if (!wanted) break;
+            WalkUntilOnScreen(*wanted);
+            game.TapAt(GameDriver::TouchPoint(*wanted));
+            EXPECT_FALSE(wanted->activeSelf());
+            EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
+            EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
+        }
+        EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("ShopOn"); }, 2.5))
+            << "the counter takes over once the cart is full";
+        EXPECT_FALSE(game.IsShown("CashierSceneOff"));
+        EXPECT_FALSE(game.IsShown("TargetWindowDialog")) << "the shopper comes to the till at once";
+        return list;
+    }
+
+    GameObject* PulsingDigitKey() {
+        for (int d = 1; d <= 9; ++d) {
+            GameObject* key = game.Find("key" + std::to_string(d));
+            if (Pulses(key) && TakesPresses(key)) return key;
+        }
+        return nullptr;
+    }
+
+    std::vector<GameObject*> CustomerNotes() {
+        std::vector<GameObject*> notes;
+        for (GameObject* o : game.TopLevelTagged("Cash"))
+            if (o->name != "MoneyBox") notes.push_back(o);
+        return notes;
+    }
+
+    GameObject* TappableCustomer() {
+        for (GameObject* c : game.TopLevelTagged("Customer"))
+            if (TakesPresses(c)) return c;
+        return nullptr;
+    }
+
+    void DragOnto(GameObject& thing, const char* target) {
+        game.DragBetween(GameDriver::TouchPoint(thing), GameDriver::TouchPoint(game.Get(target)));
+    }
+
+    // One gesture at the till, answering what the screen shows; false when nothing is to do.
+    bool TillGesture(std::vector<std::string>& sold) {
+        GameObject* purse = game.Find("PurseBoxOn");
+        const auto bills = game.TopLevelTagged("Bill");
+        if (game.IsShown("HandBillToCustomer") && BoxIsOn(purse) && !bills.empty()) {
+            DragOnto(*bills.back(), "PurseBoxOn");
+            return true;
+        }
+        const auto change = game.TopLevelTagged("Change");
+        if (BoxIsOn(purse) && !change.empty()) {
+            DragOnto(*change.back(), "PurseBoxOn");
+            return true;
+        }
+        const auto notes = CustomerNotes();
+        if (BoxIsOn(game.Find("MoneyBox")) && !notes.empty()) {
+            DragOnto(*notes.back(), "MoneyBox");
+            return true;
+        }
+        if (TakesPresses(game.Find("keyTotal"))) return game.Tap("keyTotal");
+        if (GameObject* customer = TappableCustomer()) {
+            game.TapAt(GameDriver::TouchPoint(*customer));
+            return true;
+        }
+        const auto goods = game.TopLevelTagged("Goods");
+        if (game.IsShown("HandProductToBagIndication") && !goods.empty() && BoxIsOn(goods.back())) {
+            DragOnto(*goods.back(), "ShoppingBag");
+            return true;
+        }
+        if (Pulses(game.Find("keyplus")) && TakesPresses(game.Find("keyplus")))
+            return game.Tap("keyplus");
+        if (GameObject* key = PulsingDigitKey()) {
+            if (!goods.empty()) sold.push_back(PictureOf(*goods.back()));
+            game.TapAt(GameDriver::TouchPoint(*key));
+            return true;
+        }
+        return false;
+    }
+
+    // Works the till until done() holds; returns the goods keyed, in the order they came.
+    std::vector<std::string> ServeAtTill(const std::function<bool()>& done, double maxSeconds,
+                                         const std::string& scene) {
+        std::vector<std::string> sold;
+        const double end = game.seconds() + maxSeconds;
+        while (!done() && game.seconds() < end) {
+            EXPECT_EQ(game.engine().sceneName(), scene);
+            if (TillGesture(sold))
+                game.Run(0.1);
+            else
+                game.Frame();
+        }
+        EXPECT_TRUE(done()) << "the till did not finish in time";
+        return sold;
+    }
+
+    GameDriver game;
+};
+
+TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
+    ChooseLevelOne(2);
+    game.engine().random().Seed(5);
+    game.Load("Category2");
+    ASSERT_TRUE(GameManager::Instance().GamebyCash);
+
+    for (int customer = 1; customer <= kCustomersInLevel; ++customer) {
+        SCOPED_TRACE("customer " + std::to_string(customer));
+        const bool last = customer == kCustomersInLevel;
+        const std::vector<std::string> list = ShopForCustomer(customer == 1);
+        const std::vector<std::string> sold =
+            ServeAtTill([&] { return last ? game.IsShown("WinDialog") : !game.IsShown("ShopOn"); },
+                        120, "Category2");
+        EXPECT_EQ(sold, list) << "the till sells the shopping list, in list order";
+        EXPECT_EQ(GameManager::Instance().CountCustomers, customer);
+        if (!last) game.Frame();
+    }
+    ASSERT_TRUE(game.IsShown("WinDialog"));
+    const std::optional<GameSaveData> saved = game.SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->unlockLevel2, 2) << "finishing level 1 opens level 2";
+
+    ASSERT_TRUE(game.Tap("WinBackButton"));
+    ASSERT_EQ(game.engine().sceneName(), "SelectMenuType");
+    EXPECT_FALSE(GameManager::Instance().GamebyCash);
+
+    // Category 1, level 1, in the same process: the target window, random goods from the
+    // till's own shelf, and each next customer called at the same counter.
+    ChooseLevelOne(1);
+    game.Load("CashierCounter");
+    ASSERT_TRUE(game.IsShown("TargetWindowDialog"));
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    const std::vector<std::string> sold =
+        ServeAtTill([&] { return game.IsShown("WinDialog"); }, 240, "CashierCounter");
+    std::set<std::string> tillGoods;
+    for (const std::string& g : CashierCounterSettings().goods) tillGoods.insert("goods/" + g);
+    ASSERT_FALSE(sold.empty());
+    for (const std::string& picture : sold) EXPECT_TRUE(tillGoods.count(picture)) << picture;
+    EXPECT_FALSE(GameManager::Instance().GamebyCash);
+    EXPECT_EQ(game.engine().sceneName(), "CashierCounter");
+}
+
+}  // namespace
