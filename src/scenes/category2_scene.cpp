@@ -80,6 +80,9 @@ void BuildCategory2(Scene& scene) {
     // The counter group, switched on when the cart is full.
     GameObject& counter = scene.Create("ShopOn");
     CashierCounter& till = BuildCounter(scene, ShoppingCounterSettings(), &counter);
+    // The till skips its target window for a shopper; hidden from the start, it never flashes
+    // up in the frame the counter is switched on, before the till has started.
+    if (till.TargetWindowDialog) till.TargetWindowDialog->SetActive(false);
     counter.SetActive(false);
 
     auto& shopping = scriptObject.Add<CashPlayShopping>();

@@ -38,9 +38,10 @@ void BuildPauseAndSound(CounterParts& parts) {
 }
 
 void BuildTimerPanel(CounterParts& parts) {
+    // It slides in from the left behind the pause and sound buttons.
     platform::GameObject& panel =
         Picture(*parts.scene, parts.root, "TimmerMover", "counter/timer_panel",
-                {kTimerPanelX, kBarY}, {2.4f, 0.8f}, kTopBar);
+                {kTimerPanelX, kBarY}, {2.4f, 0.8f}, kTopBar - 1);
     auto& ui = panel.Add<platform::UiPanel>();
     ui.baseX = kTimerPanelX;
     ui.SetAnchoredX(kTimerPanelAway);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -59,6 +60,12 @@ protected:
         gm.CustomerINLevel1 = kCustomersInLevel;
         gm.CountCustomers = 0;
         SelectionScene::LevelNo = 1;
+    }
+
+    // Pictures to look at after a run, in the build's test output folder.
+    void SaveScreenshot(const std::string& name) {
+        std::filesystem::create_directories(TINYTILL_TEST_OUTPUT);
+        game.Screenshot(std::string(TINYTILL_TEST_OUTPUT) + "/" + name);
     }
 
     CashPlayShopping& Shop() { return *game.Get("CashPlayShopping").Get<CashPlayShopping>(); }
@@ -132,11 +139,19 @@ protected:
             EXPECT_FALSE(wanted->activeSelf());
             EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
             EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
+            if (firstOfLevel && i == 0) {
+                game.Run(1);
+                SaveScreenshot("category2_shop.png");
+            }
         }
         EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("ShopOn"); }, 2.5))
             << "the counter takes over once the cart is full";
         EXPECT_FALSE(game.IsShown("CashierSceneOff"));
         EXPECT_FALSE(game.IsShown("TargetWindowDialog")) << "the shopper comes to the till at once";
+        if (firstOfLevel) {
+            game.Run(4);
+            SaveScreenshot("category2_counter.png");
+        }
         return list;
     }
 

@@ -90,6 +90,11 @@ protected:
         game.Frame();
     }
 
+    void HoldArrowFor(const char* arrow, double seconds) {
+        HoldArrow(
+            arrow, [] { return false; }, seconds);
+    }
+
     void WalkTo(const GameObject& item) {
         const bool right = item.position().x > CameraX();
         HoldArrow(
@@ -232,9 +237,13 @@ TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
 
     // Walking on, the good rides along in the cart.
     const float fromCart = inCart.position().x - cart.position().x;
-    HoldArrow(
-        "RightArrow", [] { return false; }, 1);
+    HoldArrowFor("RightArrow", 1);
     EXPECT_NEAR(inCart.position().x - cart.position().x, fromCart, 0.05f);
+    EXPECT_GT(inCart.position().y, cart.position().y - 0.3f);
+    // Turning round moves the cart to the shopper's other side, and the good with it.
+    HoldArrowFor("LeftArrow", 0.5);
+    game.Run(1);
+    EXPECT_NEAR(inCart.position().x, cart.position().x, 1.05f);
     EXPECT_GT(inCart.position().y, cart.position().y - 0.3f);
 }
 
@@ -267,19 +276,16 @@ TEST_F(ShopTest, WalkingMovesTheShopperAndTheCameraWithinTheShop) {
     const float startX = customer.position().x;
     EXPECT_NEAR(CameraX(), shop_layout::kCameraXmin, 1e-4);
 
-    HoldArrow(
-        "RightArrow", [] { return false; }, 1);
+    HoldArrowFor("RightArrow", 1);
     const float walked = customer.position().x;
     EXPECT_NEAR(walked - startX, 0.05f * 61, 0.06f) << "0.05 a frame while held";
     game.Run(0.5);
     EXPECT_FLOAT_EQ(customer.position().x, walked) << "letting go stops the walk";
 
-    HoldArrow(
-        "RightArrow", [] { return false; }, 12);
+    HoldArrowFor("RightArrow", 12);
     EXPECT_FLOAT_EQ(customer.position().x, shop_layout::kAisleRight);
     EXPECT_NEAR(CameraX(), shop_layout::kCameraXmax, 1e-4);
-    HoldArrow(
-        "LeftArrow", [] { return false; }, 12);
+    HoldArrowFor("LeftArrow", 12);
     EXPECT_FLOAT_EQ(customer.position().x, shop_layout::kAisleLeft);
     EXPECT_NEAR(CameraX(), shop_layout::kCameraXmin, 1e-4);
 }
