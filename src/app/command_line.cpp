@@ -38,6 +38,7 @@ void AddOptions(CLI::App& cli, Options& o, std::uint64_t& seed, long& frames, do
     cli.add_option("--assets", o.assetDir, "Folder with the game's pictures and sounds")
         ->check(CLI::ExistingDirectory);
     cli.add_flag("--no-ads", o.noAds, "Switch the ad service off");
+    cli.add_option("--store-address", o.storeAddress, "Store page the rate button opens");
     cli.add_flag("--sound", o.sound, "Play real sound in a headless run");
     cli.add_flag("--quiet", o.quiet, "Write no log lines to standard error");
     cli.add_flag("--autoplay", o.autoplay, "Let the game's bot play");

@@ -19,6 +19,7 @@ struct Options {
     std::string dumpFile;           // JSON of the scene at the end
     std::string assetDir;           // empty: the folder the build was made with
     bool noAds = false;
+    std::string storeAddress;  // empty: the game's default store page
     bool sound = false;  // real sound in a headless run
     bool quiet = false;  // no log lines on standard error
     bool autoplay = false;

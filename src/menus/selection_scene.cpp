@@ -1,6 +1,7 @@
 #include "menus/selection_scene.hpp"
 
 #include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
 #include "core/game_manager.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/set_shown.hpp"
@@ -189,6 +190,11 @@ void SelectionScene::LoadSceneOfPressedButton() {
 
 void SelectionScene::resetdata() {
     GameDataHelper::DeleteGameProgress();
+    // Deleting the file alone resets nothing: the next load finds no file and writes the
+    // progress in memory straight back. So a reset also starts the record afresh, and the
+    // selection opens again to show the locks of a new game.
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    engine().LoadScene("SelectMenuType");
 }
 
 void SelectionScene::Messages(platform::MessageTable& t) {

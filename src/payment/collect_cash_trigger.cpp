@@ -77,7 +77,7 @@ platform::Sequence CollectCashTrigger::TakeNote(ObjectRef note) {
     till::SetShown(HandMoneyToBankIndication, false);
     co_await WaitSeconds{kOpenPurseAfterSeconds};
 
-    if (auto* purseBox = BoxOf(PurseBoxOn.get())) purseBox->SetEnabled(true);
+    till::SetColliderEnabled(PurseBoxOn, true);
     MakeBoxNotesSolid();
     co_await WaitSeconds{kChangeAfterSeconds};
 
@@ -143,7 +143,7 @@ void CollectCashTrigger::StartHint(int anchorEntry) {
 
 void CollectCashTrigger::PutBoxNotesAway() {
     for (const ObjectRef& note : NotesInBox) {
-        if (auto* box = BoxOf(note.get())) box->SetEnabled(false);
+        till::SetColliderEnabled(note, false);
         till::SetShown(note, false);
     }
 }

@@ -177,9 +177,11 @@ void AdvancePresentation(Engine& engine, float dt) {
 }  // namespace
 
 // The frame order, in one place:
-// time → pointer events → physics step → trigger events → starts of new scripts → frame ticks
-// → timed sequences and delayed calls → tweens → late frame steps → pictures and sounds
-// → deferred destroys → scene load.
+// time → starts of new scripts → pointer events → physics step → trigger events → starts of
+// scripts switched on by those events → frame ticks → timed sequences and delayed calls
+// → tweens → late frame steps → pictures and sounds → deferred destroys → scene load.
+// Starts come before pointer events so that a tap in the first frame of a scene meets the
+// scene as its scripts set it up.
 void Engine::Frame(float dt) {
     ++time_.frame;
     time_.unscaledDeltaTime = dt;
@@ -188,6 +190,7 @@ void Engine::Frame(float dt) {
     time_.scaledTime += time_.deltaTime;
     tweens_.BeginFrame(time_.frame);
 
+    RunStarts();
     pointer_.Dispatch(*this);
 
     for (const Physics2D::Contact& contact : physics_->Step(*this, time_.deltaTime)) {

@@ -69,6 +69,8 @@ void BuildCategory2(Scene& scene) {
         shop_layout::BuildShelfGoods(scene, shelfGoods, scriptObject);
     const shop_layout::Shopper shopper =
         shop_layout::BuildShopper(scene, shop, RandomCustomerPicture(scene));
+    // The shop script hides CashShop as it is switched on and nothing shows it again: an empty
+    // place in the shop group, kept so the script finds what it expects.
     GameObject& cashShop = pieces::Place(scene, &shop, "CashShop", {0, 0});
     FollowShopper(camera, *shopper.customer);
 

@@ -296,7 +296,7 @@ TargetWindow BuildTargetWindow(Scene& scene, GameObject& camera, GameObject& sho
     pieces::TapBlocker(scene, panel, kTargetBlockerOrder);
     pieces::Picture(scene, &panel, "TargetBoard", "counter/panel", view, {8.4f, 6.3f},
                     kTargetOrder);
-    pieces::Text(scene, &panel, "TargetTitle", "Shopping day!", view + Vec2{0, 2.2f}, 0.75f,
+    pieces::Text(scene, &panel, "TargetTitle", "Shopping day!", view + Vec2{0, 2.2f}, 0.58f,
                  kTargetOrder + 1, {200, 70, 40, 255});
 
     pieces::Text(scene, &panel, "LevelCaption", "Level", view + Vec2{-1.3f, 0.95f}, 0.55f,
@@ -306,11 +306,11 @@ TargetWindow BuildTargetWindow(Scene& scene, GameObject& camera, GameObject& sho
     window.levelNoText = level.GetRef<platform::TextLabel>();
 
     pieces::Picture(scene, &panel, "CustomerIcon", "customers/customer_3_a",
-                    view + Vec2{-2.6f, -0.35f}, {0.65f, 1.3f}, kTargetOrder + 1);
-    pieces::Text(scene, &panel, "CustomersCaption", "Customers", view + Vec2{-0.5f, -0.35f}, 0.5f,
+                    view + Vec2{-3.0f, -0.35f}, {0.65f, 1.3f}, kTargetOrder + 1);
+    pieces::Text(scene, &panel, "CustomersCaption", "Customers", view + Vec2{-0.6f, -0.35f}, 0.45f,
                  kTargetOrder + 1, kInk);
     GameObject& customers =
-        pieces::Text(scene, &panel, "CustomersTargetText", "1", view + Vec2{1.9f, -0.35f}, 0.8f,
+        pieces::Text(scene, &panel, "CustomersTargetText", "1", view + Vec2{2.2f, -0.35f}, 0.8f,
                      kTargetOrder + 1, {40, 110, 200, 255});
     window.customersTargetText = customers.GetRef<platform::TextLabel>();
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/game_data_helper.hpp"
+
 #include "menu_test_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/sprite_button.hpp"
@@ -36,22 +40,22 @@ protected:
     platform::Vec2 reset{};
 };
 
-TEST_F(SelectionResetTest, AThreeSecondHoldDeletesTheSaveFileOnly) {
+TEST_F(SelectionResetTest, AThreeSecondHoldStartsANewGameThatStaysAfterTheNextLoad) {
     Hold(2.9);
     EXPECT_TRUE(SaveFileExists());
     EXPECT_GT(FillScale(), 0.9f);
     RunFor(0.15);
-    EXPECT_FALSE(SaveFileExists());
     EXPECT_EQ(log.Count("File Deleted"), 1);
-    // The record in memory and the locks on screen stay until the next load.
-    EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 4);
-    EXPECT_EQ(GameSaveData::Instance->UserValue, 340);
     RunFor(1);
     LetGo();
     EXPECT_EQ(log.Count("File Deleted"), 1) << "one hold, one reset";
-    Tap("buttons2");
-    EXPECT_TRUE(Object("levelButtons4").Get<platform::SpriteButton>()->enabled());
-    EXPECT_FALSE(Object("levelButtons5").Get<platform::SpriteButton>()->enabled());
+    // The selection opened again, loaded, found no file and wrote a new game's progress.
+    EXPECT_EQ(log.Count("File Create"), 1);
+    EXPECT_TRUE(SaveFileExists());
+    EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 1);
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
+    EXPECT_TRUE(Object("levelButtons1").Get<platform::SpriteButton>()->enabled());
+    EXPECT_FALSE(Object("levelButtons2").Get<platform::SpriteButton>()->enabled());
 }
 
 TEST_F(SelectionResetTest, LettingGoEarlyKeepsTheProgress) {
@@ -75,13 +79,11 @@ TEST_F(SelectionResetTest, SlidingOffTheButtonCancels) {
     EXPECT_TRUE(SaveFileExists());
 }
 
-TEST_F(SelectionResetTest, ResetWithoutASaveFileDoesNothing) {
+TEST_F(SelectionResetTest, ResetWithoutASaveFileDeletesNothing) {
+    std::filesystem::remove(GameDataHelper::GetFilePath());
     Hold(3.1);
     LetGo();
-    ASSERT_FALSE(SaveFileExists());
-    Hold(3.1);
-    EXPECT_EQ(log.Count("File Deleted"), 1);
-    EXPECT_FALSE(SaveFileExists());
+    EXPECT_EQ(log.Count("File Deleted"), 0);
 }
 
 }  // namespace

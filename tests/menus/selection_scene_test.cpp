@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, SelectionCategoryTest,
                          ::testing::Values(CategoryCase{1, true}, CategoryCase{2, true},
                                            CategoryCase{3, false}));
 
-TEST_F(SelectionTest, ATapInTheFirstFrameReachesNothingTheStartWillHideOrLock) {
+TEST_F(SelectionTest, ATapInTheFirstFrameMeetsTheSceneAsItsStartLeftIt) {
     OpenSelection();
     Load("Menu");
     const platform::Vec2 play = WorldXY(Object("PlayBtn"));
@@ -131,10 +131,11 @@ TEST_F(SelectionTest, ATapInTheFirstFrameReachesNothingTheStartWillHideOrLock) {
     ASSERT_EQ(engine.sceneName(), "SelectMenuType");
     engine.pointer().Press({-5.6f, 1.0f});  // where every list has its level 1
     engine.Frame(kFrame);
-    EXPECT_FALSE(game.ButtonTag);
-    RunFor(2.5);
-    EXPECT_EQ(SelectionScene::LevelNo, 0);
-    EXPECT_FALSE(Shown("LoadingCanvus"));
+    // The scripts started before the tap: it reaches level 1 of the list the scene opens on
+    // (category 2), never a button of a list that the start hides.
+    ASSERT_TRUE(game.ButtonTag);
+    EXPECT_EQ(game.ButtonTag->tag, "Level2");
+    EXPECT_EQ(SelectionScene::LevelNo, 1);
 }
 
 TEST_F(SelectionTest, BackToMainLoadsTheMenu) {

@@ -81,7 +81,7 @@ protected:
     }
 
     // Holds an arrow down until done() holds (or the time runs out), then lets go.
-    void HoldArrow(const char* arrow, const std::function<bool()>& done, double maxSeconds) {
+    void HoldArrow(const char* arrow, double maxSeconds, const std::function<bool()>& done) {
         const platform::Vec2 at = GameDriver::TouchPoint(game.Get(arrow));
         game.engine().pointer().Press(at);
         game.Frame();
@@ -91,15 +91,23 @@ protected:
     }
 
     void HoldArrowFor(const char* arrow, double seconds) {
-        HoldArrow(
-            arrow, [] { return false; }, seconds);
+        HoldArrow(arrow, seconds, [] { return false; });
     }
 
     void WalkTo(const GameObject& item) {
         const bool right = item.position().x > CameraX();
-        HoldArrow(
-            right ? "RightArrow" : "LeftArrow", [&] { return OnScreen(item); }, 20);
+        HoldArrow(right ? "RightArrow" : "LeftArrow", 20, [&] { return OnScreen(item); });
         ASSERT_TRUE(OnScreen(item)) << item.name;
+    }
+
+    // A later customer of the level, with a list of at least that many goods.
+    void OpenWithListOf(std::size_t goods) {
+        ChooseLevel(2, 3, 1);
+        for (std::uint64_t seed = 1; seed < 50; ++seed) {
+            Open(seed);
+            if (List().size() >= goods) return;
+        }
+        FAIL() << "no list of " << goods << " goods";
     }
 
     void StartShopping() {
@@ -162,7 +170,9 @@ TEST_P(ShoppingListTest, ListAndCartItemsAreMadeFromDistinctShelfItems) {
     const int n = static_cast<int>(List().size());
     ASSERT_GE(n, 1);
     ASSERT_LE(n, GetParam().slots);
-    if (GetParam().slots == 1) EXPECT_EQ(n, 1);
+    if (GetParam().slots == 1) {
+        EXPECT_EQ(n, 1);
+    }
     ASSERT_EQ(CartItems().size(), List().size());
 
     std::set<std::string> goods;
@@ -206,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShoppingListTest,
                                            ListCase{5, 14}, ListCase{5, 15}));
 
 TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
-    ChooseLevel(2, 3, 1);
-    Open(21);
+    OpenWithListOf(2);
     GameObject* unlisted = UnlistedShelfItemOnScreen();
     ASSERT_NE(unlisted, nullptr);
     game.TapAt(GameDriver::TouchPoint(*unlisted));
@@ -310,7 +319,9 @@ TEST_P(LevelTenUnlockTest, OpeningTheShopOfLevelTenUnlocksTheNextCategoryOnce) {
     EXPECT_EQ(GameSaveData::Instance->unlockLevel, expected);
     const std::optional<GameSaveData> saved = game.SavedProgress();
     EXPECT_EQ(saved.has_value(), GetParam().raised) << "saved only when it unlocks";
-    if (saved) EXPECT_EQ(saved->unlockLevel, expected);
+    if (saved) {
+        EXPECT_EQ(saved->unlockLevel, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTenUnlockTest,

@@ -24,14 +24,12 @@ TEST(ShopBot, PlaysALevelOfCategoryTwoToTheWinDialog) {
     TillBot& bot = TillBot::Attach(game.engine());
 
     bool walked = false, tappedGood = false;
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-            walked = walked || bot.lastRule() == "walk towards a wanted good";
-            tappedGood = tappedGood || bot.lastRule() == "tap a wanted good";
-            return game.IsShown("WinDialog");
-        },
-        400))
-        << "last rule: " << bot.lastRule();
+    const auto won = [&] {
+        walked = walked || bot.lastRule() == "walk towards a wanted good";
+        tappedGood = tappedGood || bot.lastRule() == "tap a wanted good";
+        return game.IsShown("WinDialog");
+    };
+    ASSERT_TRUE(game.RunUntil(won, 400)) << "last rule: " << bot.lastRule();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(tappedGood);
     EXPECT_EQ(gm.CountCustomers, 2);

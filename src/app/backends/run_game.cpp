@@ -17,6 +17,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_dump.hpp"
+#include "scenes/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 
 namespace app {
@@ -40,9 +41,9 @@ std::string SceneList(const platform::Engine& engine) {
 void ConfigureServices(const Options& options, const std::string& assets,
                        platform::Engine& engine) {
     platform::Services& services = engine.services();
-    if (options.noAds)
-        if (auto* local = dynamic_cast<platform::LocalAdService*>(&services.ads()))
-            local->switchedOn = false;
+    GameSettings::SetAdsOn(!options.noAds);
+    GameSettings::ApplyAdsSetting(services);
+    GameSettings::SetStoreAddress(options.storeAddress);
     if (!options.headless || options.sound) services.SetAudio(backends::SdlAudio::Open(assets));
     // A headless run never opens a browser; the address only goes to the log.
     if (!options.headless) services.SetUrlOpener(backends::OpenUrlInBrowser);

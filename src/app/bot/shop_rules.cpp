@@ -49,7 +49,7 @@ GameObject* WantedShelfItem(const TillBot& bot) {
     return wanted ? ShelfItemShowing(bot, *wanted) : nullptr;
 }
 
-bool OnScreen(const TillBot& bot, const GameObject& object) {
+bool OnScreen(const GameObject& object) {
     return std::abs(object.position().x - ViewCentreX()) < kReachX;
 }
 
@@ -63,7 +63,7 @@ bool StartShopping(TillBot& bot) {
 
 bool TapWantedGood(TillBot& bot) {
     GameObject* item = WantedShelfItem(bot);
-    if (!item || !OnScreen(bot, *item) || !TillBot::ButtonTakesPresses(item)) return false;
+    if (!item || !OnScreen(*item) || !TillBot::ButtonTakesPresses(item)) return false;
     bot.Tap(TillBot::TouchPoint(*item));
     return true;
 }
@@ -71,7 +71,7 @@ bool TapWantedGood(TillBot& bot) {
 // Holding an arrow is a drag that stays on the arrow: the shopper walks until it lets go.
 bool WalkTowardsWantedGood(TillBot& bot) {
     GameObject* item = WantedShelfItem(bot);
-    if (!item || OnScreen(bot, *item)) return false;
+    if (!item || OnScreen(*item)) return false;
     const bool right = item->position().x > ViewCentreX();
     GameObject* arrow = bot.FindShown(right ? "RightArrow" : "LeftArrow");
     if (!TillBot::ButtonTakesPresses(arrow)) return false;
