@@ -7,4 +7,4 @@ build="${1:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TINYTILL_CMAKE_ARGS:-}
 cmake --build "$build"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$(nproc)" ${TINYTILL_CTEST_ARGS:-}

@@ -152,6 +152,11 @@ void CashierCounter::LoadStock() {
     ShowLollipopControl();
     GameDataHelper::LoadProgress();
     TotalMoneyUser = GameSaveData::Instance->UserValue;
+    // The target window shows the stock too, before anything is bought, so that a child
+    // sees what is there (purchases update these labels afterwards).
+    till::ShowNumber(BagsCounterTargetWindowText, BagsCounter);
+    till::ShowNumber(RebotCounterTargetWindowText, RebotCounter);
+    till::ShowNumber(LolipopCounterTargetWindowText, LolipopCounter);
 }
 
 void CashierCounter::SetPrices() {

@@ -190,6 +190,13 @@ void CallAgainAll::ShowWinDialog() {
     till::ShowNumber(EarnedCoinsText, EarnMoney);
     CashierCounter::TotalMoneyUser += EarnMoney;
     till::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
+    // The balance at the top of the counter shows the new coins too.
+    if (CashierObj) till::ShowNumber(CashierObj->TotalCashText, CashierCounter::TotalMoneyUser);
+    // The dialog shows the stars the level earned, one to three.
+    const int stars = GameManager::Instance().StarsOfLevel;
+    till::SetShown(Star1, stars >= 1);
+    till::SetShown(Star2, stars >= 2);
+    till::SetShown(Star3, stars >= 3);
 }
 
 void CallAgainAll::SaveCoinsAndBags() {

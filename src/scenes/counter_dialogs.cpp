@@ -100,6 +100,17 @@ void BuildWinDialog(CounterParts& parts) {
     Picture(s, &dialog, "TotalCoin", "counter/icon_coin", {-0.7f, 0.1f}, {0.7f, 0.7f}, kContent);
     parts.TotalCoinsText = &Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent);
 
+    platform::GameObject** stars[] = {&parts.Star1, &parts.Star2, &parts.Star3};
+    for (int i = 0; i < 3; ++i) {
+        const platform::Vec2 at{1.8f + 1.05f * (i - 1), 2.55f};
+        const std::string n = std::to_string(i + 1);
+        Picture(s, &dialog, "StarSlot" + n, "counter/star_empty", at, {0.95f, 0.95f}, kContent);
+        platform::GameObject& star =
+            Picture(s, &dialog, "Star" + n, "counter/star_full", at, {0.95f, 0.95f}, kContent + 1);
+        star.SetActive(false);
+        *stars[i] = &star;
+    }
+
     DialogButton(parts, dialog, "WinBackButton", "BackToSelection", "counter/button_round_red",
                  "counter/icon_home", {-2.3f, -1.8f});
     DialogButton(parts, dialog, "WinReplayButton", "ReplayGameButton", "counter/button_round_blue",

@@ -146,6 +146,9 @@ void WireNextCustomer(const CounterParts& p, CashierCounter& till, PurseTrigger&
     next.WinDialog = RefOf(p.WinDialog);
     next.TotalCoinsText = LabelOf(p.TotalCoinsText);
     next.EarnedCoinsText = LabelOf(p.EarnedCoinsText);
+    next.Star1 = RefOf(p.Star1);
+    next.Star2 = RefOf(p.Star2);
+    next.Star3 = RefOf(p.Star3);
 }
 }  // namespace
 

@@ -74,6 +74,9 @@ struct CounterParts {
     platform::GameObject* PlayBtn = nullptr;
     platform::GameObject* PauseMenuDialog = nullptr;
     platform::GameObject* WinDialog = nullptr;
+    platform::GameObject* Star1 = nullptr;  // the level's stars, shown by the level result
+    platform::GameObject* Star2 = nullptr;
+    platform::GameObject* Star3 = nullptr;
     platform::GameObject* TotalCoinsText = nullptr;
     platform::GameObject* EarnedCoinsText = nullptr;
     platform::GameObject* NextSceneButton = nullptr;

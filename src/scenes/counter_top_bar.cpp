@@ -89,10 +89,10 @@ void BuildShop(CounterParts& parts) {
 }
 
 void BuildCoins(CounterParts& parts) {
-    Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.9f, kBarY}, {0.8f, 0.8f},
+    Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.55f, kBarY}, {0.8f, 0.8f},
             kTopBar);
     parts.TotalCashText =
-        &Text(*parts.scene, parts.root, "TotalCashText", "0", {8.05f, kBarY}, 0.55f, kTopBar);
+        &Text(*parts.scene, parts.root, "TotalCashText", "0", {7.75f, kBarY}, 0.55f, kTopBar);
 }
 }  // namespace
 

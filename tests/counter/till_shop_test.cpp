@@ -19,6 +19,13 @@ protected:
     int SparklesPlayed() { return Obj("BagBuyParti").Get<platform::ParticleEffect>()->plays(); }
 };
 
+TEST_F(TillShop, TheTargetWindowShowsTheStockBeforeAnythingIsBought) {
+    OpenShop(50, 4, 2);
+    EXPECT_EQ(Text("BagsCounterTargetWindowText"), "4");
+    EXPECT_EQ(Text("RebotCounterTargetWindowText"), "0");
+    EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "2");
+}
+
 TEST_F(TillShop, BagCoinsGoAtOnceAndTheBagIsCountedAndSavedASecondLater) {
     OpenShop(10, 2);
     till().ReceiveMessage("BuyBag");
@@ -127,7 +134,7 @@ TEST_F(TillShop, UsingALollipopCountsDownAndSaves) {
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 2);
     EXPECT_EQ(Text("LolipopCountertxt"), "2");
-    EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "");
+    EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");  // using one leaves it as it was
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
     EXPECT_TRUE(Shown("LolipopButton"));
 }

@@ -139,9 +139,9 @@ void PrintTo(const Unlock& u, std::ostream* os) {
     *os << u.name;
 }
 
-class LevelFour : public Turnover, public ::testing::WithParamInterface<Unlock> {};
+class TurnoverUnlock : public Turnover, public ::testing::WithParamInterface<Unlock> {};
 
-TEST_P(LevelFour, OnlyTheHighestUnlockedLevelUnlocksAndEarnsStars) {
+TEST_P(TurnoverUnlock, OnlyTheHighestUnlockedLevelUnlocksAndEarnsStars) {
     const Unlock u = GetParam();
     ChooseLevel(2, 4, 1);
     SaveProgress([u](GameSaveData& d) {
@@ -158,7 +158,7 @@ TEST_P(LevelFour, OnlyTheHighestUnlockedLevelUnlocksAndEarnsStars) {
     EXPECT_TRUE(Obj("WinDialog").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelFour,
+INSTANTIATE_TEST_SUITE_P(Levels, TurnoverUnlock,
                          ::testing::Values(Unlock{"FinishedFirstTime", 4, 5, 3},
                                            Unlock{"Replayed", 5, 5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -175,9 +175,9 @@ void PrintTo(const LevelTen& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LastLevel : public Turnover, public ::testing::WithParamInterface<LevelTen> {};
+class TurnoverLevelTen : public Turnover, public ::testing::WithParamInterface<LevelTen> {};
 
-TEST_P(LastLevel, FinishingLevelTenOfTheHighestCategoryOpensTheNext) {
+TEST_P(TurnoverLevelTen, FinishingLevelTenOfTheHighestCategoryOpensTheNext) {
     const LevelTen c = GetParam();
     ChooseLevel(c.category, c.level, 1);
     SaveProgress([c](GameSaveData& d) { d.LockMainButtons = c.lockBefore; });
@@ -186,7 +186,7 @@ TEST_P(LastLevel, FinishingLevelTenOfTheHighestCategoryOpensTheNext) {
     EXPECT_EQ(Saved().LockMainButtons, c.lockAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, LastLevel,
+INSTANTIATE_TEST_SUITE_P(Categories, TurnoverLevelTen,
                          ::testing::Values(LevelTen{"LevelTenOfHighest", 10, 2, 2, 3},
                                            LevelTen{"LevelTenOfEarlier", 10, 1, 2, 2},
                                            LevelTen{"LevelNineOfHighest", 9, 2, 2, 2}),
@@ -202,18 +202,24 @@ void PrintTo(const StarsCase& c, std::ostream* os) {
     *os << c.customers << " customers, " << c.bags << " bags";
 }
 
-class Stars : public Turnover, public ::testing::WithParamInterface<StarsCase> {};
+class TurnoverStars : public Turnover, public ::testing::WithParamInterface<StarsCase> {};
 
-TEST_P(Stars, CountCustomersWhoLeftWithoutABag) {
+TEST_P(TurnoverStars, CountCustomersWhoLeftWithoutABag) {
     const StarsCase c = GetParam();
     PlayLevel(3, c.customers, c.bags);
     EXPECT_EQ(GameManager::Instance().StarsOfLevel, c.stars);
     EXPECT_EQ(Saved().saveStarsValue2[2], c.stars);
+    // The win dialog shows as many stars as the level earned.
+    for (int i = 1; i <= 3; ++i) {
+        const platform::ObjectRef star = FindIn(engine.scene(), ("Star" + std::to_string(i)).c_str());
+        ASSERT_TRUE(star);
+        EXPECT_EQ(star->activeSelf(), i <= c.stars) << "star " << i;
+    }
     EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(),
               std::to_string(CallAgainAll::kCoinsPerCustomer * c.customers));
 }
 
-INSTANTIATE_TEST_SUITE_P(BagsInStock, Stars,
+INSTANTIATE_TEST_SUITE_P(BagsInStock, TurnoverStars,
                          ::testing::Values(StarsCase{4, 4, 3}, StarsCase{4, 9, 3},
                                            StarsCase{4, 2, 2}, StarsCase{3, 2, 2},
                                            StarsCase{4, 1, 1}, StarsCase{2, 0, 1}),
@@ -241,9 +247,9 @@ struct ShoppingCase {
     bool reloads;
 };
 
-class Shopping : public Turnover, public ::testing::WithParamInterface<ShoppingCase> {};
+class TurnoverShopping : public Turnover, public ::testing::WithParamInterface<ShoppingCase> {};
 
-TEST_P(Shopping, ReloadsTheShopUntilTheTargetIsServed) {
+TEST_P(TurnoverShopping, ReloadsTheShopUntilTheTargetIsServed) {
     const ShoppingCase c = GetParam();
     engine.RegisterScene("Category2", [](Scene& s) { s.Create("Shop"); });
     ChooseLevel(2, 5, 3);
@@ -273,7 +279,7 @@ TEST_P(Shopping, ReloadsTheShopUntilTheTargetIsServed) {
     EXPECT_EQ(Saved().unlockLevel2, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ServedSoFar, Shopping,
+INSTANTIATE_TEST_SUITE_P(ServedSoFar, TurnoverShopping,
                          ::testing::Values(ShoppingCase{0, true}, ShoppingCase{1, true},
                                            ShoppingCase{2, false}));
 

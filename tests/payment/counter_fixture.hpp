@@ -236,6 +236,12 @@ private:
         turnover.WinDialog = s.Create("WinDialog").ref();
         turnover.TotalCoinsText = Label(s, "TotalCoinsText");
         turnover.EarnedCoinsText = Label(s, "EarnedCoinsText");
+        platform::ObjectRef* stars[] = {&turnover.Star1, &turnover.Star2, &turnover.Star3};
+        for (int i = 0; i < 3; ++i) {
+            platform::GameObject& star = s.Create("Star" + std::to_string(i + 1));
+            star.SetActive(false);
+            *stars[i] = star.ref();
+        }
     }
 
     template <class T>
@@ -245,6 +251,8 @@ private:
     static platform::Ref<platform::TextLabel> Label(platform::Scene& s, const char* name) {
         return Ref(s.Create(name).Add<platform::TextLabel>("", 0.5f));
     }
+
+protected:
     static platform::ObjectRef FindIn(platform::Scene& s, const char* name) {
         platform::ObjectRef found;
         s.ForEachObject([&](platform::GameObject& o) {

@@ -159,16 +159,16 @@ TEST_P(DragFamily, OnlyTheChangeNoteTurnsAndOnlyWhenNotTaggedFiftyOrHundred) {
 INSTANTIATE_TEST_SUITE_P(AllFive, DragFamily, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct SpecialHome {
+struct NamedHome {
     const char* name;
     float homeX;
 };
 
-class SpecialNames : public DragFamily {};
+class DragNamedItems : public DragFamily {};
 
-TEST_P(SpecialNames, SoapAndTowelGoBackToTheirOwnXKeepingHomeYAndZ) {
-    for (SpecialHome c :
-         {SpecialHome{"pinkSoap", -1.9f}, SpecialHome{"towel", 1.09f}, SpecialHome{"soap", 1}}) {
+TEST_P(DragNamedItems, SoapAndTowelGoBackToTheirOwnXKeepingHomeYAndZ) {
+    for (NamedHome c :
+         {NamedHome{"pinkSoap", -1.9f}, NamedHome{"towel", 1.09f}, NamedHome{"soap", 1}}) {
         SCOPED_TRACE(c.name);
         Build(true, false, c.name);
         Press({1, 1});
@@ -178,12 +178,12 @@ TEST_P(SpecialNames, SoapAndTowelGoBackToTheirOwnXKeepingHomeYAndZ) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFive, SpecialNames, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(AllFive, DragNamedItems, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class WaterPipe : public SceneFixture {
+class DragWaterPipe : public SceneFixture {
 protected:
-    WaterPipe() {
+    DragWaterPipe() {
         Load([](Scene& s) {
             GameObject& pipe = s.Create("RealWAterPiper");
             pipe.Add<BoxCollider2D>(Vec2{1, 1});
@@ -195,7 +195,7 @@ protected:
     bool WaterVisible() { return Obj("water").Get<Sprite>()->visible; }
 };
 
-TEST_F(WaterPipe, WaterRunsFromPressToRelease) {
+TEST_F(DragWaterPipe, WaterRunsFromPressToRelease) {
     Press({0, 0});
     EXPECT_TRUE(WaterVisible());
     Move({1, 0});
@@ -204,7 +204,7 @@ TEST_F(WaterPipe, WaterRunsFromPressToRelease) {
     EXPECT_FALSE(WaterVisible());
 }
 
-TEST_F(WaterPipe, ASwitchedOffPipeStopsTheWaterAtTheFirstDrag) {
+TEST_F(DragWaterPipe, ASwitchedOffPipeStopsTheWaterAtTheFirstDrag) {
     Obj("RealWAterPiper").Get<NotesDrag>()->SetEnabled(false);
     Press({0, 0});
     EXPECT_TRUE(WaterVisible());
@@ -212,7 +212,7 @@ TEST_F(WaterPipe, ASwitchedOffPipeStopsTheWaterAtTheFirstDrag) {
     EXPECT_FALSE(WaterVisible());
 }
 
-TEST_F(WaterPipe, WithoutWaterThePipeIsStillDragged) {
+TEST_F(DragWaterPipe, WithoutWaterThePipeIsStillDragged) {
     Obj("water").SetActive(false);
     Press({0, 0});
     Move({2, 1});
@@ -221,9 +221,16 @@ TEST_F(WaterPipe, WithoutWaterThePipeIsStillDragged) {
     EXPECT_EQ(Obj("RealWAterPiper").position(), (Vec3{0, 0, 0}));
 }
 
-class MoveItem : public SceneFixture {};
+TEST_F(DragWaterPipe, ReleaseShowsTheCursor) {
+    engine.pointer().cursorVisible = false;
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_TRUE(engine.pointer().cursorVisible);
+}
 
-TEST_F(MoveItem, NewHomeIsTheMarkedPlaceAndTheNamedObjectGlidesThere) {
+class DragMoveItem : public SceneFixture {};
+
+TEST_F(DragMoveItem, NewHomeIsTheMarkedPlaceAndTheNamedObjectGlidesThere) {
     Load([](Scene& s) {
         GameObject& dragger = s.Create("dragger");
         dragger.Add<BoxCollider2D>(Vec2{1, 1});
@@ -245,7 +252,7 @@ TEST_F(MoveItem, NewHomeIsTheMarkedPlaceAndTheNamedObjectGlidesThere) {
     EXPECT_EQ(Obj("dragger").position(), (Vec3{4, 2, 7}));
 }
 
-TEST_F(MoveItem, MissingObjectsLeaveTheirStepOut) {
+TEST_F(DragMoveItem, MissingObjectsLeaveTheirStepOut) {
     Load([](Scene& s) {
         GameObject& dragger = s.Create("dragger");
         dragger.SetLocalPosition({1, 1, 0});
@@ -262,7 +269,7 @@ TEST_F(MoveItem, MissingObjectsLeaveTheirStepOut) {
     ExpectAt(Obj("lonely"), {1, 1, 0});
 }
 
-TEST(CallbackList, CallsInOrderOfAddingAndForgetsRemovedOnes) {
+TEST(DragCallbackList, CallsInOrderOfAddingAndForgetsRemovedOnes) {
     CallbackList list;
     std::string calls;
     list.Add([&] { calls += "a"; });
@@ -272,13 +279,6 @@ TEST(CallbackList, CallsInOrderOfAddingAndForgetsRemovedOnes) {
     list.Remove(b);
     list.Call();
     EXPECT_EQ(calls, "abcac");
-}
-
-TEST_F(WaterPipe, ReleaseShowsTheCursor) {
-    engine.pointer().cursorVisible = false;
-    Press({0, 0});
-    Release({0, 0});
-    EXPECT_TRUE(engine.pointer().cursorVisible);
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(game.Label("BagsCountertxt"), std::to_string(kCustomersInLevel - c - 1))
             << "every customer takes a bag";
-        if (c + 1 < kCustomersInLevel)
+        if (c + 1 < kCustomersInLevel) {
             EXPECT_TRUE(game.RunUntil(
                 [&] {
                     return game.TopLevelTagged("Customer").size() == 1 &&
@@ -325,6 +325,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
                 },
                 4))
                 << "the next customer comes to a cleared till";
+        }
     }
 
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WinDialog"); }, 5));
