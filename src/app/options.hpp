@@ -20,8 +20,8 @@ struct Options {
     std::string assetDir;           // empty: the folder the build was made with
     bool noAds = false;
     std::string storeAddress;  // empty: the game's default store page
-    bool sound = false;  // real sound in a headless run
-    bool quiet = false;  // no log lines on standard error
+    bool sound = false;        // real sound in a headless run
+    bool quiet = false;        // no log lines on standard error
     bool autoplay = false;
 };
 

@@ -7,7 +7,7 @@
 // The scripts' way to the save file "GameDataFile.bin" in the persistent data folder.
 // Only class-level members; the record itself is GameSaveData::Instance.
 class GameDataHelper {
-  public:
+public:
     GameDataHelper() = delete;
 
     static GameLoadData gameLoadData;

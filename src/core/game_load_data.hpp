@@ -8,7 +8,7 @@
 // Writes the progress record to a save file and reads it back. Nothing here throws or stops the
 // game: a file that cannot be written or read is logged and the record in memory stays as it is.
 class GameLoadData {
-  public:
+public:
     // A save file is a few hundred bytes; a bigger one than this is not read at all.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 

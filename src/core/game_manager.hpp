@@ -9,7 +9,7 @@
 // last pressed sprite button. A plain record; the scripts read and write its fields directly.
 // Nothing here is saved to disk (the saved progress is GameSaveData).
 class GameManager {
-  public:
+public:
     // The one record of this process, created on first use.
     static GameManager& Instance();
 
@@ -40,6 +40,6 @@ class GameManager {
     std::int32_t CountCustomers = 0;
     bool GamebyCash = false;
 
-  private:
+private:
     static std::unique_ptr<GameManager> instance;
 };

@@ -8,7 +8,7 @@
 // The scripts change the current record in memory; GameDataHelper writes it to the save file
 // and reads it back. Fields are in the order they take in the save file.
 class GameSaveData {
-  public:
+public:
     // Every category has ten levels; entry i of a star list belongs to level i + 1.
     static constexpr std::size_t kLevelsPerCategory = 10;
 

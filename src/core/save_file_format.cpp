@@ -61,7 +61,7 @@ constexpr std::array<ListMember, 3> kListMembers{{
 constexpr std::int32_t kMemberCount = 1 + kIntMembers.size() + kListMembers.size();
 
 class ByteWriter {
-  public:
+public:
     void Byte(std::uint8_t value) { out_.push_back(value); }
     void Int32(std::int32_t value) {
         const auto bits = static_cast<std::uint32_t>(value);
@@ -73,7 +73,7 @@ class ByteWriter {
     }
     std::vector<std::uint8_t> Take() { return std::move(out_); }
 
-  private:
+private:
     std::vector<std::uint8_t> out_;
 };
 
@@ -130,13 +130,13 @@ void WriteLists(ByteWriter& out, const GameSaveData& record) {
 
 // Thrown inside the decoder only; Decode turns it into an error text.
 class BadSaveFile : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // Reads little-endian values and refuses to read past the end.
 class ByteReader {
-  public:
+public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t remaining() const { return bytes_.size() - offset_; }
@@ -169,7 +169,7 @@ class ByteReader {
         throw BadSaveFile(why + " (at byte " + std::to_string(offset_) + ")");
     }
 
-  private:
+private:
     void Need(std::size_t count) const {
         if (count > remaining()) Fail("the file ends too early");
     }
@@ -228,7 +228,7 @@ struct MemberInfo {
 
 // Reads one object graph whose root is a progress record, in the order the records come.
 class SaveFileDecoder {
-  public:
+public:
     explicit SaveFileDecoder(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
     GameSaveData Run() {
@@ -242,7 +242,7 @@ class SaveFileDecoder {
         return record_;
     }
 
-  private:
+private:
     void ReadHeader() {
         if (in_.Byte() != kStreamHeader) in_.Fail("not a save file: no stream header");
         rootId_ = in_.Int32();

@@ -43,4 +43,6 @@ void MyScene::ClickTextBtn() {
     }
 }
 
-void MyScene::Messages(platform::MessageTable& t) { t.On("ClickTextBtn", [this] { ClickTextBtn(); }); }
+void MyScene::Messages(platform::MessageTable& t) {
+    t.On("ClickTextBtn", [this] { ClickTextBtn(); });
+}

@@ -1,8 +1,8 @@
 #include "menus/selection_scene.hpp"
 
 #include "core/game_data_helper.hpp"
-#include "core/game_save_data.hpp"
 #include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/set_shown.hpp"
 #include "platform/camera.hpp"

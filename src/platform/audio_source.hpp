@@ -45,8 +45,12 @@ public:
     AudioSource() = default;
     // A copy keeps the settings; it does not play until it is started.
     AudioSource(const AudioSource& other)
-        : Cloneable(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake),
-          pitch(other.pitch), volume(other.volume) {}
+        : Cloneable(other),
+          clip(other.clip),
+          loop(other.loop),
+          playOnAwake(other.playOnAwake),
+          pitch(other.pitch),
+          volume(other.volume) {}
 
 private:
     bool playing_ = false;

@@ -13,7 +13,8 @@ namespace platform {
 class BoxCollider2D : public Cloneable<BoxCollider2D> {
 public:
     BoxCollider2D() = default;
-    explicit BoxCollider2D(Vec2 size_, bool isTrigger_ = false) : size(size_), isTrigger(isTrigger_) {}
+    explicit BoxCollider2D(Vec2 size_, bool isTrigger_ = false)
+        : size(size_), isTrigger(isTrigger_) {}
     BoxCollider2D(const BoxCollider2D& other)
         : Cloneable(other), size(other.size), offset(other.offset), isTrigger(other.isTrigger) {}
 

@@ -8,7 +8,8 @@ Vec3 Camera::ScreenToWorld(Vec3 screen, int width, int height) const {
     const Vec3 c = gameObject().position();
     const float u = width > 0 ? screen.x / width : 0.5f;
     const float v = height > 0 ? screen.y / height : 0.5f;
-    return {c.x + (u - 0.5f) * 2 * halfWidth(), c.y + (0.5f - v) * 2 * halfHeight(), c.z + screen.z};
+    return {c.x + (u - 0.5f) * 2 * halfWidth(), c.y + (0.5f - v) * 2 * halfHeight(),
+            c.z + screen.z};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world, int width, int height) const {

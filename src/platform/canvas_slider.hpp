@@ -10,7 +10,8 @@ namespace platform {
 class CanvasSlider : public Cloneable<CanvasSlider> {
 public:
     CanvasSlider() = default;
-    CanvasSlider(float minValue, float maxValue) : min_(minValue), max_(std::max(minValue, maxValue)) {}
+    CanvasSlider(float minValue, float maxValue)
+        : min_(minValue), max_(std::max(minValue, maxValue)) {}
 
     float value() const { return value_; }
     void SetValue(float v) { value_ = std::clamp(v, min_, max_); }

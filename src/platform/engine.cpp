@@ -38,13 +38,17 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::RegisterScene(std::string name, SceneBuilder build) {
     builders_[std::move(name)] = std::move(build);
 }
 
-bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> names;
@@ -52,7 +56,9 @@ std::vector<std::string> Engine::SceneNames() const {
     return names;
 }
 
-void Engine::LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+void Engine::LoadScene(std::string name) {
+    pendingLoad_ = std::move(name);
+}
 
 void Engine::LoadSceneNow(const std::string& name) {
     pendingLoad_.clear();

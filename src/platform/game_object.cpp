@@ -61,7 +61,9 @@ Vec3 GameObject::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-void GameObject::Translate(Vec3 delta) { SetPosition(position() + RotateZ(delta, rotation())); }
+void GameObject::Translate(Vec3 delta) {
+    SetPosition(position() + RotateZ(delta, rotation()));
+}
 
 std::shared_ptr<GameObject> GameObject::DetachFromParent() {
     std::shared_ptr<GameObject> self = shared_from_this();

@@ -30,7 +30,9 @@ bool ObjectHit(const GameObject& object, Vec2 world) {
     return false;
 }
 
-std::vector<Script*> ScriptsOf(GameObject& object) { return object.GetAll<Script>(); }
+std::vector<Script*> ScriptsOf(GameObject& object) {
+    return object.GetAll<Script>();
+}
 
 }  // namespace
 

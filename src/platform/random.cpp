@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void Random::Seed(std::uint64_t seed) { state_ = seed; }
+void Random::Seed(std::uint64_t seed) {
+    state_ = seed;
+}
 
 // splitmix64: small, fast, the same on every platform.
 std::uint64_t Random::Next() {
@@ -23,6 +25,8 @@ int Random::Range(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(r % span));
 }
 
-float Random::Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
+float Random::Unit() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24);
+}
 
 }  // namespace platform

@@ -110,9 +110,15 @@ void Script::DropFinished() {
     std::erase_if(running_, [](auto& r) { return r->cancelled || r->sequence.done(); });
 }
 
-Engine& Script::engine() const { return gameObject().scene()->engine(); }
-Scene& Script::scene() const { return engine().scene(); }
-GameObject* Script::Find(std::string_view name) const { return engine().Find(name); }
+Engine& Script::engine() const {
+    return gameObject().scene()->engine();
+}
+Scene& Script::scene() const {
+    return engine().scene();
+}
+GameObject* Script::Find(std::string_view name) const {
+    return engine().Find(name);
+}
 
 GameObject& Script::Instantiate(const GameObject& original, Vec3 position) const {
     return scene().Instantiate(original, position, gameObject().rotation());

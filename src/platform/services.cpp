@@ -34,7 +34,9 @@ void LocalAdService::ShowInterstitial() {
     if (switchedOn && initialized) ++interstitials;
 }
 
-void LocalAdService::HideBanner() { bannerShown = false; }
+void LocalAdService::HideBanner() {
+    bannerShown = false;
+}
 
 void LocalAdService::ShowBanner(BannerPosition, BannerSize) {
     if (!switchedOn || !initialized) return;
@@ -46,8 +48,12 @@ Services::Services()
     : audio_(std::make_unique<SilentAudio>()), ads_(std::make_unique<LocalAdService>()) {}
 Services::~Services() = default;
 
-void Services::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
-void Services::SetAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+void Services::SetAudio(std::unique_ptr<AudioDevice> audio) {
+    audio_ = std::move(audio);
+}
+void Services::SetAds(std::unique_ptr<AdService> ads) {
+    ads_ = std::move(ads);
+}
 
 bool Services::OpenUrl(const std::string& url) {
     lastOpenedUrl_ = url;

@@ -11,7 +11,9 @@ SpriteButton::PressRecorder& Recorder() {
 }
 }  // namespace
 
-void SpriteButton::SetPressRecorder(PressRecorder recorder) { Recorder() = std::move(recorder); }
+void SpriteButton::SetPressRecorder(PressRecorder recorder) {
+    Recorder() = std::move(recorder);
+}
 
 void SpriteButton::Press() {
     if (!enabled()) return;
@@ -26,7 +28,8 @@ void SpriteButton::Press() {
 void SpriteButton::Release() {
     if (!enabled() || releaseMessage.empty()) return;
     if (GameObject* targetObject = target.get())
-        for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(releaseMessage);
+        for (Script* script : targetObject->GetAll<Script>())
+            script->ReceiveMessage(releaseMessage);
 }
 
 }  // namespace platform

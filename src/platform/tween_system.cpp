@@ -53,9 +53,8 @@ void TweenSystem::CancelAll(const GameObject& object) {
 }
 
 void TweenSystem::CancelAll(const GameObject& object, Property property) {
-    std::erase_if(tweens_, [&](auto& t) {
-        return t->target_.get() == &object && t->property_ == property;
-    });
+    std::erase_if(tweens_,
+                  [&](auto& t) { return t->target_.get() == &object && t->property_ == property; });
 }
 
 bool TweenSystem::IsRunning(std::uint64_t id) const {

@@ -22,9 +22,18 @@ public:
 
     class Tween {
     public:
-        Tween& SetEase(Ease e) { ease_ = e; return *this; }
-        Tween& SetLoop(LoopType l) { loop_ = l; return *this; }
-        Tween& SetDelay(double seconds) { delay_ = seconds; return *this; }
+        Tween& SetEase(Ease e) {
+            ease_ = e;
+            return *this;
+        }
+        Tween& SetLoop(LoopType l) {
+            loop_ = l;
+            return *this;
+        }
+        Tween& SetDelay(double seconds) {
+            delay_ = seconds;
+            return *this;
+        }
         std::uint64_t id() const { return id_; }
 
     private:

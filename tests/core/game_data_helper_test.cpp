@@ -51,7 +51,7 @@ GameSaveData SomeProgress() {
 }
 
 class SaveFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // Works whether this test has the process to itself or shares it with others.
         GameDataHelper::filePath = folder_.path();

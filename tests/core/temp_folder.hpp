@@ -9,7 +9,7 @@
 
 // A fresh, empty folder for one test, named after it and removed again afterwards.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("tinytill-") + test->test_suite_name() + "-" + test->name() +
@@ -29,6 +29,6 @@ class TempFolder {
     std::string path() const { return path_.string(); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };

@@ -211,7 +211,8 @@ TEST_P(TurnoverStars, CountCustomersWhoLeftWithoutABag) {
     EXPECT_EQ(Saved().saveStarsValue2[2], c.stars);
     // The win dialog shows as many stars as the level earned.
     for (int i = 1; i <= 3; ++i) {
-        const platform::ObjectRef star = FindIn(engine.scene(), ("Star" + std::to_string(i)).c_str());
+        const platform::ObjectRef star =
+            FindIn(engine.scene(), ("Star" + std::to_string(i)).c_str());
         ASSERT_TRUE(star);
         EXPECT_EQ(star->activeSelf(), i <= c.stars) << "star " << i;
     }

@@ -24,7 +24,9 @@ public:
     const char* TypeName() const override { return "Recorder"; }
 
 private:
-    void Note(const char* what) { if (g_events) g_events->push_back(gameObject().name + ":" + what); }
+    void Note(const char* what) {
+        if (g_events) g_events->push_back(gameObject().name + ":" + what);
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -42,9 +44,9 @@ TEST_F(LifecycleTest, EveryScriptIsCreatedAndEnabledBeforeAnyStarts) {
     });
     engine.LoadSceneNow("Two");
     engine.Frame(1 / 60.f);
-    EXPECT_EQ(events, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable",
-                                                "a:start", "b:start", "a:update", "b:update",
-                                                "a:late", "b:late"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable", "a:start",
+                                        "b:start", "a:update", "b:update", "a:late", "b:late"}));
 }
 
 TEST_F(LifecycleTest, SwitchedOffObjectsGetNoTicksAndStartOnlyWhenSwitchedOn) {
@@ -77,8 +79,8 @@ TEST_F(LifecycleTest, DisabledScriptStartsWhenEnabled) {
     EXPECT_EQ(events, (std::vector<std::string>{"x:awake"}));
     engine.scene().roots()[0]->Get<Recorder>()->SetEnabled(true);
     engine.Frame(1 / 60.f);
-    EXPECT_EQ(events, (std::vector<std::string>{"x:awake", "x:enable", "x:start", "x:update",
-                                                "x:late"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"x:awake", "x:enable", "x:start", "x:update", "x:late"}));
 }
 
 }  // namespace

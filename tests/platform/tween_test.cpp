@@ -14,9 +14,7 @@ constexpr float kStep = 1 / 60.f;
 class TweenTest : public ::testing::Test {
 protected:
     TweenTest() {
-        engine.RegisterScene("T", [](Scene& s) {
-            s.Create("box").SetLocalPosition({0, 0, 5});
-        });
+        engine.RegisterScene("T", [](Scene& s) { s.Create("box").SetLocalPosition({0, 0, 5}); });
         engine.LoadSceneNow("T");
     }
     GameObject& box() { return *engine.scene().roots()[0]; }
@@ -52,19 +50,18 @@ std::string CaseName(const ::testing::TestParamInfo<EaseCase>& info) {
            std::to_string(static_cast<int>(info.param.at * 100)) + "cs";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EasesAndLoops, TweenPositions,
-    ::testing::Values(EaseCase{Ease::Linear, LoopType::None, 0.25, 2.5f},
-                      EaseCase{Ease::Linear, LoopType::None, 3.0, 10.f},
-                      EaseCase{Ease::InOutSine, LoopType::None, 0.25, 1.4645f},
-                      EaseCase{Ease::InOutSine, LoopType::None, 0.5, 5.f},
-                      // the spring is past the end before it settles
-                      EaseCase{Ease::Spring, LoopType::None, 0.5, 10.5102f},
-                      EaseCase{Ease::Spring, LoopType::None, 1.0, 10.f},
-                      EaseCase{Ease::Linear, LoopType::PingPong, 1.5, 5.f},
-                      EaseCase{Ease::Linear, LoopType::PingPong, 2.25, 2.5f},
-                      EaseCase{Ease::Linear, LoopType::Loop, 1.25, 2.5f}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(EasesAndLoops, TweenPositions,
+                         ::testing::Values(EaseCase{Ease::Linear, LoopType::None, 0.25, 2.5f},
+                                           EaseCase{Ease::Linear, LoopType::None, 3.0, 10.f},
+                                           EaseCase{Ease::InOutSine, LoopType::None, 0.25, 1.4645f},
+                                           EaseCase{Ease::InOutSine, LoopType::None, 0.5, 5.f},
+                                           // the spring is past the end before it settles
+                                           EaseCase{Ease::Spring, LoopType::None, 0.5, 10.5102f},
+                                           EaseCase{Ease::Spring, LoopType::None, 1.0, 10.f},
+                                           EaseCase{Ease::Linear, LoopType::PingPong, 1.5, 5.f},
+                                           EaseCase{Ease::Linear, LoopType::PingPong, 2.25, 2.5f},
+                                           EaseCase{Ease::Linear, LoopType::Loop, 1.25, 2.5f}),
+                         CaseName);
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartIsTakenWhenTheDelayEnds) {
     engine.tweens().MoveTo(box(), {10, 0}, 1.0).SetDelay(0.5);
