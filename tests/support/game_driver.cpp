@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "app/backends/headless_backend.hpp"
 #include "core/save_file_format.hpp"
@@ -33,8 +34,7 @@ std::string MakeDataFolder() {
 }
 
 // The data folder must be chosen before the engine and the game exist.
-std::string ChooseDataFolder() {
-    std::string folder = MakeDataFolder();
+std::string ChooseDataFolder(std::string folder) {
     platform::SetPersistentDataPath(folder);
     return folder;
 }
@@ -47,11 +47,17 @@ platform::GameObject* ActiveChild(const platform::GameObject& parent, std::strin
 
 }  // namespace
 
-GameDriver::GameDriver() : dataFolder_(ChooseDataFolder()) {
+GameDriver::GameDriver() : dataFolder_(ChooseDataFolder(MakeDataFolder())) {
+    SetUpGame(engine_);
+}
+
+GameDriver::GameDriver(std::string dataFolder)
+    : dataFolder_(ChooseDataFolder(std::move(dataFolder))), ownsDataFolder_(false) {
     SetUpGame(engine_);
 }
 
 GameDriver::~GameDriver() {
+    if (!ownsDataFolder_) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }

@@ -27,6 +27,9 @@ public:
     static constexpr float kFrameStep = 1 / 60.f;
 
     GameDriver();
+    // Plays on a data folder that is already there, as the game does when it starts again on
+    // the same computer; the folder is left in place afterwards.
+    explicit GameDriver(std::string dataFolder);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -74,5 +77,6 @@ public:
 
 private:
     std::string dataFolder_;
+    bool ownsDataFolder_ = true;
     platform::Engine engine_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/autoplay_hook.hpp"
 #include "app/bot/counter_rules.hpp"
+#include "app/bot/menu_rules.hpp"
 #include "app/bot/shop_rules.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -20,6 +21,7 @@ float EaseInOut(float t) {
 
 TillBot::TillBot() : rules_(CounterRules()) {
     AddShopRules(*this);
+    AddMenuRules(*this);
 }
 
 TillBot& TillBot::Attach(platform::Engine& engine) {

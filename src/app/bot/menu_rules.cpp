@@ -1,0 +1,103 @@
+#include "app/bot/menu_rules.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_save_data.hpp"
+#include "menus/selection_scene.hpp"
+#include "platform/canvas_button.hpp"
+#include "platform/engine.hpp"
+
+// The menus' buttons are canvas buttons, pressed on release; the level buttons are sprite
+// buttons. The bot reads the locks off the save record, as the screen shows them.
+
+namespace {
+using platform::GameObject;
+
+constexpr int kCategories = 3;
+constexpr int kLevels = 10;
+
+bool OnScene(const char* name) {
+    return platform::Engine::Current().sceneName() == name;
+}
+
+bool CanvasButtonTakesPresses(const GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    const auto* button = object->Get<platform::CanvasButton>();
+    return button && button->enabled() && button->interactable;
+}
+
+bool TapCanvasButton(TillBot& bot, GameObject* button) {
+    if (!CanvasButtonTakesPresses(button)) return false;
+    bot.Tap(TillBot::TouchPoint(*button));
+    return true;
+}
+
+GameObject* ActiveChild(const GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->activeSelf() && child->name == name) return child.get();
+    return nullptr;
+}
+
+int HighestOpenCategory() {
+    return std::clamp(static_cast<int>(GameSaveData::Instance->LockMainButtons), 1, kCategories);
+}
+
+int HighestOpenLevel(int category) {
+    const GameSaveData& save = *GameSaveData::Instance;
+    const int open = category == 1   ? save.unlockLevel1
+                     : category == 2 ? save.unlockLevel2
+                                     : save.unlockLevel3;
+    return std::clamp(open, 1, kLevels);
+}
+
+std::string LevelListName(int category) {
+    return "LevelSelectionScene" + std::to_string(category);
+}
+
+// Once a level is tapped the helicopter flies and the loading screen comes: the child waits.
+bool ChoosingLevel() {
+    return OnScene("SelectMenuType") && SelectionScene::LevelNo == 0 && !SelectionScene::IsLoading;
+}
+
+bool TapPlay(TillBot& bot) {
+    return OnScene("Menu") && TapCanvasButton(bot, bot.FindShown("PlayBtn"));
+}
+
+// Another category's list is open: back to the category choice.
+bool LeaveOtherLevelList(TillBot& bot) {
+    if (!ChoosingLevel()) return false;
+    for (int category = 1; category <= kCategories; ++category) {
+        if (category == HighestOpenCategory()) continue;
+        GameObject* list = bot.FindShown(LevelListName(category));
+        if (list) return TapCanvasButton(bot, ActiveChild(list, "BackToCategories"));
+    }
+    return false;
+}
+
+bool TapHighestCategory(TillBot& bot) {
+    if (!ChoosingLevel()) return false;
+    GameObject* choice = bot.FindShown("SelectCategories");
+    const std::string card = "buttons" + std::to_string(HighestOpenCategory());
+    return choice && TapCanvasButton(bot, ActiveChild(choice, card));
+}
+
+bool TapHighestLevel(TillBot& bot) {
+    if (!ChoosingLevel()) return false;
+    const int category = HighestOpenCategory();
+    GameObject* list = bot.FindShown(LevelListName(category));
+    const std::string name = "levelButtons" + std::to_string(HighestOpenLevel(category));
+    GameObject* button = ActiveChild(list, name);
+    if (!TillBot::ButtonTakesPresses(button)) return false;
+    bot.Tap(TillBot::TouchPoint(*button));
+    return true;
+}
+}  // namespace
+
+void AddMenuRules(TillBot& bot) {
+    bot.AddRule({"tap play on the menu", TapPlay});
+    bot.AddRule({"leave another category's levels", LeaveOtherLevelList});
+    bot.AddRule({"tap the highest open category", TapHighestCategory});
+    bot.AddRule({"tap the highest open level", TapHighestLevel});
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot/till_bot.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
+#include "menus/on_den.hpp"
+#include "menus/selection_scene.hpp"
+#include "platform/sprite_button.hpp"
+#include "support/game_driver.hpp"
+
+// The whole game as a child meets it: from the main menu through the selection into a level,
+// back to the selection after the win, and the new level still open after the game restarts.
+
+namespace {
+
+constexpr const char* kLevelList1 = "FreamAll/LevelSelectionScene1";
+constexpr const char* kLevelList2 = "FreamAll/LevelSelectionScene2";
+
+std::string LevelButton(int level) {
+    return std::string(kLevelList1) + "/levelButtons" + std::to_string(level);
+}
+
+// What a new process of the game starts with: nothing loaded yet, no music playing.
+void ForgetProcessState() {
+    GameManager::Instance() = GameManager{};
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    OnDen::IsSoundCreated = false;
+    SelectionScene::IsLoading = false;
+    SelectionScene::LevelNo = 0;
+}
+
+bool LevelIsOpen(GameDriver& game, int level) {
+    platform::GameObject* button = game.Find(LevelButton(level));
+    if (!button) return false;
+    const auto* press = button->Get<platform::SpriteButton>();
+    const bool lockShown =
+        game.IsShown(LevelButton(level) + "/lockSprites" + std::to_string(level));
+    return press && press->enabled() && !lockShown;
+}
+
+bool OnScene(GameDriver& game, const char* name) {
+    return game.engine().sceneName() == name;
+}
+
+// The selection opens on category 2's list; its back button leads to the category choice.
+void OpenCategoryOne(GameDriver& game) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown(kLevelList2); }, 2));
+    ASSERT_TRUE(game.Tap(std::string(kLevelList2) + "/BackToCategories"));
+    ASSERT_TRUE(game.Tap("SelectCategoriesCanvus/SelectCategories/buttons1"));
+    ASSERT_TRUE(game.IsShown(kLevelList1));
+}
+
+void GoToSelection(GameDriver& game) {
+    game.Load("Menu");
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return OnScene(game, "SelectMenuType"); }, 1));
+    OpenCategoryOne(game);
+}
+
+class GameFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tinytill-flow-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string folder() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
+    std::optional<GameDriver> game;
+    game.emplace(folder());
+    GoToSelection(*game);
+    ASSERT_TRUE(LevelIsOpen(*game, 1));
+    ASSERT_FALSE(LevelIsOpen(*game, 2)) << "a fresh game has only level 1 open";
+
+    ASSERT_TRUE(game->Tap(LevelButton(1)));
+    ASSERT_TRUE(game->RunUntil([&] { return game->IsShown("LoadingCanvus"); }, 3));
+    ASSERT_TRUE(game->RunUntil([&] { return OnScene(*game, "CashierCounter"); }, 5));
+    EXPECT_EQ(SelectionScene::LevelNo, 1);
+
+    TillBot& bot = TillBot::Attach(game->engine());
+    ASSERT_TRUE(game->RunUntil([&] { return game->IsShown("WinDialog"); }, 150))
+        << "stuck after '" << bot.lastRule() << "'";
+    bot.SetEnabled(false);
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return TillBot::ButtonTakesPresses(game->Find("WinDialog/NextSceneButton")); }, 5));
+    ASSERT_TRUE(game->Tap("WinDialog/NextSceneButton"));
+    ASSERT_TRUE(game->RunUntil([&] { return OnScene(*game, "SelectMenuType"); }, 1));
+    OpenCategoryOne(*game);
+    EXPECT_TRUE(LevelIsOpen(*game, 2));
+    EXPECT_FALSE(LevelIsOpen(*game, 3));
+    const auto saved = game->SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->unlockLevel1, 2);
+
+    game.reset();
+    ForgetProcessState();
+    game.emplace(folder());
+    GoToSelection(*game);
+    EXPECT_TRUE(LevelIsOpen(*game, 2)) << "the save file keeps level 2 open";
+    EXPECT_FALSE(LevelIsOpen(*game, 3));
+}
+
+// Left alone on the main menu, the bot finds its way into the levels and plays on after a win.
+TEST(GameFlowBot, StartedOnTheMenuWinsTwoLevelsInARow) {
+    GameDriver game;
+    game.Load("Menu");
+    TillBot& bot = TillBot::Attach(game.engine());
+
+    const auto twoWon = [&] {
+        const auto saved = game.SavedProgress();
+        return saved && saved->unlockLevel1 >= 3;
+    };
+    ASSERT_TRUE(game.RunUntil(twoWon, 400))
+        << "stuck on " << game.engine().sceneName() << " after '" << bot.lastRule() << "'";
+    EXPECT_EQ(game.SavedProgress()->LockMainButtons, 1);
+}
+
+}  // namespace
