@@ -33,6 +33,7 @@ platform::Sequence CashierCounter::BuyBag() {
     if (smallBag) Destroy(*smallBag, kSmallBagLife);
     co_await platform::WaitSeconds{kSmallBagFlight};
     if (BagBuyParti) BagBuyParti->Play();
+    engine().services().PlayEffect("Sounds/coin");
     const std::string bags = std::to_string(BagsCounter + 1);
     till::ShowText(BagsCountertxt, bags);
     till::ShowText(BagsCounterTargetWindowText, bags);

@@ -19,6 +19,7 @@ platform::Sequence BagTrigger::TakeGoods(ObjectRef goods) {
     till::SetShown(HandProductToBag, false);
     StopDragging(goods);
     if (BagTouchPaticle) BagTouchPaticle->Play();
+    engine().services().PlayEffect("Sounds/bag_drop");
     co_await WaitSeconds{kTakeSeconds};
 
     if (goods) Destroy(*goods);

@@ -187,6 +187,7 @@ void CallAgainAll::OpenNextCategoryAfterLevelTen() {
 void CallAgainAll::ShowWinDialog() {
     EarnMoney = kCoinsPerCustomer * CustomersOfLevel();
     till::SetShown(WinDialog, true);
+    engine().services().PlayEffect("Sounds/win");
     till::ShowNumber(EarnedCoinsText, EarnMoney);
     CashierCounter::TotalMoneyUser += EarnMoney;
     till::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);

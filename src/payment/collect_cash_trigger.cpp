@@ -71,6 +71,7 @@ void CollectCashTrigger::OnTriggerEnter2D(GameObject& other) {
 
 platform::Sequence CollectCashTrigger::TakeNote(ObjectRef note) {
     const bool counted = TryCount(note.get());
+    if (counted) engine().services().PlayEffect("Sounds/cash");
     if (CashierCounter::NoOfNotesToSumbit != NoteCounter) co_return;
     if (!PaysOutNow(counted)) co_return;
 

@@ -25,6 +25,7 @@ void PurseTrigger::GentrateBil() {
 
 platform::Sequence PurseTrigger::TakeIntoPurse(ObjectRef received) {
     if (received) Destroy(*received);
+    engine().services().PlayEffect("Sounds/pop");
     ++CountNotes;
     ParkChangeHand();
     if (CountNotes == NoteGiveCount) GentrateBil();

@@ -1,5 +1,6 @@
 #include "platform/canvas_button.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/script.hpp"
 
 namespace platform {
@@ -8,6 +9,7 @@ void CanvasButton::Click() {
     if (!enabled() || !interactable || message.empty()) return;
     GameObject* targetObject = target.get();
     if (!targetObject) return;
+    if (gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
     for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
 }
 

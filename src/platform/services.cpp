@@ -4,8 +4,10 @@
 
 namespace platform {
 
-void SilentAudio::Play(std::uint64_t voice, const std::string&, bool loop, float, float) {
+void SilentAudio::Play(std::uint64_t voice, const std::string& clipPath, bool loop, float, float) {
     ++playCount_;
+    ++playsByClip_[clipPath];
+    lastClip_ = clipPath;
     Stop(voice);
     if (!loop) return;
     for (auto& v : loopingVoice_)
@@ -13,6 +15,11 @@ void SilentAudio::Play(std::uint64_t voice, const std::string&, bool loop, float
             v = voice;
             return;
         }
+}
+
+int SilentAudio::playsOf(const std::string& clipPath) const {
+    auto it = playsByClip_.find(clipPath);
+    return it == playsByClip_.end() ? 0 : it->second;
 }
 
 void SilentAudio::Stop(std::uint64_t voice) {
@@ -51,6 +58,13 @@ Services::~Services() = default;
 void Services::SetAudio(std::unique_ptr<AudioDevice> audio) {
     audio_ = std::move(audio);
 }
+void Services::PlayEffect(const std::string& clipPath) {
+    // Effects take voices of their own, far from the numbers of the scene's audio sources.
+    constexpr std::uint64_t kFirstEffectVoice = 1ull << 62;
+    constexpr int kEffectVoices = 6;
+    audio_->Play(kFirstEffectVoice + effectsPlayed_++ % kEffectVoices, clipPath, false, 1, 1);
+}
+
 void Services::SetAds(std::unique_ptr<AdService> ads) {
     ads_ = std::move(ads);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,12 @@ public:
     void Stop(std::uint64_t voice) override;
     bool IsPlaying(std::uint64_t voice) const override;
     int playCount() const { return playCount_; }
+    int playsOf(const std::string& clipPath) const;
+    const std::string& lastClip() const { return lastClip_; }
 
 private:
+    std::string lastClip_;
+    std::map<std::string, int> playsByClip_;
     std::uint64_t loopingVoice_[16] = {};
     int playCount_ = 0;
 };
@@ -70,6 +75,13 @@ public:
 
     AudioDevice& audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioDevice> audio);
+    // Plays a short sound once ("Sounds/pop"); a few can sound at the same time.
+    void PlayEffect(const std::string& clipPath);
+    // The click of every button that sends its message (empty: buttons are silent).
+    std::string buttonSound;
+    void PlayButtonSound() {
+        if (!buttonSound.empty()) PlayEffect(buttonSound);
+    }
     AdService& ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads);
 
@@ -90,6 +102,7 @@ private:
     std::function<bool(const std::string&)> urlOpener_;
     std::string lastOpenedUrl_;
     bool quitRequested_ = false;
+    int effectsPlayed_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/sprite_button.hpp"
 
+#include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/script.hpp"
 
@@ -21,6 +22,7 @@ void SpriteButton::Press() {
     if (!targetObject) return;
     // The press is recorded first, so the handler already finds this button there.
     if (Recorder()) Recorder()(gameObject(), !message.empty());
+    if (gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
     if (message.empty()) return;
     for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
 }

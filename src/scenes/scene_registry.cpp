@@ -11,6 +11,8 @@
 
 void SetUpGame(platform::Engine& engine) {
     InstallButtonPressRecord();
+    // Every tap on a button clicks, so a child hears that the tap was taken.
+    engine.services().buttonSound = "Sounds/key_click";
     RegisterSampleScene(engine);
     RegisterCashierCounterScene(engine);
     RegisterCategory3Scene(engine);

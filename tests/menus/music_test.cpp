@@ -61,7 +61,7 @@ TEST_F(MenuMusicTest, OneTuneHoweverOftenTheMenuIsEntered) {
     EXPECT_EQ(MusicObjects().size(), 1u);
     EXPECT_EQ(log.Count("created"), 1);
     // Never restarted: the tune goes on from where it was.
-    EXPECT_EQ(Device().playCount(), 1);
+    EXPECT_EQ(Device().playsOf("Sounds/shop_tune"), 1);
     EXPECT_TRUE(Device().IsPlaying(Music().voice()));
 }
 
