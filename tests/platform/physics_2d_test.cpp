@@ -13,22 +13,14 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/script.hpp"
+#include "support/engine_fixture.hpp"
 
 using namespace platform;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
 using Names = std::vector<std::string>;
-
-// Rows of the case tables print as their names.
-template <class Row>
-requires requires(const Row& row) {
-    std::string(row.name);
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 // Writes down the name of every object it hears a trigger contact with.
 class TouchLog : public Cloneable<TouchLog, Script> {
@@ -69,31 +61,8 @@ GameObject& AddCrate(Scene& scene, std::string name, Vec3 at) {
     return crate;
 }
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTest {
 protected:
-    // Loads a scene named name that holds a camera and what build puts in.
-    void Load(const std::function<void(Scene&)>& build, const std::string& name = "T") {
-        engine.RegisterScene(name, [build](Scene& s) {
-            s.Create("Camera").Add<Camera>();
-            build(s);
-        });
-        engine.LoadSceneNow(name);
-    }
-
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
-    }
-
-    // Any object of that name, switched on or off.
-    GameObject& Object(const std::string& name) {
-        GameObject* found = nullptr;
-        engine.ForEachObject([&](GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-
     const Names& Touched(const std::string& name) { return Object(name).Get<TouchLog>()->touched; }
 
     // Presses at the first point and drags through the others, a few pointer moves (one a
@@ -110,8 +79,6 @@ protected:
             }
         }
     }
-
-    Engine engine;
 };
 
 struct DragCase {

@@ -14,22 +14,14 @@
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "support/engine_fixture.hpp"
 
 using namespace platform;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
 using Names = std::vector<std::string>;
-
-// Rows of the case tables print as their names.
-template <class Row>
-requires requires(const Row& row) {
-    std::string(row.name);
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 // Writes down the pointer events its object gets.
 class PointerLog : public Cloneable<PointerLog, Script> {
@@ -71,25 +63,8 @@ GameObject& AddBox3D(Scene& scene, std::string name, Vec3 at, Vec3 size = {1, 1,
     return o;
 }
 
-class PointerTest : public ::testing::Test {
+class PointerTest : public EngineTest {
 protected:
-    void Load(const std::function<void(Scene&)>& build) {
-        engine.RegisterScene("T", [build](Scene& s) {
-            s.Create("Camera").Add<Camera>();
-            build(s);
-        });
-        engine.LoadSceneNow("T");
-    }
-
-    GameObject& Object(const std::string& name) {
-        GameObject* found = nullptr;
-        engine.ForEachObject([&](GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-
     const Names& Events(const std::string& name) { return Object(name).Get<PointerLog>()->events; }
 
     // Name of the object a press at the point reached, or "" for none.
@@ -99,8 +74,6 @@ protected:
         GameObject* pressed = engine.pointer().pressedObject();
         return pressed ? pressed->name : "";
     }
-
-    Engine engine;
 };
 
 struct StackCase {

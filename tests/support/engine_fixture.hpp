@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+
+// An engine for tests of the engine layer: a scene built by the test with a camera in it,
+// frames on a fixed step, and objects found by name whether switched on or not.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1 / 60.f;
+
+    // Loads a scene of that name holding a camera and what build puts in.
+    void Load(const std::function<void(platform::Scene&)>& build, const std::string& name = "T") {
+        engine.RegisterScene(name, [build](platform::Scene& s) {
+            s.Create("Camera").Add<platform::Camera>();
+            build(s);
+        });
+        engine.LoadSceneNow(name);
+    }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    }
+
+    // Any object of that name, switched on or off.
+    platform::GameObject& Object(const std::string& name) {
+        platform::GameObject* found = nullptr;
+        engine.ForEachObject([&](platform::GameObject& o) {
+            if (!found && o.name == name) found = &o;
+        });
+        if (!found) throw std::runtime_error("no object " + name);
+        return *found;
+    }
+
+    platform::Engine engine;
+};
+
+namespace support {
+// Rows of the case tables print as their names; a test file takes it in with
+// `using support::PrintTo;` beside its rows, where the test framework looks for it.
+template <class Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+}  // namespace support
