@@ -51,17 +51,6 @@ bool BoxIsOn(const GameObject* object) {
 
 class Category2Playthrough : public ::testing::Test {
 protected:
-    void ChooseLevelOne(int category) {
-        GameManager& gm = GameManager::Instance();
-        gm.currentLevel = category;
-        gm.lev1 = category == 1;
-        gm.lev2 = category == 2;
-        gm.lev3 = category == 3;
-        gm.CustomerINLevel1 = kCustomersInLevel;
-        gm.CountCustomers = 0;
-        SelectionScene::LevelNo = 1;
-    }
-
     // Pictures to look at after a run, in the build's test output folder.
     void SaveScreenshot(const std::string& name) {
         std::filesystem::create_directories(TINYTILL_TEST_OUTPUT);
@@ -238,7 +227,7 @@ protected:
 };
 
 TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
-    ChooseLevelOne(2);
+    ChooseLevel(2, 1, kCustomersInLevel);
     game.engine().random().Seed(5);
     game.Load("Category2");
     ASSERT_TRUE(GameManager::Instance().GamebyCash);
@@ -265,7 +254,7 @@ TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
 
     // Category 1, level 1, in the same process: the target window, random goods from the
     // till's own shelf, and each next customer called at the same counter.
-    ChooseLevelOne(1);
+    ChooseLevel(1, 1, kCustomersInLevel);
     game.Load("CashierCounter");
     ASSERT_TRUE(game.IsShown("TargetWindowDialog"));
     ASSERT_TRUE(game.Tap("PlayBtn"));

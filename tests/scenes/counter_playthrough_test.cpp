@@ -68,15 +68,6 @@ void PrintTo(const CounterLevel& level, std::ostream* out) {
 class CounterPlaythrough : public ::testing::TestWithParam<CounterLevel> {
 protected:
     // What the selection scene hands over when the child picks level 1 of the category.
-    void ChooseLevelOne() {
-        GameManager& game = GameManager::Instance();
-        game.currentLevel = GetParam().category;
-        game.lev1 = GetParam().category == 1;
-        game.lev2 = GetParam().category == 2;
-        game.lev3 = GetParam().category == 3;
-        game.CustomerINLevel1 = kCustomersInLevel;
-        SelectionScene::LevelNo = 1;
-    }
 
     GameObject* PulsingDigitKey() const {
         GameObject* found = nullptr;
@@ -290,7 +281,7 @@ protected:
 };
 
 TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
-    ChooseLevelOne();
+    ChooseLevel(GetParam().category, 1, kCustomersInLevel);
     game.engine().random().Seed(GetParam().seed);
     game.Load(GetParam().scene);
 

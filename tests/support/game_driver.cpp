@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "app/backends/headless_backend.hpp"
+#include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
+#include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
@@ -192,4 +194,20 @@ bool GameDriver::Screenshot(const std::string& path) const {
     if (!backend) return false;
     backend->Render(platform::BuildDrawList(engine_));
     return backend->SavePng(path);
+}
+
+void ChooseLevel(int category, int level, int customersInLevel) {
+    GameManager& game = GameManager::Instance();
+    game.currentLevel = category;
+    game.lev1 = category == 1;
+    game.lev2 = category == 2;
+    game.lev3 = category == 3;
+    std::int32_t* customers[] = {&game.CustomerINLevel1, &game.CustomerINLevel2,
+                                 &game.CustomerINLevel3, &game.CustomerINLevel4,
+                                 &game.CustomerINLevel5, &game.CustomerINLevel6,
+                                 &game.CustomerINLevel7, &game.CustomerINLevel8,
+                                 &game.CustomerINLevel9, &game.CustomerINLevel10};
+    *customers[level - 1] = customersInLevel;
+    game.CountCustomers = 0;
+    SelectionScene::LevelNo = level;
 }

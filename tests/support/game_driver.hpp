@@ -22,6 +22,10 @@
 //   game.Load("CashierCounter");
 //   game.Tap("PlayBtn");
 //   game.RunUntil([&] { return game.IsShown("EnterAmountandPlus"); }, 10);
+// Hands over a chosen level as the selection scene does: the category, its flag, the level
+// number, the customers of that level, and no customers served yet.
+void ChooseLevel(int category, int level, int customersInLevel);
+
 class GameDriver {
 public:
     static constexpr float kFrameStep = 1 / 60.f;

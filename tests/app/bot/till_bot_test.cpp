@@ -22,15 +22,6 @@ struct BotLevel {
     double maxSeconds;
 };
 
-void ChooseLevelOne(int category) {
-    GameManager& game = GameManager::Instance();
-    game.currentLevel = category;
-    game.lev1 = category == 1;
-    game.lev3 = category == 3;
-    game.CustomerINLevel1 = kCustomersInLevel;
-    SelectionScene::LevelNo = 1;
-}
-
 void PrintTo(const BotLevel& level, std::ostream* out) {
     *out << level.scene;
 }
@@ -38,7 +29,7 @@ void PrintTo(const BotLevel& level, std::ostream* out) {
 class TillBotPlays : public ::testing::TestWithParam<BotLevel> {};
 
 TEST_P(TillBotPlays, FinishesLevelOneWithinBoundedTime) {
-    ChooseLevelOne(GetParam().category);
+    ChooseLevel(GetParam().category, 1, kCustomersInLevel);
     GameDriver game;
     game.Load(GetParam().scene);
     TillBot& bot = TillBot::Attach(game.engine());
@@ -60,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(CounterScenes, TillBotPlays,
 
 // A game paused in the middle of a customer is resumed by the bot, which then finishes.
 TEST(TillBot, ResumesAPausedGameAndFinishes) {
-    ChooseLevelOne(1);
+    ChooseLevel(1, 1, kCustomersInLevel);
     GameDriver game;
     game.Load("CashierCounter");
     TillBot::Attach(game.engine());
