@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tiny Till needs to build, test and run.
 # Safe to run again: it installs only what is missing.
+# Usage: scripts/setup.sh [web]   (web: also what the browser build and its tests need)
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+if [ "${1:-}" = "web" ]; then
+  packages+=(emscripten dpkg-dev nodejs chromium python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -56,6 +56,8 @@ private:
     int fd_;
 };
 
+std::uint64_t changeCount = 0;
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -90,6 +92,10 @@ void SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::uint64_t FileChangeCount() {
+    return changeCount;
+}
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
@@ -141,6 +147,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         return false;
     }
     SyncFolderOf(path);
+    ++changeCount;
     return true;
 }
 
@@ -148,6 +155,7 @@ bool DeleteFile(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) SetError(error, "cannot delete " + path + ": " + ec.message());
+    if (!ec) ++changeCount;
     return !ec;
 }
 
@@ -171,6 +179,7 @@ std::string MoveFileAside(const std::string& path, const std::string& suffix, st
             SetError(error, SystemError("cannot move aside", path));
             return {};
         }
+        ++changeCount;
         return candidate;
     }
     SetError(error, "no free name to move " + path + " aside");

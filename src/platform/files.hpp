@@ -46,4 +46,8 @@ bool CreateFolders(const std::string& path, std::string* error = nullptr);
 std::string MoveFileAside(const std::string& path, const std::string& suffix,
                           std::string* error = nullptr);
 
+// How often this process has changed a file through this layer (written, deleted or moved
+// aside). A host whose storage needs telling of changes, as a browser page's does, watches it.
+std::uint64_t FileChangeCount();
+
 }  // namespace platform

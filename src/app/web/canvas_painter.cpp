@@ -1,0 +1,98 @@
+#include "app/web/canvas_painter.hpp"
+
+#include <emscripten.h>
+
+// The page's side of drawing lives in page/tinytill_page.js (TinyTillPage).
+
+EM_JS(void, page_begin_frame,
+      (int width, int height, int x, int y, int w, int h, int r, int g, int b),
+      { TinyTillPage.beginFrame(width, height, x, y, w, h, r, g, b); });
+EM_JS(void, page_end_frame, (), { TinyTillPage.endFrame(); });
+EM_JS(void, page_define_picture, (int id, const char* name),
+      { TinyTillPage.definePicture(id, UTF8ToString(name)); });
+EM_JS(void, page_define_text, (int id, const char* text),
+      { TinyTillPage.defineText(id, UTF8ToString(text)); });
+EM_JS(void, page_forget_texts, (), { TinyTillPage.forgetTexts(); });
+EM_JS(void, page_draw_image,
+      (int id, float x, float y, float w, float h, float turn, int flips, int r, int g, int b,
+       int a),
+      { TinyTillPage.drawImage(id, x, y, w, h, turn, flips, r, g, b, a); });
+EM_JS(void, page_draw_text,
+      (int id, float x, float y, float capHeight, int align, int bold, float turn, int r, int g,
+       int b, int a),
+      { TinyTillPage.drawText(id, x, y, capHeight, align, bold, turn, r, g, b, a); });
+
+namespace web {
+namespace {
+
+// Counters and timers make new lines all the time; past this many the page starts afresh.
+constexpr std::size_t kMostTexts = 2048;
+
+int FlipBits(const platform::DrawCommand& c) {
+    return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
+}
+
+int AlignCode(platform::TextAlign align) {
+    switch (align) {
+        case platform::TextAlign::Left:
+            return -1;
+        case platform::TextAlign::Right:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void CanvasPainter::Paint(const platform::DrawList& list, backends::PixelRect view, int canvasWidth,
+                          int canvasHeight) {
+    const platform::DrawView& v = list.view;
+    page_begin_frame(canvasWidth, canvasHeight, view.x, view.y, view.width, view.height,
+                     v.background.r, v.background.g, v.background.b);
+    const Mapping m{view.x + view.width / 2.f, view.y + view.height / 2.f, v.centerX, v.centerY,
+                    view.height / (2 * v.halfHeight)};
+    for (const platform::DrawCommand& c : list.commands) {
+        if (c.color.a == 0) continue;
+        if (c.kind == platform::DrawCommand::Kind::Image)
+            PaintImage(c, m);
+        else
+            PaintText(c, m);
+    }
+    page_end_frame();
+}
+
+// Scene y grows upwards and angles turn counter-clockwise; the canvas's y grows downwards.
+void CanvasPainter::PaintImage(const platform::DrawCommand& c, const Mapping& m) {
+    const float w = c.width * m.pixelsPerUnit, h = c.height * m.pixelsPerUnit;
+    if (w < 0.5f || h < 0.5f) return;
+    page_draw_image(PictureId(c.picture), m.centreX + (c.x - m.viewX) * m.pixelsPerUnit,
+                    m.centreY - (c.y - m.viewY) * m.pixelsPerUnit, w, h, -c.rotation, FlipBits(c),
+                    c.color.r, c.color.g, c.color.b, c.color.a);
+}
+
+void CanvasPainter::PaintText(const platform::DrawCommand& c, const Mapping& m) {
+    const float capHeight = c.textHeight * m.pixelsPerUnit;
+    if (capHeight < 0.5f || c.text.empty()) return;
+    page_draw_text(TextId(c.text), m.centreX + (c.x - m.viewX) * m.pixelsPerUnit,
+                   m.centreY - (c.y - m.viewY) * m.pixelsPerUnit, capHeight, AlignCode(c.align),
+                   c.bold ? 1 : 0, -c.rotation, c.color.r, c.color.g, c.color.b, c.color.a);
+}
+
+int CanvasPainter::PictureId(const std::string& picture) {
+    const auto [it, added] = pictures_.try_emplace(picture, static_cast<int>(pictures_.size()));
+    if (added) page_define_picture(it->second, picture.c_str());
+    return it->second;
+}
+
+int CanvasPainter::TextId(const std::string& text) {
+    if (texts_.size() >= kMostTexts && !texts_.count(text)) {
+        texts_.clear();
+        page_forget_texts();
+    }
+    const auto [it, added] = texts_.try_emplace(text, static_cast<int>(texts_.size()));
+    if (added) page_define_text(it->second, text.c_str());
+    return it->second;
+}
+
+}  // namespace web

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "app/backends/letterbox.hpp"
+#include "platform/draw_list.hpp"
+
+namespace web {
+
+// Draws the scene's draw list on the page's canvas. The page keeps the pictures (the SVG art,
+// drawn by the browser) and lines of text under small numbers, so a frame sends numbers, not
+// names; each name crosses over once.
+class CanvasPainter {
+public:
+    // view: where the game's 16:9 picture lies in the canvas, in canvas pixels.
+    void Paint(const platform::DrawList& list, backends::PixelRect view, int canvasWidth,
+               int canvasHeight);
+
+private:
+    struct Mapping {
+        float centreX, centreY;  // canvas pixel of the view's centre
+        float viewX, viewY;      // scene point at the view's centre
+        float pixelsPerUnit;
+    };
+    void PaintImage(const platform::DrawCommand& c, const Mapping& m);
+    void PaintText(const platform::DrawCommand& c, const Mapping& m);
+    int PictureId(const std::string& picture);
+    int TextId(const std::string& text);
+
+    std::unordered_map<std::string, int> pictures_;
+    std::unordered_map<std::string, int> texts_;
+};
+
+}  // namespace web

@@ -1,0 +1,325 @@
+'use strict';
+// The page's half of Tiny Till in a browser: the canvas the game draws on, the SVG pictures,
+// lines of text, the pointer, and sound. The game (tinytill.js) calls TinyTillPage; the page
+// calls the game through Module.
+
+const TinyTillPage = (() => {
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  // Very large screens draw at this many pixels across at most; the browser scales the rest.
+  const kWidestCanvas = 2560;
+  const kFontFamily = "'DejaVu Sans', Verdana, 'Helvetica Neue', Arial, sans-serif";
+
+  const page = {
+    firstFrameMs: null, // performance.now() when the first frame with all its pictures was drawn
+    framesDrawn: 0,
+  };
+
+  function canvasSize() {
+    const ratio = window.devicePixelRatio || 1;
+    let width = Math.round(canvas.clientWidth * ratio);
+    let height = Math.round(canvas.clientHeight * ratio);
+    if (width > kWidestCanvas) {
+      height = Math.round(height * kWidestCanvas / width);
+      width = kWidestCanvas;
+    }
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+  }
+  page.canvasWidth = () => { canvasSize(); return canvas.width; };
+  page.canvasHeight = () => { canvasSize(); return canvas.height; };
+
+  // Pictures by name, each loaded once; the game refers to them by number.
+  const images = new Map();
+  const pictures = [];
+
+  function imageNamed(name) {
+    let entry = images.get(name);
+    if (entry) return entry;
+    entry = { image: new Image(), ready: false, broken: false, rasters: new Map() };
+    entry.image.onload = () => { entry.ready = entry.image.naturalWidth > 0; };
+    entry.image.onerror = () => {
+      entry.broken = true;
+      console.warn('picture missing: ' + name);
+    };
+    entry.image.src = 'art/' + name + '.svg';
+    images.set(name, entry);
+    return entry;
+  }
+  page.definePicture = (id, name) => { pictures[id] = imageNamed(name); };
+
+  // After the first screen is up, the rest of the art loads, so later screens show at once.
+  function loadAllPictures() {
+    fetch('art/pictures.json')
+      .then((response) => (response.ok ? response.json() : []))
+      .then((names) => names.forEach(imageNamed))
+      .catch(() => {});
+  }
+
+  // Each picture is drawn once into a canvas near the size it is shown at (sizes go up in
+  // steps of about 19 %, so a pulsing key reuses a few) and with its tint; frames copy those.
+  let frame = 0;
+  function sizeStep(longest) {
+    let size = 16;
+    while (size < longest) size = Math.ceil(size * 1.19);
+    return size;
+  }
+
+  function raster(entry, w, h, r, g, b) {
+    const natW = entry.image.naturalWidth, natH = entry.image.naturalHeight;
+    const scale = Math.max(w / natW, h / natH);
+    const longest = Math.min(sizeStep(Math.ceil(Math.max(natW, natH) * scale)), 4096);
+    const key = longest + ',' + r + ',' + g + ',' + b;
+    let made = entry.rasters.get(key);
+    if (!made) {
+      const k = longest / Math.max(natW, natH);
+      const surface = document.createElement('canvas');
+      surface.width = Math.max(1, Math.round(natW * k));
+      surface.height = Math.max(1, Math.round(natH * k));
+      const c = surface.getContext('2d');
+      c.drawImage(entry.image, 0, 0, surface.width, surface.height);
+      if (r !== 255 || g !== 255 || b !== 255) {
+        // Multiplying by the tint, then keeping the picture's own outline.
+        c.globalCompositeOperation = 'multiply';
+        c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+        c.fillRect(0, 0, surface.width, surface.height);
+        c.globalCompositeOperation = 'destination-in';
+        c.drawImage(entry.image, 0, 0, surface.width, surface.height);
+      }
+      made = { surface, lastUsed: frame };
+      entry.rasters.set(key, made);
+    }
+    made.lastUsed = frame;
+    return made.surface;
+  }
+
+  function forgetUnusedRasters() {
+    if (frame % 120 !== 0) return;
+    for (const entry of images.values())
+      for (const [key, made] of entry.rasters)
+        if (frame - made.lastUsed > 600) entry.rasters.delete(key);
+  }
+
+  let missing = 0;
+  page.beginFrame = (width, height, x, y, w, h, r, g, b) => {
+    frame++;
+    missing = 0;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, width, height);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillRect(x, y, w, h);
+  };
+
+  page.endFrame = () => {
+    ctx.restore();
+    page.framesDrawn++;
+    if (page.firstFrameMs === null && missing === 0) {
+      page.firstFrameMs = performance.now();
+      loadAllPictures();
+    }
+    forgetUnusedRasters();
+  };
+
+  // Centre x, y in canvas pixels; turn in degrees, clockwise on the screen.
+  function place(x, y, turn, flipX, flipY) {
+    if (turn === 0 && !flipX && !flipY) {
+      ctx.setTransform(1, 0, 0, 1, x, y);
+      return;
+    }
+    const a = turn * Math.PI / 180, c = Math.cos(a), s = Math.sin(a);
+    const fx = flipX ? -1 : 1, fy = flipY ? -1 : 1;
+    ctx.setTransform(c * fx, s * fx, -s * fy, c * fy, x, y);
+  }
+
+  page.drawImage = (id, x, y, w, h, turn, flips, r, g, b, a) => {
+    const entry = pictures[id];
+    if (!entry || entry.broken) return;
+    if (!entry.ready) { missing++; return; }
+    place(x, y, turn, (flips & 1) !== 0, (flips & 2) !== 0);
+    ctx.globalAlpha = a / 255;
+    ctx.drawImage(raster(entry, w, h, r, g, b), -w / 2, -h / 2, w, h);
+  };
+
+  // Lines of text by number; the anchor is the middle of the capital letters.
+  let texts = [];
+  page.defineText = (id, text) => { texts[id] = text; };
+  page.forgetTexts = () => { texts = []; };
+
+  let capRatio = null;
+  function capHeightPerPixel() {
+    if (capRatio === null) {
+      ctx.font = 'bold 100px ' + kFontFamily;
+      const m = ctx.measureText('H');
+      capRatio = m.actualBoundingBoxAscent > 0 ? m.actualBoundingBoxAscent / 100 : 0.73;
+    }
+    return capRatio;
+  }
+
+  page.drawText = (id, x, y, capHeight, align, bold, turn, r, g, b, a) => {
+    const text = texts[id];
+    if (text === undefined) return;
+    const size = capHeight / capHeightPerPixel();
+    place(x, y, turn, false, false);
+    ctx.globalAlpha = a / 255;
+    ctx.font = (bold ? 'bold ' : '') + size.toFixed(1) + 'px ' + kFontFamily;
+    ctx.textAlign = align < 0 ? 'left' : align > 0 ? 'right' : 'center';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillText(text, 0, capHeight / 2);
+  };
+
+  // Sound: clips load on first use; voices are the game's numbers.
+  const sound = (() => {
+    let context = null;
+    const clips = new Map();
+    const voices = new Map();
+    // An effect that could not sound within this long after it was asked for is dropped.
+    const kEffectPatience = 0.3;
+
+    function audioContext() {
+      if (!context && (window.AudioContext || window.webkitAudioContext))
+        context = new (window.AudioContext || window.webkitAudioContext)();
+      return context;
+    }
+
+    function clip(path) {
+      let loading = clips.get(path);
+      if (!loading) {
+        loading = fetch(path + '.ogg')
+          .then((response) => {
+            if (!response.ok) throw new Error(response.status);
+            return response.arrayBuffer();
+          })
+          .then((bytes) => new Promise((done, fail) => audioContext().decodeAudioData(bytes, done, fail)))
+          .catch((error) => { console.warn('sound missing: ' + path, error); return null; });
+        clips.set(path, loading);
+      }
+      return loading;
+    }
+
+    function start(voice) {
+      if (!voice.buffer || voice.source || context.state !== 'running') return;
+      if (!voice.loop && performance.now() / 1000 - voice.askedAt > kEffectPatience) {
+        finish(voice);
+        return;
+      }
+      const source = context.createBufferSource();
+      source.buffer = voice.buffer;
+      source.loop = voice.loop;
+      source.playbackRate.value = voice.pitch;
+      const gain = context.createGain();
+      gain.gain.value = voice.volume;
+      source.connect(gain).connect(context.destination);
+      source.onended = () => finish(voice);
+      source.start();
+      voice.source = source;
+    }
+
+    function finish(voice) {
+      if (voices.get(voice.id) === voice) voices.delete(voice.id);
+    }
+
+    function stop(id) {
+      const voice = voices.get(id);
+      if (!voice) return;
+      voices.delete(id);
+      if (voice.source) {
+        voice.source.onended = null;
+        try { voice.source.stop(); } catch (e) { /* never started */ }
+      }
+    }
+
+    function play(id, path, loop, pitch, volume) {
+      stop(id);
+      if (!audioContext()) return;
+      const voice = { id, loop, pitch, volume, buffer: null, source: null,
+                      askedAt: performance.now() / 1000 };
+      voices.set(id, voice);
+      clip(path).then((buffer) => {
+        if (voices.get(id) !== voice) return;
+        if (!buffer) { finish(voice); return; }
+        voice.buffer = buffer;
+        start(voice);
+      });
+    }
+
+    // Browsers let a page sound from the first touch on; music asked for earlier starts then.
+    function unlock() {
+      const c = audioContext();
+      if (!c || c.state === 'running') return;
+      c.resume().then(() => voices.forEach(start));
+    }
+
+    return { play, stop, isPlaying: (id) => voices.has(id), unlock };
+  })();
+  page.sound = sound;
+
+  // One pointer, whether finger or mouse: the first one down until it lifts.
+  let activePointer = null;
+  function toCanvas(e) {
+    const rect = canvas.getBoundingClientRect();
+    return [(e.clientX - rect.left) * canvas.width / rect.width,
+            (e.clientY - rect.top) * canvas.height / rect.height];
+  }
+  function send(kind, e) {
+    if (!Module.calledRun) return;
+    const [x, y] = toCanvas(e);
+    Module._tinytill_pointer(kind, x, y);
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    sound.unlock();
+    if (activePointer !== null) return;
+    activePointer = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    send(0, e);
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (activePointer === e.pointerId || (activePointer === null && e.pointerType === 'mouse'))
+      send(1, e);
+  });
+  const lift = (e) => {
+    if (activePointer !== e.pointerId) return;
+    activePointer = null;
+    send(2, e);
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  page.sayGoodbye = () => {
+    document.getElementById('goodbye').classList.add('shown');
+    document.getElementById('again').onclick = () => location.reload();
+  };
+
+  return page;
+})();
+
+var Module = {
+  canvas: document.getElementById('game'),
+  print: (text) => console.log(text),
+  printErr: (text) => console.log(text),
+};
+
+// For checks from outside, such as the browser tests: what the screen shows, with each
+// object's touch point in page coordinates (CSS pixels from the top left of the window).
+window.TinyTill = {
+  ready: () => Module.calledRun === true && TinyTillPage.framesDrawn > 0,
+  firstFrameMs: () => TinyTillPage.firstFrameMs,
+  screen: () => {
+    const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_inspect()));
+    const canvas = document.getElementById('game');
+    const rect = canvas.getBoundingClientRect();
+    for (const o of shown.objects || []) {
+      o.x = rect.left + o.x * rect.width / canvas.width;
+      o.y = rect.top + o.y * rect.height / canvas.height;
+    }
+    return shown;
+  },
+};
