@@ -120,4 +120,22 @@ TEST(Files, MoveAsideTakesTheFirstFreeName) {
     EXPECT_FALSE(error.empty());
 }
 
+// The browser page writes its storage back whenever this count moves, so every change to the
+// save file must move it, and a write that failed must not.
+TEST(Files, ChangesAreCountedAndFailuresAreNot) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+    const std::uint64_t start = platform::FileChangeCount();
+
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{1}));
+    EXPECT_EQ(platform::FileChangeCount(), start + 1);
+    EXPECT_FALSE(platform::WriteFileAtomically(folder / "missing/save.bin", Bytes{1}));
+    EXPECT_EQ(platform::FileChangeCount(), start + 1);
+    ASSERT_FALSE(platform::MoveFileAside(path, ".bad").empty());
+    EXPECT_EQ(platform::FileChangeCount(), start + 2);
+    ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{2}));
+    ASSERT_TRUE(platform::DeleteFile(path));
+    EXPECT_EQ(platform::FileChangeCount(), start + 4);
+}
+
 }  // namespace

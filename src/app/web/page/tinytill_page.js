@@ -256,7 +256,14 @@ const TinyTillPage = (() => {
       c.resume().then(() => voices.forEach(start));
     }
 
-    return { play, stop, isPlaying: (id) => voices.has(id), unlock };
+    // Voices sounding now; loops: only those that repeat (the music).
+    function sounding(loops) {
+      let n = 0;
+      voices.forEach((voice) => { if (voice.source && (!loops || voice.loop)) n++; });
+      return n;
+    }
+
+    return { play, stop, isPlaying: (id) => voices.has(id), unlock, sounding };
   })();
   page.sound = sound;
 
@@ -312,7 +319,9 @@ var Module = {
 window.TinyTill = {
   ready: () => Module.calledRun === true && TinyTillPage.framesDrawn > 0,
   firstFrameMs: () => TinyTillPage.firstFrameMs,
+  musicPlaying: () => TinyTillPage.sound.sounding(true) > 0,
   screen: () => {
+    if (!Module.calledRun) return { scene: null, objects: [] };
     const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_inspect()));
     const canvas = document.getElementById('game');
     const rect = canvas.getBoundingClientRect();

@@ -1,0 +1,46 @@
+// Headless Chromium for the browser tests, driven by playwright-core, and the game's page in it.
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+
+// The machine's own Chromium: TINYTILL_CHROMIUM, else the first chromium on PATH.
+function chromiumPath() {
+  if (process.env.TINYTILL_CHROMIUM) return process.env.TINYTILL_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no chromium found: install it (scripts/setup.sh web) or set TINYTILL_CHROMIUM');
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    // This machine has no network beyond itself; Chromium's own calls home are switched off.
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-quic', '--no-first-run'],
+  });
+}
+
+// A landscape tablet: touch, and two device pixels to a page pixel.
+export function newTablet(browser) {
+  return browser.newContext({
+    viewport: { width: 1180, height: 820 },
+    deviceScaleFactor: 2,
+    hasTouch: true,
+    isMobile: false,
+  });
+}
+
+// Opens the page and waits for the game's first drawn frame; page errors fail the test.
+export async function openGame(page, address, errors) {
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(address);
+  await page.waitForFunction(() => window.TinyTill && TinyTill.firstFrameMs() !== null, null,
+                             { timeout: 15000 });
+}

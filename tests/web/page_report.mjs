@@ -1,0 +1,76 @@
+// Reports what the browser build costs a tablet: the download (each file gzip-compressed, as a
+// web server sends it) and the time from opening the page to its first frame drawn with all its
+// pictures, over several fresh loads without a cache.
+//   node page_report.mjs [SITE_FOLDER]
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { startServer } from './site_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.argv[2] || process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
+const kLoads = 5;
+const kAimBytes = 1.5 * 1024 * 1024;
+const kAimMs = 1000;
+
+function filesUnder(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const file = path.join(folder, name);
+    return statSync(file).isDirectory() ? filesUnder(file) : [file];
+  });
+}
+
+function partOf(file) {
+  const relative = path.relative(site, file);
+  if (relative.startsWith('art' + path.sep)) return 'art';
+  if (relative.startsWith('Sounds' + path.sep)) return 'sound';
+  return 'code';
+}
+
+function downloadSizes() {
+  const parts = { code: { raw: 0, gzip: 0 }, art: { raw: 0, gzip: 0 }, sound: { raw: 0, gzip: 0 } };
+  for (const file of filesUnder(site)) {
+    const bytes = readFileSync(file);
+    const part = parts[partOf(file)];
+    part.raw += bytes.length;
+    part.gzip += gzipSync(bytes, { level: 9 }).length;
+  }
+  return parts;
+}
+
+async function firstFrameTimes() {
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  const times = [];
+  try {
+    for (let i = 0; i < kLoads; ++i) {
+      const context = await newTablet(browser);
+      const page = await context.newPage();
+      await openGame(page, server.address, []);
+      times.push(await page.evaluate(() => TinyTill.firstFrameMs()));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+
+const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
+const sizes = downloadSizes();
+let total = 0;
+console.log('download         raw         gzip');
+for (const [part, size] of Object.entries(sizes)) {
+  console.log(`${part.padEnd(8)} ${kib(size.raw)} ${kib(size.gzip)}`);
+  total += size.gzip;
+}
+console.log(`all      ${' '.repeat(12)} ${kib(total)}   (aim: under ${kib(kAimBytes).trim()})`);
+
+const times = await firstFrameTimes();
+const median = times[Math.floor(times.length / 2)];
+console.log(`first frame: median ${median.toFixed(0)} ms over ${times.length} fresh loads ` +
+            `(${times.map((t) => t.toFixed(0)).join(', ')} ms; aim: under ${kAimMs} ms)`);

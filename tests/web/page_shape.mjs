@@ -1,0 +1,80 @@
+// The page on screens of other shapes: the game keeps its 16:9 picture centred with bars beside
+// or above it, the mouse plays as a finger does, a window that changes size keeps every touch
+// point right, and a tablet held upright is asked to turn.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, openGame } from './browser.mjs';
+import { Screen } from './screen.mjs';
+import { startServer } from './site_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer(site);
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function waitForScreen(page, what, describe) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const screen = await Screen.of(page);
+    if (what(screen)) return screen;
+    await page.waitForTimeout(100);
+  }
+  assert.fail('waited 10 s for ' + describe);
+}
+
+const near = (a, b, slack = 2) => Math.abs(a - b) <= slack;
+
+test('a mouse plays the game in a wide window, and touch points follow a resize', async () => {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 720 } });
+  const page = await context.newPage();
+  const errors = [];
+  await openGame(page, server.address, errors);
+
+  let screen = await waitForScreen(page, (s) => s.button('PlayBtn'), 'the play button');
+  const play = screen.button('PlayBtn');
+  assert.ok(near(play.x, 800), `the picture is centred between bars (play at x ${play.x})`);
+  await page.mouse.click(play.x, play.y);
+  screen = await waitForScreen(page, (s) => s.scene === 'SelectMenuType' &&
+                                            s.button('LevelSelectionScene2/BackToCategories'),
+                               'the selection');
+  const backWide = screen.button('LevelSelectionScene2/BackToCategories');
+
+  // Upright now: the bars move above and below, and the picture is 820 / 1600 as wide.
+  await page.setViewportSize({ width: 820, height: 1180 });
+  screen = await waitForScreen(page, (s) => {
+    const back = s.button('LevelSelectionScene2/BackToCategories');
+    return back && back.x < 820;
+  }, 'the new window size');
+  const backUpright = screen.button('LevelSelectionScene2/BackToCategories');
+  const k = 820 / 1280;
+  assert.ok(near(backUpright.x, 410 + (backWide.x - 800) * k), 'x follows the new size');
+  assert.ok(near(backUpright.y, 590 + (backWide.y - 360) * k), 'y follows the new size');
+  await page.mouse.click(backUpright.x, backUpright.y);
+  await waitForScreen(page, (s) => s.button('SelectCategoriesCanvus/SelectCategories/buttons1'),
+                      'the category choice');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a tablet held upright is asked to turn; on its side it shows the game', async () => {
+  const context = await browser.newContext({ viewport: { width: 820, height: 1180 },
+                                             hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await openGame(page, server.address, []);
+  assert.ok(await page.isVisible('#turn'), 'upright: the turn hint covers the game');
+  await page.setViewportSize({ width: 1180, height: 820 });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  assert.ok(await page.isVisible('#game'));
+  await context.close();
+});

@@ -1,0 +1,233 @@
+// Plays the browser build as a child on a tablet would: real touches at the places where things
+// stand on the canvas, from the main menu through level 1 of the first category to the win
+// dialog; then the page is reloaded and the next level is still open. The save file the page
+// keeps in IndexedDB is the desktop's format: when TINYTILL_NATIVE names the desktop program,
+// it reads the same bytes and shows level 2 open too.
+//   node --test play_level.mjs     (TINYTILL_SITE: the built site folder)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { Finger } from './finger.mjs';
+import { Screen } from './screen.mjs';
+import { startServer } from './site_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
+
+const kList1 = 'FreamAll/LevelSelectionScene1';
+const kList2 = 'FreamAll/LevelSelectionScene2';
+const kCustomersInLevel1 = 2;
+const kCoinsPerCustomer = 15;
+const kSaveFile = '/persistent/TinyTill/GameDataFile.bin';
+
+async function waitFor(page, what, seconds, describe) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const screen = await Screen.of(page);
+    if (what(screen)) return screen;
+    if (Date.now() > until) assert.fail(`waited ${seconds} s for ${describe} on ${screen.scene}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+async function tapWhenReady(page, finger, nameOrPath, seconds = 5) {
+  const screen = await waitFor(page, (s) => s.button(nameOrPath), seconds, `button ${nameOrPath}`);
+  const button = screen.button(nameOrPath);
+  await finger.tap(button.x, button.y);
+}
+
+function levelIsOpen(screen, level) {
+  const button = screen.find(`${kList1}/levelButtons${level}`);
+  return !!button && button.button && !screen.shown(`levelButtons${level}/lockSprites${level}`);
+}
+
+// Main menu → selection; it opens on category 2's list, whose back button leads to the
+// category choice, where the child picks the first category.
+async function openCategoryOne(page, finger) {
+  await tapWhenReady(page, finger, 'PlayBtn');
+  await waitFor(page, (s) => s.scene === 'SelectMenuType' && s.shown(kList2), 5, 'the level list');
+  await tapWhenReady(page, finger, `${kList2}/BackToCategories`);
+  await tapWhenReady(page, finger, 'SelectCategoriesCanvus/SelectCategories/buttons1');
+  return waitFor(page, (s) => s.shown(kList1) && s.find(`${kList1}/levelButtons1`)?.button, 5,
+                 'category 1');
+}
+
+// One step of the till, as a child does it when the screen shows its moment; returns what was
+// done, or null when there is nothing to do yet.
+async function tillStep(page, finger, screen, sale) {
+  const drag = async (thing, target) => {
+    await finger.drag(thing, target);
+    return true;
+  };
+  const purse = screen.find('PurseBoxOn');
+  if (screen.shown('PauseMenuDialog') && screen.button('ResumeButton')) {
+    const b = screen.button('ResumeButton');
+    await finger.tap(b.x, b.y);
+    return 'resume';
+  }
+  if (screen.shown('TargetWindowDialog') && screen.button('PlayBtn')) {
+    const b = screen.button('PlayBtn');
+    await finger.tap(b.x, b.y);
+    return 'play';
+  }
+  if (purse?.box && screen.shown('HandBillToCustomer') && screen.lastTagged('Bill'))
+    return (await drag(screen.lastTagged('Bill'), purse)) && 'bill';
+  if (purse?.box && screen.lastTagged('Change'))
+    return (await drag(screen.lastTagged('Change'), purse)) && 'change';
+  const moneyBox = screen.find('MoneyBox');
+  if (moneyBox?.box && screen.lastTagged(moneyBox.tag, 'MoneyBox'))
+    return (await drag(screen.lastTagged(moneyBox.tag, 'MoneyBox'), moneyBox)) && 'note';
+  if (screen.button('keyTotal')) {
+    const b = screen.button('keyTotal');
+    await finger.tap(b.x, b.y);
+    const after = await waitFor(page, (s) => s.label('CalculatorBalanceText') !== null &&
+                                              s.label('CalculatorBalanceText') !== '', 5, 'the change');
+    assert.equal(Number(after.label('CalculatorBalanceText')), sale.paid - sale.sum,
+                 'the till shows the change');
+    sale.sum = 0;
+    return 'total';
+  }
+  const customer = screen.lastTagged('Customer');
+  if (customer?.button) {
+    await finger.tap(customer.x, customer.y);
+    sale.paid = Math.ceil(sale.sum / 10) * 10;
+    const after = await waitFor(page, (s) => s.label('CustomerGave'), 5, 'the customer paying');
+    assert.equal(after.label('CustomerGave'), '$' + sale.paid, 'the customer pays in tens');
+    return 'customer';
+  }
+  const goods = screen.lastTagged('Goods');
+  if (screen.shown('HandProductToBagIndication') && goods?.box)
+    return (await drag(goods, screen.find('ShoppingBag'))) && 'bag';
+  if (screen.button('keyplus')) {
+    const b = screen.button('keyplus');
+    await finger.tap(b.x, b.y);
+    sale.sum += sale.keyed;
+    await waitFor(page, (s) => s.label('CalculatorBillText') === String(sale.sum), 5,
+                  `the sum ${sale.sum} on the display`);
+    return 'plus';
+  }
+  for (let digit = 1; digit <= 9; ++digit) {
+    const key = screen.button('key' + digit);
+    if (!key?.pulse) continue;
+    const price = goods ? screen.labelsUnder(goods).find((t) => /^[1-9]$/.test(t)) : undefined;
+    assert.equal(String(digit), price, 'the key of the price on the tag pulses');
+    await finger.tap(key.x, key.y);
+    sale.keyed = digit;
+    await waitFor(page, (s) => s.label('CalculatorBillText') === String(digit), 5,
+                  `${digit} on the display`);
+    return 'key';
+  }
+  return null;
+}
+
+async function playLevel(page, finger) {
+  const sale = { sum: 0, paid: 0, keyed: 0 };
+  const done = [];
+  const until = Date.now() + 180 * 1000;
+  for (;;) {
+    const screen = await Screen.of(page);
+    if (screen.shown('WinDialog')) return done;
+    assert.ok(Date.now() < until, `level not won; last steps: ${done.slice(-8).join(', ')}`);
+    const step = await tillStep(page, finger, screen, sale);
+    if (step) done.push(step);
+    await page.waitForTimeout(step ? 250 : 100);
+  }
+}
+
+async function savedBytes(page, file) {
+  return page.evaluate((name) => new Promise((resolve) => {
+    const open = indexedDB.open('/persistent');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
+      get.onsuccess = () => resolve(get.result?.contents ? Array.from(get.result.contents) : null);
+      get.onerror = () => resolve(null);
+    };
+  }), file);
+}
+
+// The desktop program, headless, on a data folder that holds the page's save file: it opens
+// the selection, taps its way to category 1 like the page test, and dumps what it shows.
+function desktopLevelLocks(bytes) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'tinytill-web-save-'));
+  const run = (seconds, taps) => {
+    const input = path.join(folder, 'input.txt');
+    writeFileSync(input, taps.map(([t, at]) => `${t} press ${at[0]} ${at[1]}\n${t + 0.05} release ${at[0]} ${at[1]}\n`).join(''));
+    const dump = path.join(folder, 'dump.json');
+    execFileSync(process.env.TINYTILL_NATIVE, ['--headless', '--quiet', '--data-dir', folder,
+                                               '--scene', 'SelectMenuType', '--seconds', String(seconds),
+                                               '--input', input, '--dump', dump]);
+    const objects = JSON.parse(readFileSync(dump, 'utf8')).objects;
+    return (end) => objects.find((o) => o.path.endsWith(end));
+  };
+  try {
+    writeFileSync(path.join(folder, 'GameDataFile.bin'), Buffer.from(bytes));
+    const back = run(3, [])(`${kList2}/BackToCategories`).position;
+    const category = run(4, [[3, back]])('SelectCategories/buttons1').position;
+    const shown = run(6, [[3, back], [4, category]]);
+    const locked = (level) => shown(`${kList1}/levelButtons${level}/lockSprites${level}`)?.active;
+    return { list1Shown: shown(kList1)?.active, level2Locked: locked(2), level3Locked: locked(3) };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+test('a child wins level 1 with touches, and after a reload level 2 is still open', async () => {
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  try {
+    const context = await newTablet(browser);
+    const page = await context.newPage();
+    const errors = [];
+    await openGame(page, server.address + '?seed=11', errors);
+    const finger = await Finger.on(page);
+
+    let screen = await openCategoryOne(page, finger);
+    await page.waitForFunction(() => TinyTill.musicPlaying(), null, { timeout: 5000 });
+    assert.ok(levelIsOpen(screen, 1), 'a new game has level 1 open');
+    assert.ok(!levelIsOpen(screen, 2), 'and level 2 locked');
+
+    await tapWhenReady(page, finger, `${kList1}/levelButtons1`);
+    await waitFor(page, (s) => s.scene === 'CashierCounter', 15, 'the counter');
+    const steps = await playLevel(page, finger);
+    assert.equal(steps.filter((s) => s === 'total').length, kCustomersInLevel1,
+                 'each customer got their change');
+    assert.ok(steps.includes('bag') && steps.includes('note') && steps.includes('bill'));
+
+    screen = await waitFor(page, (s) => s.button('WinDialog/NextSceneButton'), 5, 'the next button');
+    assert.equal(screen.label('WinDialog/EarnedCoinsText'),
+                 String(kCustomersInLevel1 * kCoinsPerCustomer), 'the win dialog shows the coins');
+    assert.ok(screen.shown('WinDialog/Star1'), 'and at least one star');
+    await tapWhenReady(page, finger, 'WinDialog/NextSceneButton');
+    await waitFor(page, (s) => s.scene === 'SelectMenuType', 10, 'the selection');
+    await page.goto(server.address + '?seed=11');
+    screen = await waitFor(page, (s) => s.scene === 'Menu', 10, 'the menu after leaving');
+
+    const bytes = await waitFor(page, () => true, 1, '') && await savedBytes(page, kSaveFile);
+    assert.ok(bytes && bytes.length > 0, 'the save file is in IndexedDB');
+    assert.deepEqual(bytes.slice(0, 5), [0, 1, 0, 0, 0], 'in the desktop format');
+
+    await page.reload();
+    await openGame(page, server.address + '?seed=11', errors);
+    screen = await openCategoryOne(page, finger);
+    assert.ok(levelIsOpen(screen, 2), 'after the reload level 2 is open');
+    assert.ok(!levelIsOpen(screen, 3), 'and level 3 still locked');
+
+    if (process.env.TINYTILL_NATIVE)
+      assert.deepEqual(desktopLevelLocks(bytes),
+                       { list1Shown: true, level2Locked: false, level3Locked: true },
+                       'the desktop game reads the same file');
+    assert.deepEqual(errors, [], 'the page reported no errors');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
