@@ -12,3 +12,8 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TINYTILL_WE
 
 # Emscripten's clang has the coroutine header only under experimental/ and says so each time.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The save file reader reports a damaged file by an exception it catches itself; emscripten
+# only catches exceptions when asked to (otherwise a throw ends the page's program).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -14,47 +14,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_storage_ready() {
     if (whenReady) std::exchange(whenReady, nullptr)();
 }
 
-// Writing back is asynchronous; a change made while one is under way is written after it.
-// Leaving the page writes back too.
-EM_JS(void, page_mount_storage, (const char* folder), {
-    const path = UTF8ToString(folder);
-    const parent = path.substring(0, path.lastIndexOf('/'));
-    FS.mkdirTree(parent);
-    FS.mount(IDBFS, {}, parent);
-    const storage = {busy : false, again : false};
-    storage.write = () = > {
-        if (storage.busy) {
-            storage.again = true;
-            return;
-        }
-        storage.busy = true;
-        FS.syncfs(
-            false, (error) = > {
-                storage.busy = false;
-                if (error) console.warn('progress not kept in the browser', error);
-                if (storage.again) {
-                    storage.again = false;
-                    storage.write();
-                }
-            });
-    };
-    Module.tinyTillStorage = storage;
-    addEventListener('pagehide', () = > storage.write());
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
-    FS.syncfs(
-        true, (error) = > {
-            if (error) console.warn('no progress read from the browser', error);
-            Module._tinytill_storage_ready();
-        });
-});
+// The page's side (TinyTillPage.openStorage in page/tinytill_page.js) gets the module's file
+// system and its IndexedDB back end, which only code inside the module can reach.
+EM_JS(void, page_open_storage, (const char* folder),
+      { TinyTillPage.openStorage(FS, IDBFS, UTF8ToString(folder)); });
 
-EM_JS(void, page_write_storage, (), { Module.tinyTillStorage.write(); });
+EM_JS(void, page_write_storage, (), { TinyTillPage.writeStorage(); });
 
 namespace web {
 
 void BrowserStorage::Open(std::function<void()> ready) {
     whenReady = std::move(ready);
-    page_mount_storage(kSaveFolder);
+    page_open_storage(kSaveFolder);
 }
 
 void BrowserStorage::KeepChanges() {

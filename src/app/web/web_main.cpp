@@ -29,12 +29,12 @@
 
 EM_JS(int, page_canvas_width, (), { return TinyTillPage.canvasWidth(); });
 EM_JS(int, page_canvas_height, (), { return TinyTillPage.canvasHeight(); });
+// The bodies stay single calls into the page's script: clang-format does not know JavaScript.
 EM_JS(char*, page_url_option, (const char* name), {
-    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value == = null ? 0 : allocateUTF8(value);
+    const value = TinyTillPage.urlOption(UTF8ToString(name));
+    return value ? allocateUTF8(value) : 0;
 });
-EM_JS(void, page_open_address, (const char* url),
-      { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+EM_JS(void, page_open_address, (const char* url), { TinyTillPage.openAddress(UTF8ToString(url)); });
 EM_JS(void, page_say_goodbye, (), { TinyTillPage.sayGoodbye(); });
 
 namespace {

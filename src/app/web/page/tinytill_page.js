@@ -300,6 +300,36 @@ const TinyTillPage = (() => {
   canvas.addEventListener('pointercancel', lift);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // The save file's folder lives in IndexedDB: read in before the game starts, written back
+  // after each change (asynchronously: a change made while one is under way is written after
+  // it) and when the page is left.
+  const storage = { fs: null, busy: false, again: false };
+  page.openStorage = (fs, idbfs, folder) => {
+    const parent = folder.substring(0, folder.lastIndexOf('/'));
+    fs.mkdirTree(parent);
+    fs.mount(idbfs, {}, parent);
+    storage.fs = fs;
+    addEventListener('pagehide', page.writeStorage);
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    fs.syncfs(true, (error) => {
+      if (error) console.warn('no progress read from the browser', error);
+      Module._tinytill_storage_ready();
+    });
+  };
+  page.writeStorage = () => {
+    if (!storage.fs) return;
+    if (storage.busy) { storage.again = true; return; }
+    storage.busy = true;
+    storage.fs.syncfs(false, (error) => {
+      storage.busy = false;
+      if (error) console.warn('progress not kept in the browser', error);
+      if (storage.again) { storage.again = false; page.writeStorage(); }
+    });
+  };
+
+  page.urlOption = (name) => new URLSearchParams(location.search).get(name);
+  page.openAddress = (url) => { window.open(url, '_blank', 'noopener'); };
+
   page.sayGoodbye = () => {
     document.getElementById('goodbye').classList.add('shown');
     document.getElementById('again').onclick = () => location.reload();

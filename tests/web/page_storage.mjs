@@ -1,0 +1,77 @@
+// The save file in the browser's storage: a damaged one is set aside, as on the desktop, and
+// the game starts afresh instead of stopping.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { Screen } from './screen.mjs';
+import { startServer } from './site_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
+const kSaveFile = '/persistent/TinyTill/GameDataFile.bin';
+
+// Runs in the page: the file names kept in IndexedDB, or with contents, replaces one's bytes.
+function storage(page, action, name, bytes) {
+  return page.evaluate(([action, name, bytes]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/persistent');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      if (action === 'names') {
+        const keys = store.getAllKeys();
+        keys.onsuccess = () => resolve(keys.result.map(String));
+        return;
+      }
+      const get = store.get(name);
+      get.onsuccess = () => {
+        const entry = get.result;
+        entry.contents = new Uint8Array(bytes);
+        entry.timestamp = new Date();
+        const put = store.put(entry, name);
+        put.onsuccess = () => resolve(true);
+        put.onerror = () => reject(put.error);
+      };
+    };
+  }), [action, name, bytes]);
+}
+
+async function waitForNames(page, what) {
+  for (let tries = 0; tries < 50; ++tries) {
+    const names = await storage(page, 'names');
+    if (what(names)) return names;
+    await page.waitForTimeout(100);
+  }
+  assert.fail('the storage never showed the expected files');
+}
+
+test('a damaged save file is set aside and the game starts afresh', async () => {
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  try {
+    const context = await newTablet(browser);
+    const page = await context.newPage();
+    // The selection reads the progress, and writes a new file when there is none.
+    await openGame(page, server.address + '?scene=SelectMenuType', []);
+    await waitForNames(page, (names) => names.includes(kSaveFile));
+
+    await storage(page, 'damage', kSaveFile, [0, 1, 0, 0, 0, 255, 255, 7, 7, 7]);
+    const logged = [];
+    const errors = [];
+    page.on('console', (message) => logged.push(message.text()));
+    await openGame(page, server.address + '?scene=SelectMenuType', errors);
+
+    const screen = await Screen.of(page);
+    assert.equal(screen.scene, 'SelectMenuType');
+    assert.ok(screen.button('LevelSelectionScene2/BackToCategories'), 'the selection takes taps');
+    assert.ok(logged.some((line) => line.startsWith('Save file unreadable')), logged.join('\n'));
+    const names = await waitForNames(page, (n) => n.includes(kSaveFile + '.bad'));
+    assert.ok(names.includes(kSaveFile), 'a fresh save file is written');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
