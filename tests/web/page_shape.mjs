@@ -78,3 +78,26 @@ test('a tablet held upright is asked to turn; on its side it shows the game', as
   assert.ok(await page.isVisible('#game'));
   await context.close();
 });
+
+test('leaving from the exit dialog says goodbye in silence, and play again starts the menu', async () => {
+  const context = await browser.newContext({ viewport: { width: 1180, height: 820 }, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  await openGame(page, server.address, errors);
+  const tap = async (name) => {
+    const screen = await waitForScreen(page, (s) => s.button(name), name);
+    await page.touchscreen.tap(screen.button(name).x, screen.button(name).y);
+  };
+  await tap('exit');
+  await page.waitForFunction(() => TinyTill.musicPlaying(), null, { timeout: 5000 });
+  await tap('exitdialog/exitdialogPlate/Tick');
+  await page.waitForSelector('#goodbye', { state: 'visible' });
+  assert.equal(await page.evaluate(() => TinyTill.musicPlaying()), false, 'the music stops');
+
+  await page.tap('#again');
+  await page.waitForSelector('#goodbye', { state: 'hidden' });
+  await openGame(page, server.address, errors);
+  assert.ok((await waitForScreen(page, (s) => s.button('PlayBtn'), 'the menu')).scene === 'Menu');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

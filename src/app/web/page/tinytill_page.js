@@ -249,9 +249,11 @@ const TinyTillPage = (() => {
       });
     }
 
+    let unlocked = false;
     // Browsers let a page sound from the first touch on; music asked for earlier starts then.
     function unlock() {
       const c = audioContext();
+      unlocked = true;
       if (!c || c.state === 'running') return;
       c.resume().then(() => voices.forEach(start));
     }
@@ -263,7 +265,16 @@ const TinyTillPage = (() => {
       return n;
     }
 
-    return { play, stop, isPlaying: (id) => voices.has(id), unlock, sounding };
+    const stopAll = () => Array.from(voices.keys()).forEach(stop);
+
+    // A tablet that shows another app, or a hidden tab, stays quiet until the game is back.
+    document.addEventListener('visibilitychange', () => {
+      if (!context || !unlocked) return;
+      if (document.hidden) context.suspend();
+      else context.resume().then(() => voices.forEach(start));
+    });
+
+    return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding };
   })();
   page.sound = sound;
 
@@ -330,7 +341,9 @@ const TinyTillPage = (() => {
   page.urlOption = (name) => new URLSearchParams(location.search).get(name);
   page.openAddress = (url) => { window.open(url, '_blank', 'noopener'); };
 
+  // The game has ended (the exit dialog's tick): quiet, and a big button to play again.
   page.sayGoodbye = () => {
+    sound.stopAll();
     document.getElementById('goodbye').classList.add('shown');
     document.getElementById('again').onclick = () => location.reload();
   };
