@@ -1,6 +1,7 @@
 // Reports what the browser build costs a tablet: the download (each file gzip-compressed, as a
 // web server sends it) and the time from opening the page to its first frame drawn with all its
-// pictures, over several fresh loads without a cache.
+// pictures, over several fresh loads without a cache; then how long the frames of a level
+// take while the bot plays it (the game's work and the drawing, not the browser's own).
 //   node page_report.mjs [SITE_FOLDER]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -60,6 +61,22 @@ async function firstFrameTimes() {
   return times.sort((a, b) => a - b);
 }
 
+async function frameWorkInALevel() {
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  try {
+    const page = await (await newTablet(browser)).newPage();
+    await openGame(page, server.address + '?autoplay=1&seed=3', []);
+    await page.waitForFunction(() => TinyTill.screen().scene === 'CashierCounter', null,
+                               { timeout: 30000 });
+    await page.waitForTimeout(10000);
+    return (await page.evaluate(() => TinyTill.recentFrameWork())).sort((a, b) => a - b);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
 const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 const sizes = downloadSizes();
 let total = 0;
@@ -74,3 +91,8 @@ const times = await firstFrameTimes();
 const median = times[Math.floor(times.length / 2)];
 console.log(`first frame: median ${median.toFixed(0)} ms over ${times.length} fresh loads ` +
             `(${times.map((t) => t.toFixed(0)).join(', ')} ms; aim: under ${kAimMs} ms)`);
+
+const work = await frameWorkInALevel();
+const at = (q) => work[Math.min(work.length - 1, Math.floor(q * work.length))].toFixed(2);
+console.log(`frame work in a level (${work.length} frames, 1180x820 at 2 pixels a point): ` +
+            `median ${at(0.5)} ms, 95th ${at(0.95)} ms, longest ${at(1)} ms`);

@@ -36,6 +36,7 @@ EM_JS(char*, page_url_option, (const char* name), {
 });
 EM_JS(void, page_open_address, (const char* url), { TinyTillPage.openAddress(UTF8ToString(url)); });
 EM_JS(void, page_say_goodbye, (), { TinyTillPage.sayGoodbye(); });
+EM_JS(void, page_frame_work, (double milliseconds), { TinyTillPage.frameWork(milliseconds); });
 
 namespace {
 
@@ -85,6 +86,7 @@ public:
         engine_.Frame(static_cast<float>(dt));
         painter_.Paint(platform::BuildDrawList(engine_), view_, canvasWidth_, canvasHeight_);
         storage_.KeepChanges();
+        page_frame_work(emscripten_get_now() - now);
         if (engine_.services().quitRequested()) {
             emscripten_cancel_main_loop();
             page_say_goodbye();

@@ -13,6 +13,11 @@ const TinyTillPage = (() => {
   const page = {
     firstFrameMs: null, // performance.now() when the first frame with all its pictures was drawn
     framesDrawn: 0,
+    recentFrameWork: [], // milliseconds each of the last frames took, game and drawing
+  };
+  page.frameWork = (ms) => {
+    page.recentFrameWork.push(ms);
+    if (page.recentFrameWork.length > 600) page.recentFrameWork.shift();
   };
 
   function canvasSize() {
@@ -363,6 +368,7 @@ window.TinyTill = {
   ready: () => Module.calledRun === true && TinyTillPage.framesDrawn > 0,
   firstFrameMs: () => TinyTillPage.firstFrameMs,
   musicPlaying: () => TinyTillPage.sound.sounding(true) > 0,
+  recentFrameWork: () => TinyTillPage.recentFrameWork.slice(),
   screen: () => {
     if (!Module.calledRun) return { scene: null, objects: [] };
     const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_inspect()));
