@@ -1,145 +1,25 @@
 // Tiny Till in a browser page: the page's canvas shows the game, its pointer events (touch and
-// mouse alike) play it, Web Audio sounds it and IndexedDB keeps the save file. The page may
-// name the first scene (?scene=Menu), the random seed (?seed=7), switch the ads off
-// (?ads=off) and let the bot play (?autoplay=1).
+// mouse alike) play it, Web Audio sounds it and IndexedDB keeps the save file.
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "app/autoplay_hook.hpp"
-#include "app/backends/letterbox.hpp"
-#include "app/bot/till_bot.hpp"
 #include "app/web/browser_storage.hpp"
-#include "app/web/canvas_painter.hpp"
-#include "app/web/page_inspector.hpp"
-#include "app/web/web_audio.hpp"
+#include "app/web/web_game.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/pointer_input.hpp"
-#include "scenes/game_settings.hpp"
-#include "scenes/scene_registry.hpp"
-
-EM_JS(int, page_canvas_width, (), { return TinyTillPage.canvasWidth(); });
-EM_JS(int, page_canvas_height, (), { return TinyTillPage.canvasHeight(); });
-// The bodies stay single calls into the page's script: clang-format does not know JavaScript.
-EM_JS(char*, page_url_option, (const char* name), {
-    const value = TinyTillPage.urlOption(UTF8ToString(name));
-    return value ? allocateUTF8(value) : 0;
-});
-EM_JS(void, page_open_address, (const char* url), { TinyTillPage.openAddress(UTF8ToString(url)); });
-EM_JS(void, page_say_goodbye, (), { TinyTillPage.sayGoodbye(); });
-EM_JS(void, page_frame_work, (double milliseconds), { TinyTillPage.frameWork(milliseconds); });
 
 namespace {
-
-// A tab in the background gets no frames; when it comes back, the game goes on from where it
-// was instead of jumping ahead.
-constexpr double kLongestFrame = 1 / 20.0;
-
-std::optional<std::string> UrlOption(const char* name) {
-    char* value = page_url_option(name);
-    if (!value) return std::nullopt;
-    std::string text(value);
-    std::free(value);
-    return text;
-}
-
-// Only web pages open from the game; anything else in an address is refused.
-bool OpenWebAddress(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
-    page_open_address(url.c_str());
-    return true;
-}
-
-class WebGame {
-public:
-    WebGame() {
-        SetUpGame(engine_);
-        platform::Services& services = engine_.services();
-        services.SetAudio(std::make_unique<web::WebAudio>());
-        services.SetUrlOpener(OpenWebAddress);
-        GameSettings::SetAdsOn(UrlOption("ads") != "off");
-        GameSettings::ApplyAdsSetting(services);
-        SeedRandom();
-    }
-
-    void Start() {
-        const std::string scene = UrlOption("scene").value_or("Menu");
-        engine_.LoadSceneNow(engine_.HasScene(scene) ? scene : "Menu");
-        if (UrlOption("autoplay") == "1") TillBot::Attach(engine_);
-    }
-
-    void Frame() {
-        const double now = emscripten_get_now();
-        const double dt =
-            lastFrameMs_ ? std::min((now - lastFrameMs_) / 1000, kLongestFrame) : 1 / 60.0;
-        lastFrameMs_ = now;
-        MeasureCanvas();
-        engine_.Frame(static_cast<float>(dt));
-        painter_.Paint(platform::BuildDrawList(engine_), view_, canvasWidth_, canvasHeight_);
-        storage_.KeepChanges();
-        page_frame_work(emscripten_get_now() - now);
-        if (engine_.services().quitRequested()) {
-            emscripten_cancel_main_loop();
-            page_say_goodbye();
-        }
-    }
-
-    void Pointer(int kind, float x, float y) {
-        engine_.pointer().Send({static_cast<platform::PointerInput::Kind>(kind),
-                                backends::PixelToWorld(engine_, x, y, view_)});
-    }
-
-    std::string Inspect() const { return web::InspectScene(engine_, view_); }
-
-private:
-    void SeedRandom() {
-        if (const auto seed = UrlOption("seed")) {
-            char* end = nullptr;
-            const unsigned long long value = std::strtoull(seed->c_str(), &end, 10);
-            if (end && *end == '\0' && !seed->empty()) {
-                engine_.random().Seed(value);
-                return;
-            }
-        }
-        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        engine_.random().Seed(static_cast<std::uint64_t>(now));
-    }
-
-    void MeasureCanvas() {
-        canvasWidth_ = std::max(page_canvas_width(), 1);
-        canvasHeight_ = std::max(page_canvas_height(), 1);
-        view_ = backends::Letterbox(canvasWidth_, canvasHeight_);
-        engine_.SetScreenSize(view_.width, view_.height);
-    }
-
-    platform::Engine engine_;
-    web::CanvasPainter painter_;
-    web::BrowserStorage storage_;
-    backends::PixelRect view_ = backends::Letterbox(1280, 720);
-    int canvasWidth_ = 1280, canvasHeight_ = 720;
-    double lastFrameMs_ = 0;
-};
-
-WebGame* game = nullptr;
+web::WebGame* game = nullptr;
 
 void RunFrame() {
     game->Frame();
 }
-
 }  // namespace
 
 // The page's pointer listener: kind is 0 press, 1 move, 2 release; x and y in canvas pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_pointer(int kind, float x, float y) {
-    if (game && kind >= 0 && kind <= 2) game->Pointer(kind, x, y);
+    if (game) game->Pointer(kind, x, y);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tinytill_inspect() {
@@ -151,7 +31,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tinytill_inspect() {
 int main() {
     platform::SetPersistentDataPath(web::BrowserStorage::kSaveFolder);
     // The game lives as long as the page; the browser calls it once per display frame.
-    game = new WebGame();
+    game = new web::WebGame();
     web::BrowserStorage::Open([] {
         game->Start();
         emscripten_set_main_loop(RunFrame, 0, false);
