@@ -63,6 +63,8 @@ const TinyTillPage = (() => {
 
   // Each picture is drawn once into a canvas near the size it is shown at (sizes go up in
   // steps of about 19 %, so a pulsing key reuses a few) and with its tint; frames copy those.
+  // Drawing an SVG is slow for a large picture, so while one grows or shrinks (a dialog that
+  // opens) the nearest canvas it has stands in, and the right one is made once its size holds.
   let frame = 0;
   function sizeStep(longest) {
     let size = 16;
@@ -70,29 +72,55 @@ const TinyTillPage = (() => {
     return size;
   }
 
+  function makeRaster(entry, longest, r, g, b) {
+    const natW = entry.image.naturalWidth, natH = entry.image.naturalHeight;
+    const k = longest / Math.max(natW, natH);
+    const surface = document.createElement('canvas');
+    surface.width = Math.max(1, Math.round(natW * k));
+    surface.height = Math.max(1, Math.round(natH * k));
+    const c = surface.getContext('2d');
+    c.drawImage(entry.image, 0, 0, surface.width, surface.height);
+    if (r !== 255 || g !== 255 || b !== 255) {
+      // Multiplying by the tint, then keeping the picture's own outline.
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      c.fillRect(0, 0, surface.width, surface.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(entry.image, 0, 0, surface.width, surface.height);
+    }
+    return { surface, lastUsed: frame, wanted: frame };
+  }
+
+  // The smallest canvas at least as large, else the largest one below.
+  function nearestRaster(sizes, longest) {
+    let above = null, below = null;
+    for (const [size, made] of sizes) {
+      if (!made.surface) continue;
+      if (size >= longest && (!above || size < above[0])) above = [size, made];
+      if (size < longest && (!below || size > below[0])) below = [size, made];
+    }
+    return (above || below || [0, null])[1];
+  }
+
   function raster(entry, w, h, r, g, b) {
     const natW = entry.image.naturalWidth, natH = entry.image.naturalHeight;
     const scale = Math.max(w / natW, h / natH);
     const longest = Math.min(sizeStep(Math.ceil(Math.max(natW, natH) * scale)), 4096);
-    const key = longest + ',' + r + ',' + g + ',' + b;
-    let made = entry.rasters.get(key);
-    if (!made) {
-      const k = longest / Math.max(natW, natH);
-      const surface = document.createElement('canvas');
-      surface.width = Math.max(1, Math.round(natW * k));
-      surface.height = Math.max(1, Math.round(natH * k));
-      const c = surface.getContext('2d');
-      c.drawImage(entry.image, 0, 0, surface.width, surface.height);
-      if (r !== 255 || g !== 255 || b !== 255) {
-        // Multiplying by the tint, then keeping the picture's own outline.
-        c.globalCompositeOperation = 'multiply';
-        c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-        c.fillRect(0, 0, surface.width, surface.height);
-        c.globalCompositeOperation = 'destination-in';
-        c.drawImage(entry.image, 0, 0, surface.width, surface.height);
+    const tint = r + ',' + g + ',' + b;
+    let sizes = entry.rasters.get(tint);
+    if (!sizes) entry.rasters.set(tint, (sizes = new Map()));
+    let made = sizes.get(longest);
+    if (!made || !made.surface) {
+      const settled = made && made.wanted >= frame - 1;
+      const standIn = settled ? null : nearestRaster(sizes, longest);
+      if (standIn) {
+        if (!made) sizes.set(longest, { surface: null, lastUsed: frame, wanted: frame });
+        else made.wanted = frame;
+        standIn.lastUsed = frame;
+        return standIn.surface;
       }
-      made = { surface, lastUsed: frame };
-      entry.rasters.set(key, made);
+      made = makeRaster(entry, longest, r, g, b);
+      sizes.set(longest, made);
     }
     made.lastUsed = frame;
     return made.surface;
@@ -101,8 +129,9 @@ const TinyTillPage = (() => {
   function forgetUnusedRasters() {
     if (frame % 120 !== 0) return;
     for (const entry of images.values())
-      for (const [key, made] of entry.rasters)
-        if (frame - made.lastUsed > 600) entry.rasters.delete(key);
+      for (const sizes of entry.rasters.values())
+        for (const [size, made] of sizes)
+          if (frame - Math.max(made.lastUsed, made.wanted) > 600) sizes.delete(size);
   }
 
   let missing = 0;
@@ -315,6 +344,10 @@ const TinyTillPage = (() => {
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // No click, zoom or scroll follows a touch on the game: a click made from the touch that
+  // ends the game would land on whatever the page shows next.
+  for (const type of ['touchstart', 'touchend', 'touchmove'])
+    canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
 
   // The save file's folder lives in IndexedDB: read in before the game starts, written back
   // after each change (asynchronously: a change made while one is under way is written after
@@ -350,7 +383,12 @@ const TinyTillPage = (() => {
   page.sayGoodbye = () => {
     sound.stopAll();
     document.getElementById('goodbye').classList.add('shown');
-    document.getElementById('again').onclick = () => location.reload();
+    // Armed a moment later, so the tap that said goodbye cannot also start again.
+    const again = document.getElementById('again');
+    setTimeout(() => {
+      again.disabled = false;
+      again.onclick = () => location.reload();
+    }, 600);
   };
 
   return page;
