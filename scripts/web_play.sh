@@ -4,4 +4,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/web_build.sh" "$root/build-web"
-exec node "$root/tests/web/site_server.mjs" "$root/build-web/game/site" "${1:-8080}"
+exec node "$root/scripts/serve_site.mjs" "$root/build-web/game/site" "${1:-8080}"

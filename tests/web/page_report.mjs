@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { launchBrowser, newTablet, openGame } from './browser.mjs';
-import { startServer } from './site_server.mjs';
+import { startServer } from '../../scripts/serve_site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');

@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, openGame } from './browser.mjs';
 import { Screen } from './screen.mjs';
-import { startServer } from './site_server.mjs';
+import { startServer } from '../../scripts/serve_site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');

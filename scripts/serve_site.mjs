@@ -1,6 +1,6 @@
 // A small static file server for the browser build's site folder, on 127.0.0.1 only. Used by
 // the web play command (scripts/web_play.sh) and by the browser tests.
-//   node site_server.mjs SITE_FOLDER [PORT]
+//   node scripts/serve_site.mjs SITE_FOLDER [PORT]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
@@ -61,7 +61,7 @@ export function startServer(folder, port = 0) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder, port] = process.argv.slice(2);
   if (!folder) {
-    console.error('usage: node site_server.mjs SITE_FOLDER [PORT]');
+    console.error('usage: node scripts/serve_site.mjs SITE_FOLDER [PORT]');
     process.exit(2);
   }
   const { address } = await startServer(folder, Number(port || 8080));
