@@ -10,10 +10,9 @@ class Engine;
 
 namespace web {
 
-// What the screen shows, for the page's own checks and for tests that play the page with a
-// real browser's touches: every object active in the scene with the canvas pixel where a
-// finger presses it, its label, and whether it takes presses, has a box on or pulses. Reads
-// the scene only.
+// Lists the running scene's active objects as JSON: name, path, tag, the canvas pixel a
+// finger would press, the label's text, and whether the object is a live button, has a
+// collider on or is animating. The browser tests read it to know where to touch.
 std::string InspectScene(const platform::Engine& engine, backends::PixelRect view);
 
 }  // namespace web
