@@ -44,6 +44,18 @@ bool BoxContains(const GameObject& object, Vec2 size, Vec2 offset, Vec2 world) {
     return std::abs(rel.x - cx) <= hx && std::abs(rel.y - cy) <= hy;
 }
 
+Vec2 TouchPointOf(const GameObject& object) {
+    const Vec3 p = object.position();
+    Vec2 offset{};
+    if (auto* box = object.Get<BoxCollider3D>())
+        offset = {box->center.x, box->center.y};
+    else if (auto* box2 = object.Get<BoxCollider2D>())
+        offset = box2->offset;
+    const Vec3 scale = object.lossyScale();
+    const Vec3 turned = RotateZ({offset.x * scale.x, offset.y * scale.y, 0}, object.rotation());
+    return {p.x + turned.x, p.y + turned.y};
+}
+
 GameObject* HitTest(const Engine& engine, Vec2 world) {
     GameObject* best = nullptr;
     int bestOrder = 0;

@@ -54,5 +54,8 @@ GameObject* HitTest(const Engine& engine, Vec2 world);
 GameObject* RayCast3D(const Engine& engine, Vec2 world);
 // Whether the point lies inside the object's box of that size and offset (local units).
 bool BoxContains(const GameObject& object, Vec2 size, Vec2 offset, Vec2 world);
+// Where a finger presses the object: the centre of its 3D box, else of its 2D box, else its
+// position (world units).
+Vec2 TouchPointOf(const GameObject& object);
 
 }  // namespace platform

@@ -35,7 +35,9 @@ void AddCollider(const GameObject& object, nlohmann::json& entry) {
     entry["collider"] = on;
 }
 
-nlohmann::json EntryOf(const GameObject& object) {
+}  // namespace
+
+nlohmann::json DescribeObject(const GameObject& object) {
     const Vec3 p = object.position();
     nlohmann::json entry = {
         {"name", object.name},         {"path", PathOf(object)},
@@ -54,11 +56,9 @@ nlohmann::json EntryOf(const GameObject& object) {
     return entry;
 }
 
-}  // namespace
-
 nlohmann::json DumpScene(const Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
-    engine.ForEachObject([&](GameObject& object) { objects.push_back(EntryOf(object)); });
+    engine.ForEachObject([&](GameObject& object) { objects.push_back(DescribeObject(object)); });
     return {{"scene", engine.sceneName()}, {"objects", objects}};
 }
 

@@ -5,6 +5,7 @@
 namespace platform {
 
 class Engine;
+class GameObject;
 
 // A picture of the scene's state for tests and bug reports:
 //   {"scene": "Sample", "objects": [{"name", "path", "tag", "active", "position": [x, y, z],
@@ -16,5 +17,7 @@ class Engine;
 // else its label), its label's text, whether its button takes presses, whether its collider
 // is enabled.
 nlohmann::json DumpScene(const Engine& engine);
+// One object's entry of that picture.
+nlohmann::json DescribeObject(const GameObject& object);
 
 }  // namespace platform

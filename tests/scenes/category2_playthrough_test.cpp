@@ -13,6 +13,7 @@
 #include "menus/selection_scene.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "scenes/counter_settings.hpp"
@@ -87,7 +88,7 @@ protected:
         if (OnScreen(item)) return;
         GameObject& customer = game.Get("Customer");
         const char* arrow = item.position().x > ViewX() ? "RightArrow" : "LeftArrow";
-        const platform::Vec2 at = GameDriver::TouchPoint(game.Get(arrow));
+        const platform::Vec2 at = platform::TouchPointOf(game.Get(arrow));
         const float startX = customer.position().x;
         game.engine().pointer().Press(at);
         game.Frame();
@@ -114,7 +115,7 @@ protected:
         GameObject* unlisted = UnlistedShelfItemOnScreen();
         EXPECT_NE(unlisted, nullptr);
         if (unlisted) {
-            game.TapAt(GameDriver::TouchPoint(*unlisted));
+            game.TapAt(platform::TouchPointOf(*unlisted));
             EXPECT_TRUE(unlisted->activeSelf()) << "a good that is not on the list stays";
             EXPECT_EQ(CashPlayShopping::BuyCounter, 0);
         }
@@ -124,7 +125,7 @@ protected:
             EXPECT_NE(wanted, nullptr) << list[i];
             if (!wanted) break;
             WalkUntilOnScreen(*wanted);
-            game.TapAt(GameDriver::TouchPoint(*wanted));
+            game.TapAt(platform::TouchPointOf(*wanted));
             EXPECT_FALSE(wanted->activeSelf());
             EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
             EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
@@ -166,7 +167,7 @@ protected:
     }
 
     void DragOnto(GameObject& thing, const char* target) {
-        game.DragBetween(GameDriver::TouchPoint(thing), GameDriver::TouchPoint(game.Get(target)));
+        game.DragBetween(platform::TouchPointOf(thing), platform::TouchPointOf(game.Get(target)));
     }
 
     // One gesture at the till, answering what the screen shows; false when nothing is to do.
@@ -189,7 +190,7 @@ protected:
         }
         if (TakesPresses(game.Find("keyTotal"))) return game.Tap("keyTotal");
         if (GameObject* customer = TappableCustomer()) {
-            game.TapAt(GameDriver::TouchPoint(*customer));
+            game.TapAt(platform::TouchPointOf(*customer));
             return true;
         }
         const auto goods = game.TopLevelTagged("Goods");
@@ -201,7 +202,7 @@ protected:
             return game.Tap("keyplus");
         if (GameObject* key = PulsingDigitKey()) {
             if (!goods.empty()) sold.push_back(PictureOf(*goods.back()));
-            game.TapAt(GameDriver::TouchPoint(*key));
+            game.TapAt(platform::TouchPointOf(*key));
             return true;
         }
         return false;

@@ -9,6 +9,7 @@
 #include "menus/selection_scene.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
@@ -105,8 +106,8 @@ protected:
         return notes;
     }
 
-    platform::Vec2 BagPlace() const { return GameDriver::TouchPoint(game.Get("ShoppingBag")); }
-    platform::Vec2 PursePlace() const { return GameDriver::TouchPoint(game.Get("PurseBoxOn")); }
+    platform::Vec2 BagPlace() const { return platform::TouchPointOf(game.Get("ShoppingBag")); }
+    platform::Vec2 PursePlace() const { return platform::TouchPointOf(game.Get("PurseBoxOn")); }
 
     void BuyBagsInTargetWindow(int bags) {
         for (int i = 1; i <= bags; ++i) {
@@ -125,7 +126,7 @@ protected:
         ASSERT_TRUE(game.Tap("PauseButton"));
         ASSERT_TRUE(game.IsShown("PauseMenuDialog"));
         const std::string before = game.Label("CalculatorBillText");
-        game.TapAt(GameDriver::TouchPoint(key));
+        game.TapAt(platform::TouchPointOf(key));
         EXPECT_EQ(game.Label("CalculatorBillText"), before);
         ASSERT_TRUE(game.Tap("ResumeButton"));
         EXPECT_FALSE(game.IsShown("PauseMenuDialog"));
@@ -147,7 +148,7 @@ protected:
         EXPECT_EQ(key->name, "key" + std::to_string(price)) << "the key of the tag's price pulses";
         if (pauseOnce) PauseWhileKeyIsOffered(*key);
 
-        game.TapAt(GameDriver::TouchPoint(*key));
+        game.TapAt(platform::TouchPointOf(*key));
         EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(price));
         EXPECT_TRUE(Pulses(game.Find("keyplus")));
         ASSERT_TRUE(game.Tap("keyplus"));
@@ -158,7 +159,7 @@ protected:
 
         ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
         EXPECT_TRUE(Near(game.Get("ShoppingBag").position(), {3, 1})) << "the bag has slid in";
-        game.DragBetween(GameDriver::TouchPoint(*goods), BagPlace());
+        game.DragBetween(platform::TouchPointOf(*goods), BagPlace());
         EXPECT_FALSE(game.IsShown("HandProductToBagIndication"));
         game.Run(0.2);
         EXPECT_EQ(GoodsOnCounter(), nullptr) << "the bag took the goods";
@@ -175,7 +176,7 @@ protected:
         const auto customers = game.TopLevelTagged("Customer");
         ASSERT_EQ(customers.size(), 1u);
         EXPECT_TRUE(Near(customers[0]->position(), {0.32f, -0.65f}));
-        game.TapAt(GameDriver::TouchPoint(*customers[0]));
+        game.TapAt(platform::TouchPointOf(*customers[0]));
         EXPECT_FALSE(game.IsShown("TapOnCustomer"));
 
         sale.paid = (sale.sum + 9) / 10 * 10;
@@ -207,11 +208,11 @@ protected:
     }
 
     void DropNotesInMoneyBox(const Sale& sale) {
-        const platform::Vec2 box = GameDriver::TouchPoint(game.Get("MoneyBox"));
+        const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
         for (int left = sale.notes; left > 0; --left) {
             const auto notes = CustomerNotes();
             ASSERT_EQ(static_cast<int>(notes.size()), left);
-            game.DragBetween(GameDriver::TouchPoint(*notes.back()), box);
+            game.DragBetween(platform::TouchPointOf(*notes.back()), box);
             EXPECT_EQ(static_cast<int>(CustomerNotes().size()), left - 1)
                 << "the money box took the note";
         }
@@ -231,7 +232,7 @@ protected:
         EXPECT_EQ(laid, sale.change) << "the change notes add up to the change shown";
         while (!game.TopLevelTagged("Change").empty()) {
             const int before = static_cast<int>(game.TopLevelTagged("Change").size());
-            game.DragBetween(GameDriver::TouchPoint(*game.TopLevelTagged("Change").back()),
+            game.DragBetween(platform::TouchPointOf(*game.TopLevelTagged("Change").back()),
                              PursePlace());
             ASSERT_EQ(static_cast<int>(game.TopLevelTagged("Change").size()), before - 1)
                 << "the purse took the change note";
@@ -244,7 +245,7 @@ protected:
         const auto bills = game.TopLevelTagged("Bill");
         ASSERT_EQ(bills.size(), 1u);
         EXPECT_TRUE(Near(bills[0]->position(), {3.24f, -0.51f}));
-        game.DragBetween(GameDriver::TouchPoint(*bills[0]), PursePlace());
+        game.DragBetween(platform::TouchPointOf(*bills[0]), PursePlace());
         EXPECT_TRUE(game.TopLevelTagged("Bill").empty());
         ASSERT_TRUE(game.RunUntil(
             [&] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "extras/my_scene.hpp"
+#include "platform/pointer_input.hpp"
 #include "shopping/rand_unique_number.hpp"
 #include "support/game_driver.hpp"
 
@@ -58,7 +59,7 @@ TEST_F(WordScene, ThreeWordsFlyToThePlacesAndEachStarBringsTheNext) {
         SCOPED_TRACE("star " + std::to_string(star));
         GameObject& button = game.Get("Star" + std::to_string(star));
         const platform::Vec3 place = button.position();
-        game.TapAt(GameDriver::TouchPoint(button));
+        game.TapAt(platform::TouchPointOf(button));
         EXPECT_FALSE(button.activeSelf()) << "the tapped star goes";
         game.Run(0.7);
         EXPECT_TRUE(At(WordAtOrder(3 + star), place)) << "the next word takes its place";

@@ -14,6 +14,7 @@
 #include "extras/scale_animation.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "scenes/shop_layout.hpp"
@@ -82,7 +83,7 @@ protected:
 
     // Holds an arrow down until done() holds (or the time runs out), then lets go.
     void HoldArrow(const char* arrow, double maxSeconds, const std::function<bool()>& done) {
-        const platform::Vec2 at = GameDriver::TouchPoint(game.Get(arrow));
+        const platform::Vec2 at = platform::TouchPointOf(game.Get(arrow));
         game.engine().pointer().Press(at);
         game.Frame();
         game.RunUntil(done, maxSeconds);
@@ -219,7 +220,7 @@ TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
     OpenWithListOf(2);
     GameObject* unlisted = UnlistedShelfItemOnScreen();
     ASSERT_NE(unlisted, nullptr);
-    game.TapAt(GameDriver::TouchPoint(*unlisted));
+    game.TapAt(platform::TouchPointOf(*unlisted));
     EXPECT_EQ(CashPlayShopping::BuyCounter, 0);
     EXPECT_TRUE(unlisted->activeSelf());
     for (std::size_t i = 0; i < List().size(); ++i) {
@@ -229,7 +230,7 @@ TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
 
     GameObject& wanted = ShelfItemFor(0);
     WalkTo(wanted);
-    game.TapAt(GameDriver::TouchPoint(wanted));
+    game.TapAt(platform::TouchPointOf(wanted));
     EXPECT_EQ(CashPlayShopping::BuyCounter, 1);
     EXPECT_FALSE(wanted.activeSelf());
     EXPECT_FALSE(List()[0]->activeSelf()) << "the good leaves the list";
@@ -262,7 +263,7 @@ TEST_F(ShopTest, TheLastGoodHandsOverToTheCounterTwoSecondsLater) {
     ASSERT_EQ(List().size(), 1u);
     GameObject& wanted = ShelfItemFor(0);
     WalkTo(wanted);
-    game.TapAt(GameDriver::TouchPoint(wanted));
+    game.TapAt(platform::TouchPointOf(wanted));
     const double boughtAt = game.seconds();
 
     game.Run(1.9);

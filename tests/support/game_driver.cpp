@@ -17,6 +17,7 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/scene_registry.hpp"
 
@@ -123,23 +124,10 @@ platform::GameObject& GameDriver::Get(std::string_view nameOrPath) const {
     return *object;
 }
 
-platform::Vec2 GameDriver::TouchPoint(const platform::GameObject& object) {
-    const platform::Vec3 p = object.position();
-    const platform::Vec3 scale = object.lossyScale();
-    platform::Vec2 offset{};
-    if (auto* box = object.Get<platform::BoxCollider3D>())
-        offset = {box->center.x, box->center.y};
-    else if (auto* box2 = object.Get<platform::BoxCollider2D>())
-        offset = box2->offset;
-    const platform::Vec3 turned =
-        platform::RotateZ({offset.x * scale.x, offset.y * scale.y, 0}, object.rotation());
-    return {p.x + turned.x, p.y + turned.y};
-}
-
 bool GameDriver::Tap(std::string_view nameOrPath) {
     platform::GameObject* object = Find(nameOrPath);
     if (!object) return false;
-    TapAt(TouchPoint(*object));
+    TapAt(platform::TouchPointOf(*object));
     return true;
 }
 
@@ -153,7 +141,7 @@ void GameDriver::TapAt(platform::Vec2 at) {
 bool GameDriver::Drag(std::string_view nameOrPath, platform::Vec2 to) {
     platform::GameObject* object = Find(nameOrPath);
     if (!object) return false;
-    DragBetween(TouchPoint(*object), to);
+    DragBetween(platform::TouchPointOf(*object), to);
     return true;
 }
 
@@ -202,12 +190,7 @@ void ChooseLevel(int category, int level, int customersInLevel) {
     game.lev1 = category == 1;
     game.lev2 = category == 2;
     game.lev3 = category == 3;
-    std::int32_t* customers[] = {&game.CustomerINLevel1, &game.CustomerINLevel2,
-                                 &game.CustomerINLevel3, &game.CustomerINLevel4,
-                                 &game.CustomerINLevel5, &game.CustomerINLevel6,
-                                 &game.CustomerINLevel7, &game.CustomerINLevel8,
-                                 &game.CustomerINLevel9, &game.CustomerINLevel10};
-    *customers[level - 1] = customersInLevel;
+    *game.CustomersInLevel(level) = customersInLevel;
     game.CountCustomers = 0;
     SelectionScene::LevelNo = level;
 }

@@ -57,8 +57,6 @@ public:
     std::vector<platform::GameObject*> TopLevelTagged(std::string_view tag) const;
     // The same, failing the test when there is none.
     platform::GameObject& Get(std::string_view nameOrPath) const;
-    // Where a finger presses the object: the middle of its tap or drop box.
-    static platform::Vec2 TouchPoint(const platform::GameObject& object);
 
     // Press and release on the object (one frame each); false when it is not there.
     bool Tap(std::string_view nameOrPath);

@@ -76,12 +76,12 @@ async function tillStep(page, finger, screen, sale) {
     await finger.tap(b.x, b.y);
     return 'play';
   }
-  if (purse?.box && screen.shown('HandBillToCustomer') && screen.lastTagged('Bill'))
+  if (purse?.collider && screen.shown('HandBillToCustomer') && screen.lastTagged('Bill'))
     return (await drag(screen.lastTagged('Bill'), purse)) && 'bill';
-  if (purse?.box && screen.lastTagged('Change'))
+  if (purse?.collider && screen.lastTagged('Change'))
     return (await drag(screen.lastTagged('Change'), purse)) && 'change';
   const moneyBox = screen.find('MoneyBox');
-  if (moneyBox?.box && screen.lastTagged(moneyBox.tag, 'MoneyBox'))
+  if (moneyBox?.collider && screen.lastTagged(moneyBox.tag, 'MoneyBox'))
     return (await drag(screen.lastTagged(moneyBox.tag, 'MoneyBox'), moneyBox)) && 'note';
   if (screen.button('keyTotal')) {
     const b = screen.button('keyTotal');
@@ -102,7 +102,7 @@ async function tillStep(page, finger, screen, sale) {
     return 'customer';
   }
   const goods = screen.lastTagged('Goods');
-  if (screen.shown('HandProductToBagIndication') && goods?.box)
+  if (screen.shown('HandProductToBagIndication') && goods?.collider)
     return (await drag(goods, screen.find('ShoppingBag'))) && 'bag';
   if (screen.button('keyplus')) {
     const b = screen.button('keyplus');

@@ -4,6 +4,7 @@
 
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
+#include "platform/pointer_input.hpp"
 
 // Each rule does what a child does when the screen shows its moment: a dialog's button, the
 // key that pulses, the thing a hint hand points at.
@@ -20,13 +21,13 @@ bool BoxIsOn(const GameObject* object) {
 bool TapButton(TillBot& bot, const std::string& name) {
     GameObject* button = bot.FindShown(name);
     if (!TillBot::ButtonTakesPresses(button)) return false;
-    bot.Tap(TillBot::TouchPoint(*button));
+    bot.Tap(platform::TouchPointOf(*button));
     return true;
 }
 
 bool DragTo(TillBot& bot, GameObject* thing, GameObject* target) {
     if (!thing || !target) return false;
-    bot.Drag(TillBot::TouchPoint(*thing), TillBot::TouchPoint(*target));
+    bot.Drag(platform::TouchPointOf(*thing), platform::TouchPointOf(*target));
     return true;
 }
 
@@ -72,7 +73,7 @@ bool PressTotal(TillBot& bot) {
 bool TapCustomer(TillBot& bot) {
     GameObject* customer = bot.FindTagged("Customer");
     if (!TillBot::ButtonTakesPresses(customer)) return false;
-    bot.Tap(TillBot::TouchPoint(*customer));
+    bot.Tap(platform::TouchPointOf(*customer));
     return true;
 }
 

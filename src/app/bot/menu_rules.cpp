@@ -7,6 +7,7 @@
 #include "menus/selection_scene.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
+#include "platform/pointer_input.hpp"
 
 // The menus' buttons are canvas buttons, pressed on release; the level buttons are sprite
 // buttons. The bot reads the locks off the save record, as the screen shows them.
@@ -29,7 +30,7 @@ bool CanvasButtonTakesPresses(const GameObject* object) {
 
 bool TapCanvasButton(TillBot& bot, GameObject* button) {
     if (!CanvasButtonTakesPresses(button)) return false;
-    bot.Tap(TillBot::TouchPoint(*button));
+    bot.Tap(platform::TouchPointOf(*button));
     return true;
 }
 
@@ -90,7 +91,7 @@ bool TapHighestLevel(TillBot& bot) {
     const std::string name = "levelButtons" + std::to_string(HighestOpenLevel(category));
     GameObject* button = ActiveChild(list, name);
     if (!TillBot::ButtonTakesPresses(button)) return false;
-    bot.Tap(TillBot::TouchPoint(*button));
+    bot.Tap(platform::TouchPointOf(*button));
     return true;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 
 // The bot reads the shopping list off the screen (the pictures on the list panel), finds the
@@ -57,14 +58,14 @@ bool StartShopping(TillBot& bot) {
     if (!bot.IsShown("TargetPannel")) return false;
     GameObject* play = bot.FindShown("PlayButton");
     if (!TillBot::ButtonTakesPresses(play)) return false;
-    bot.Tap(TillBot::TouchPoint(*play));
+    bot.Tap(platform::TouchPointOf(*play));
     return true;
 }
 
 bool TapWantedGood(TillBot& bot) {
     GameObject* item = WantedShelfItem(bot);
     if (!item || !OnScreen(*item) || !TillBot::ButtonTakesPresses(item)) return false;
-    bot.Tap(TillBot::TouchPoint(*item));
+    bot.Tap(platform::TouchPointOf(*item));
     return true;
 }
 
@@ -75,7 +76,7 @@ bool WalkTowardsWantedGood(TillBot& bot) {
     const bool right = item->position().x > ViewCentreX();
     GameObject* arrow = bot.FindShown(right ? "RightArrow" : "LeftArrow");
     if (!TillBot::ButtonTakesPresses(arrow)) return false;
-    const platform::Vec2 at = TillBot::TouchPoint(*arrow);
+    const platform::Vec2 at = platform::TouchPointOf(*arrow);
     bot.Drag(at, at);
     return true;
 }

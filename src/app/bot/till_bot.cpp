@@ -97,19 +97,6 @@ bool TillBot::ButtonTakesPresses(const platform::GameObject* object) {
     return button && button->enabled();
 }
 
-platform::Vec2 TillBot::TouchPoint(const platform::GameObject& object) {
-    const platform::Vec3 p = object.position();
-    platform::Vec2 offset{};
-    if (auto* box = object.Get<platform::BoxCollider3D>())
-        offset = {box->center.x, box->center.y};
-    else if (auto* box2 = object.Get<platform::BoxCollider2D>())
-        offset = box2->offset;
-    const platform::Vec3 scale = object.lossyScale();
-    const platform::Vec3 turned =
-        platform::RotateZ({offset.x * scale.x, offset.y * scale.y, 0}, object.rotation());
-    return {p.x + turned.x, p.y + turned.y};
-}
-
 void InstallTillBot() {
     SetAutoplayFactory([](platform::Engine& engine) { TillBot::Attach(engine); });
 }

@@ -50,7 +50,6 @@ public:
     platform::GameObject* FindTagged(const std::string& tag,
                                      const platform::GameObject* except = nullptr) const;
     static bool ButtonTakesPresses(const platform::GameObject* object);
-    static platform::Vec2 TouchPoint(const platform::GameObject& object);
     void Tap(platform::Vec2 at);
     void Drag(platform::Vec2 from, platform::Vec2 to);
 

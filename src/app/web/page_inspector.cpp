@@ -2,37 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/bot/till_bot.hpp"
 #include "platform/animation_player.hpp"
-#include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
-#include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
-#include "platform/sprite_button.hpp"
-#include "platform/text_label.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/scene_dump.hpp"
 
 namespace web {
 namespace {
-
-std::string PathOf(const platform::GameObject& object) {
-    if (!object.parent()) return object.name;
-    return PathOf(*object.parent()) + "/" + object.name;
-}
-
-bool TakesPresses(const platform::GameObject& object) {
-    if (const auto* button = object.Get<platform::SpriteButton>()) return button->enabled();
-    if (const auto* button = object.Get<platform::CanvasButton>())
-        return button->enabled() && button->interactable;
-    return false;
-}
-
-bool BoxIsOn(const platform::GameObject& object) {
-    for (const auto* box : object.GetAll<platform::BoxCollider2D>())
-        if (box->enabled()) return true;
-    for (const auto* box : object.GetAll<platform::BoxCollider3D>())
-        if (box->enabled()) return true;
-    return false;
-}
 
 bool Pulses(const platform::GameObject& object) {
     const auto* player = object.Get<platform::AnimationPlayer>();
@@ -53,16 +30,11 @@ std::string InspectScene(const platform::Engine& engine, backends::PixelRect vie
     nlohmann::json objects = nlohmann::json::array();
     engine.ForEachObject([&](platform::GameObject& object) {
         if (!object.activeInHierarchy()) return;
-        const platform::Vec2 at = CanvasPixelOf(engine, TillBot::TouchPoint(object), view);
-        nlohmann::json entry = {{"name", object.name},
-                                {"path", PathOf(object)},
-                                {"tag", object.tag},
-                                {"x", at.x},
-                                {"y", at.y},
-                                {"button", TakesPresses(object)},
-                                {"box", BoxIsOn(object)},
-                                {"pulse", Pulses(object)}};
-        if (const auto* label = object.Get<platform::TextLabel>()) entry["text"] = label->text();
+        const platform::Vec2 at = CanvasPixelOf(engine, platform::TouchPointOf(object), view);
+        nlohmann::json entry = platform::DescribeObject(object);
+        entry["x"] = at.x;
+        entry["y"] = at.y;
+        entry["pulse"] = Pulses(object);
         objects.push_back(std::move(entry));
     });
     return nlohmann::json{{"scene", engine.sceneName()}, {"objects", objects}}.dump();

@@ -10,9 +10,10 @@ class Engine;
 
 namespace web {
 
-// Lists the running scene's active objects as JSON: name, path, tag, the canvas pixel a
-// finger would press, the label's text, and whether the object is a live button, has a
-// collider on or is animating. The browser tests read it to know where to touch.
+// Lists the running scene's active objects as JSON: each one's scene-dump entry (name, path,
+// tag, label text, whether its button takes presses and its collider is on) with the canvas
+// pixel a finger would press ("x", "y") and whether it is animating ("pulse"). The browser
+// tests read it to know where to touch.
 std::string InspectScene(const platform::Engine& engine, backends::PixelRect view);
 
 }  // namespace web
