@@ -1,9 +1,23 @@
 #include "core/game_manager.hpp"
 
+#include <iterator>
+
 // Constant-initialised, so a script may use the record even while other statics are being set up.
 std::unique_ptr<GameManager> GameManager::instance;
 
 GameManager& GameManager::Instance() {
     if (!instance) instance = std::make_unique<GameManager>();
     return *instance;
+}
+
+std::int32_t* GameManager::CustomersInLevel(int level) {
+    static constexpr std::int32_t GameManager::*kPerLevel[] = {
+        &GameManager::CustomerINLevel1, &GameManager::CustomerINLevel2,
+        &GameManager::CustomerINLevel3, &GameManager::CustomerINLevel4,
+        &GameManager::CustomerINLevel5, &GameManager::CustomerINLevel6,
+        &GameManager::CustomerINLevel7, &GameManager::CustomerINLevel8,
+        &GameManager::CustomerINLevel9, &GameManager::CustomerINLevel10,
+    };
+    if (level < 1 || level > static_cast<int>(std::size(kPerLevel))) return nullptr;
+    return &(this->*kPerLevel[level - 1]);
 }

@@ -40,6 +40,9 @@ public:
     std::int32_t CountCustomers = 0;
     bool GamebyCash = false;
 
+    // The customer count of level 1 to 10 (CustomerINLevel1 to 10); nullptr for any other level.
+    std::int32_t* CustomersInLevel(int level);
+
 private:
     static std::unique_ptr<GameManager> instance;
 };

@@ -9,9 +9,9 @@
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 
-// Small switches the till throws on the objects the scene gave it. An object the scene left
-// out, or one without the component, is skipped: a missing hint must not stop the till.
-namespace till {
+// Small switches the scripts throw on the objects the scene gave them. An object the scene left
+// out, or one without the component, is skipped: a missing hint must not stop the game.
+namespace switches {
 
 inline void SetShown(const platform::ObjectRef& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -53,4 +53,4 @@ inline void ShowNumber(const platform::Ref<platform::TextLabel>& label, long lon
     ShowText(label, std::to_string(number));
 }
 
-}  // namespace till
+}  // namespace switches

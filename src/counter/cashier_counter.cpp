@@ -5,7 +5,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
-#include "counter/object_switches.hpp"
+#include "core/object_switches.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/engine.hpp"
 
@@ -67,7 +67,7 @@ std::array<const CashierCounter::ObjectRef*, 12> CashierCounter::PausableKeys() 
 // item waiting on the counter could never be keyed after a pause.
 void CashierCounter::RememberKeysForResume() {
     for (const ObjectRef* key : PausableKeys()) {
-        if (!till::ButtonEnabled(*key)) continue;
+        if (!switches::ButtonEnabled(*key)) continue;
         if (std::find(keysToGiveBack_.begin(), keysToGiveBack_.end(), *key) ==
             keysToGiveBack_.end())
             keysToGiveBack_.push_back(*key);
@@ -75,23 +75,23 @@ void CashierCounter::RememberKeysForResume() {
 }
 
 void CashierCounter::DisableKeysWhilePaused() {
-    for (const ObjectRef* key : PausableKeys()) till::SetButtonEnabled(*key, false);
+    for (const ObjectRef* key : PausableKeys()) switches::SetButtonEnabled(*key, false);
 }
 
 void CashierCounter::GiveBackKeysAfterPause() {
-    for (const ObjectRef& key : keysToGiveBack_) till::SetButtonEnabled(key, true);
+    for (const ObjectRef& key : keysToGiveBack_) switches::SetButtonEnabled(key, true);
     keysToGiveBack_.clear();
 }
 
 void CashierCounter::PauseGameBtn() {
     engine().SetTimeScale(0);
-    till::SetShown(PauseMenuDialog, true);
+    switches::SetShown(PauseMenuDialog, true);
     RememberKeysForResume();
 }
 
 void CashierCounter::PlayGameButton() {
     engine().SetTimeScale(1);
-    till::SetShown(PauseMenuDialog, false);
+    switches::SetShown(PauseMenuDialog, false);
     GiveBackKeysAfterPause();
 }
 
@@ -127,15 +127,15 @@ void CashierCounter::ReplayGameButton() {
 
 // Without the music object (the counter scene opened first) the switch only changes its face.
 void CashierCounter::SoundOnPress() {
-    till::SetShown(SoundOn, false);
-    till::SetShown(SoundOff, true);
+    switches::SetShown(SoundOn, false);
+    switches::SetShown(SoundOff, true);
     if (platform::GameObject* music = Find(kMusicObject))
         if (auto* source = music->Get<platform::AudioSource>()) source->Stop();
 }
 
 void CashierCounter::SoundOffPress() {
-    till::SetShown(SoundOn, true);
-    till::SetShown(SoundOff, false);
+    switches::SetShown(SoundOn, true);
+    switches::SetShown(SoundOff, false);
     if (platform::GameObject* music = Find(kMusicObject))
         if (auto* source = music->Get<platform::AudioSource>()) source->Play();
 }

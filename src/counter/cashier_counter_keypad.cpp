@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/engine.hpp"
 
@@ -59,16 +59,16 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
 
 // One press is one digit: the display shows it alone, and plus may add it.
 void CashierCounter::PressDigit(int digit) {
-    till::ShowNumber(CalculatorBillText, digit);
-    till::SetButtonEnabled(keyplus, true);
-    till::SetAnimationPlaying(keyplus, true);
+    switches::ShowNumber(CalculatorBillText, digit);
+    switches::SetButtonEnabled(keyplus, true);
+    switches::SetAnimationPlaying(keyplus, true);
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (int d = 1; d <= 9; ++d) till::SetAnimationPlaying(*keys[d], false);
+    for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
 }
 
 void CashierCounter::KeyPress0() {
-    till::ShowText(CalculatorBillText, "0");
-    till::SetButtonEnabled(keyplus, true);
+    switches::ShowText(CalculatorBillText, "0");
+    switches::SetButtonEnabled(keyplus, true);
 }
 void CashierCounter::KeyPress1() {
     PressDigit(1);
@@ -99,25 +99,25 @@ void CashierCounter::KeyPress9() {
 }
 
 void CashierCounter::KeyPressDot() {
-    till::SetButtonEnabled(keyplus, true);
-    till::SetAnimationPlaying(keyplus, true);
+    switches::SetButtonEnabled(keyplus, true);
+    switches::SetAnimationPlaying(keyplus, true);
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (int d = 1; d <= 9; ++d) till::SetAnimationPlaying(*keys[d], false);
+    for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
 }
 
 void CashierCounter::KeyPressClear() {
-    till::ShowText(CalculatorBillText, "");
-    till::SetButtonEnabled(keyplus, false);
+    switches::ShowText(CalculatorBillText, "");
+    switches::SetButtonEnabled(keyplus, false);
 }
 
 platform::Sequence CashierCounter::KeyPressPlus() {
-    till::SetShown(EnterAmountandPlus, false);
+    switches::SetShown(EnterAmountandPlus, false);
     DisableDigitAndTotalKeys();
     AddDisplayedAmountToTotal();
-    till::ShowNumber(CalculatorBillText, TotalAmount);
-    till::ShowNumber(SmallMachinetxt, TotalAmount);
-    till::SetButtonEnabled(keyplus, false);
-    till::SetAnimationPlaying(keyplus, false);
+    switches::ShowNumber(CalculatorBillText, TotalAmount);
+    switches::ShowNumber(SmallMachinetxt, TotalAmount);
+    switches::SetButtonEnabled(keyplus, false);
+    switches::SetAnimationPlaying(keyplus, false);
     if (ShoppingBag)
         engine()
             .tweens()
@@ -126,10 +126,10 @@ platform::Sequence CashierCounter::KeyPressPlus() {
             .SetLoop(LoopType::None)
             .SetDelay(0.01);
     co_await platform::WaitSeconds{1.1};
-    till::SetComponentEnabled<ProductsDrag>(CloneProduct, true);
-    till::SetColliderEnabled(CloneProduct, true);
-    till::SetColliderEnabled(ShoppingBag, true);
-    till::SetShown(HandProductToBagIndication, true);
+    switches::SetComponentEnabled<ProductsDrag>(CloneProduct, true);
+    switches::SetColliderEnabled(CloneProduct, true);
+    switches::SetColliderEnabled(ShoppingBag, true);
+    switches::SetShown(HandProductToBagIndication, true);
 }
 
 // Dot, clear and plus can leave the display without a number (clear, dot, plus) or let the
@@ -145,10 +145,10 @@ void CashierCounter::AddDisplayedAmountToTotal() {
 
 void CashierCounter::DisableDigitAndTotalKeys() {
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (const ObjectRef* key : keys) till::SetButtonEnabled(*key, false);
-    till::SetButtonEnabled(keyTotal, false);
-    for (int d = 1; d <= 9; ++d) till::SetAnimationPlaying(*keys[d], false);
-    till::SetAnimationPlaying(keyTotal, false);
+    for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, false);
+    switches::SetButtonEnabled(keyTotal, false);
+    for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
+    switches::SetAnimationPlaying(keyTotal, false);
 }
 
 // An amount too close to the top of the range to be rounded up stays as it is.
@@ -159,15 +159,15 @@ int CashierCounter::RoundUp(int toRound) {
 }
 
 void CashierCounter::ClickCustomer() {
-    till::SetShown(TapOnCustomer, false);
-    till::SetButtonEnabled(CloneCustomer, false);
-    till::SetShown(CustomerGivingCash, true);
+    switches::SetShown(TapOnCustomer, false);
+    switches::SetButtonEnabled(CloneCustomer, false);
+    switches::SetShown(CustomerGivingCash, true);
     CustomerWillGive = RoundUp(TotalAmount);
-    till::ShowText(CustomerGave, "$" + std::to_string(CustomerWillGive));
-    till::SetShown(HandTotal, true);
+    switches::ShowText(CustomerGave, "$" + std::to_string(CustomerWillGive));
+    switches::SetShown(HandTotal, true);
     LayCustomerNotes();
-    till::SetButtonEnabled(keyTotal, true);
-    till::SetAnimationPlaying(keyTotal, true);
+    switches::SetButtonEnabled(keyTotal, true);
+    switches::SetAnimationPlaying(keyTotal, true);
 }
 
 // The notes go down in a row, each a little to the right of the one before. Amounts outside the
@@ -184,15 +184,15 @@ void CashierCounter::LayCustomerNotes() {
 }
 
 void CashierCounter::KeyPressTotal() {
-    till::SetShown(BalanceWord, true);
+    switches::SetShown(BalanceWord, true);
     if (CalculatorBalanceText) CalculatorBalanceText->gameObject().SetActive(true);
     CustomerGaveAmount = CustomerWillGive;
     // The change; a sum that cannot be subtracted within range leaves the total as it is.
     TotalAmount = CheckedSum(std::int64_t{CustomerWillGive} - TotalAmount).value_or(TotalAmount);
-    till::ShowNumber(CalculatorBalanceText, TotalAmount);
-    till::SetButtonEnabled(keyplus, false);
-    till::SetShown(MoneyBox, true);
+    switches::ShowNumber(CalculatorBalanceText, TotalAmount);
+    switches::SetButtonEnabled(keyplus, false);
+    switches::SetShown(MoneyBox, true);
     DisableDigitAndTotalKeys();
-    till::SetShown(HandTotal, false);
-    till::SetShown(HandMoneyToBankIndication, true);
+    switches::SetShown(HandTotal, false);
+    switches::SetShown(HandMoneyToBankIndication, true);
 }

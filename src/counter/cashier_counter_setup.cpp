@@ -1,11 +1,10 @@
-#include <optional>
 #include <string>
 
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -17,19 +16,6 @@
 namespace {
 
 constexpr int kLastLevel = 10;
-
-// Customers to serve in level k (1 to 10); none for any other number.
-std::optional<std::int32_t> CustomersInLevel(int k) {
-    static constexpr std::int32_t GameManager::*kPerLevel[] = {
-        &GameManager::CustomerINLevel1, &GameManager::CustomerINLevel2,
-        &GameManager::CustomerINLevel3, &GameManager::CustomerINLevel4,
-        &GameManager::CustomerINLevel5, &GameManager::CustomerINLevel6,
-        &GameManager::CustomerINLevel7, &GameManager::CustomerINLevel8,
-        &GameManager::CustomerINLevel9, &GameManager::CustomerINLevel10,
-    };
-    if (k < 1 || k > kLastLevel) return std::nullopt;
-    return GameManager::Instance().*kPerLevel[k - 1];
-}
 
 }  // namespace
 
@@ -53,24 +39,24 @@ void CashierCounter::StartCashierLevel() {
     SetSpawnPositions();
     LoadStock();
     platform::Log("the total amount is = " + std::to_string(TotalMoneyUser));
-    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    switches::ShowNumber(TotalCashText, TotalMoneyUser);
     SetPrices();
-    till::SetShown(TargetWindowDialog, true);
+    switches::SetShown(TargetWindowDialog, true);
     const int k = SelectionScene::LevelNo;
-    till::ShowNumber(LevelNoText, k);
+    switches::ShowNumber(LevelNoText, k);
     // Every cashier level begins here; the stars count the customers who left without a bag.
     CustomersWithoutBag = 0;
 
-    const std::optional<std::int32_t> customers = CustomersInLevel(k);
-    if (!customers) return;
     GameManager& game = GameManager::Instance();
-    till::ShowNumber(CustomersTargetText, *customers);
+    const std::int32_t* customers = game.CustomersInLevel(k);
+    if (!customers) return;
+    switches::ShowNumber(CustomersTargetText, *customers);
     TotalNoOfCustomers = *customers;
     if (game.lev1) game.currentforlevel1 = k;
     if (game.lev2) game.currentforlevel2 = k;
     if (game.lev3) game.currentforlevel3 = k;
     if (k != kLastLevel) return;
-    till::SetShown(NextSceneButton, false);
+    switches::SetShown(NextSceneButton, false);
     if (game.lev1 || game.lev2 || game.lev3) game.CountCustomers = 0;
     RunUnlockStep();
 }
@@ -84,18 +70,18 @@ void CashierCounter::StartShoppingCustomer() {
     ResetTill();
     SetSpawnPositions();
     LoadStock();
-    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    switches::ShowNumber(TotalCashText, TotalMoneyUser);
     SetPrices();
-    till::ShowText(CustomersTargetText, "1");
-    till::SetShown(TargetWindowDialog, false);
+    switches::ShowText(CustomersTargetText, "1");
+    switches::SetShown(TargetWindowDialog, false);
     SpawnCustomer();
     if (customersSoFar >= 1) return;
 
     CustomersWithoutBag = 0;
     const int k = SelectionScene::LevelNo;
-    const std::optional<std::int32_t> customers = CustomersInLevel(k);
+    const std::int32_t* customers = game.CustomersInLevel(k);
     if (!customers) return;
-    till::ShowNumber(CustomersTargetText, *customers);
+    switches::ShowNumber(CustomersTargetText, *customers);
     TotalNoOfCustomers = *customers;
     game.totalCustomer = *customers;
     platform::Log(std::to_string(game.totalCustomer));
@@ -112,21 +98,21 @@ void CashierCounter::StartShoppingCustomer() {
 }
 
 void CashierCounter::ResetTill() {
-    till::SetShown(NoMoneyLoli, false);
-    till::SetShown(NoMoneyBag, false);
+    switches::SetShown(NoMoneyLoli, false);
+    switches::SetShown(NoMoneyBag, false);
     engine().SetTimeScale(1);
-    till::SetShown(LevelFailedDailog, false);
-    till::SetShown(TapOnCustomer, false);
-    till::SetShown(EnterAmountandPlus, false);
+    switches::SetShown(LevelFailedDailog, false);
+    switches::SetShown(TapOnCustomer, false);
+    switches::SetShown(EnterAmountandPlus, false);
     TotalAmount = 0;
     ProductCounter = 0;
     NoOfGoods = 0;
     CustomerGaveAmount = 0;
     CustomerWillGive = 0;
     NoOfNotesToSumbit = 0;
-    for (const ObjectRef* key : DigitKeys()) till::SetButtonEnabled(*key, false);
-    till::SetButtonEnabled(keyTotal, false);
-    till::SetAnimationPlaying(keyTotal, false);
+    for (const ObjectRef* key : DigitKeys()) switches::SetButtonEnabled(*key, false);
+    switches::SetButtonEnabled(keyTotal, false);
+    switches::SetAnimationPlaying(keyTotal, false);
     SetBeltRunning(false);
 }
 
@@ -143,20 +129,20 @@ void CashierCounter::SetSpawnPositions() {
 void CashierCounter::LoadStock() {
     GameDataHelper::LoadProgress();
     BagsCounter = GameSaveData::Instance->UserBags;
-    till::ShowNumber(BagsCountertxt, BagsCounter);
+    switches::ShowNumber(BagsCountertxt, BagsCounter);
     // Robots are not kept between scenes; their label keeps whatever it shows.
     RebotCounter = 0;
     GameDataHelper::LoadProgress();
     LolipopCounter = GameSaveData::Instance->userLolipops;
-    till::ShowNumber(LolipopCountertxt, LolipopCounter);
+    switches::ShowNumber(LolipopCountertxt, LolipopCounter);
     ShowLollipopControl();
     GameDataHelper::LoadProgress();
     TotalMoneyUser = GameSaveData::Instance->UserValue;
     // The target window shows the stock too, before anything is bought, so that a child
     // sees what is there (purchases update these labels afterwards).
-    till::ShowNumber(BagsCounterTargetWindowText, BagsCounter);
-    till::ShowNumber(RebotCounterTargetWindowText, RebotCounter);
-    till::ShowNumber(LolipopCounterTargetWindowText, LolipopCounter);
+    switches::ShowNumber(BagsCounterTargetWindowText, BagsCounter);
+    switches::ShowNumber(RebotCounterTargetWindowText, RebotCounter);
+    switches::ShowNumber(LolipopCounterTargetWindowText, LolipopCounter);
 }
 
 void CashierCounter::SetPrices() {

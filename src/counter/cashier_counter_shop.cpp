@@ -2,8 +2,8 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 
@@ -19,24 +19,24 @@ constexpr double kSmallBagLife = 1.01;
 platform::Sequence CashierCounter::BuyBag() {
     if (TotalMoneyUser < BagCost) {
         platform::Log("in on bag");
-        till::SetShown(NoMoneyBag, true);
+        switches::SetShown(NoMoneyBag, true);
         co_return;
     }
     platform::ObjectRef smallBag;
     if (SmallBagBuy) {
         smallBag = Instantiate(*SmallBagBuy, SmallBagPos).ref();
         SmallBagClone = smallBag;
-        till::SetAnimationPlaying(smallBag, true);
+        switches::SetAnimationPlaying(smallBag, true);
     }
     TotalMoneyUser -= BagCost;
-    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    switches::ShowNumber(TotalCashText, TotalMoneyUser);
     if (smallBag) Destroy(*smallBag, kSmallBagLife);
     co_await platform::WaitSeconds{kSmallBagFlight};
     if (BagBuyParti) BagBuyParti->Play();
     engine().services().PlayEffect("Sounds/coin");
     const std::string bags = std::to_string(BagsCounter + 1);
-    till::ShowText(BagsCountertxt, bags);
-    till::ShowText(BagsCounterTargetWindowText, bags);
+    switches::ShowText(BagsCountertxt, bags);
+    switches::ShowText(BagsCounterTargetWindowText, bags);
     BagsCounter += 1;
     GameSaveData::Instance->UserBags = BagsCounter;
     GameDataHelper::SaveProgess();
@@ -48,27 +48,27 @@ platform::Sequence CashierCounter::BuyBag() {
 void CashierCounter::BuyRebot() {
     if (TotalMoneyUser < RobotCost) return;
     const std::string robots = std::to_string(RebotCounter + 1);
-    till::ShowText(RebotCountertxt, robots);
-    till::ShowText(RebotCounterTargetWindowText, robots);
+    switches::ShowText(RebotCountertxt, robots);
+    switches::ShowText(RebotCounterTargetWindowText, robots);
     RebotCounter += 1;
     TotalMoneyUser -= RobotCost;
-    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    switches::ShowNumber(TotalCashText, TotalMoneyUser);
 }
 
 // Without enough coins the lollipop notice shows, as the bag's does.
 void CashierCounter::BuyLolipop() {
     if (TotalMoneyUser < LolipopCost) {
-        till::SetShown(NoMoneyLoli, true);
+        switches::SetShown(NoMoneyLoli, true);
         return;
     }
-    till::SetShown(NoMoneyLoli, false);
+    switches::SetShown(NoMoneyLoli, false);
     const std::string lollipops = std::to_string(LolipopCounter + 1);
-    till::ShowText(LolipopCountertxt, lollipops);
-    till::ShowText(LolipopCounterTargetWindowText, lollipops);
+    switches::ShowText(LolipopCountertxt, lollipops);
+    switches::ShowText(LolipopCounterTargetWindowText, lollipops);
     LolipopCounter += 1;
     ShowLollipopControl();
     TotalMoneyUser -= LolipopCost;
-    till::ShowNumber(TotalCashText, TotalMoneyUser);
+    switches::ShowNumber(TotalCashText, TotalMoneyUser);
     GameSaveData::Instance->userLolipops = LolipopCounter;
     GameDataHelper::SaveProgess();
     GameSaveData::Instance->UserValue = TotalMoneyUser;
@@ -79,7 +79,7 @@ void CashierCounter::BuyLolipop() {
 void CashierCounter::LoliPopClicked() {
     if (LolipopCounter <= 0) return;
     LolipopCounter -= 1;
-    till::ShowNumber(LolipopCountertxt, LolipopCounter);
+    switches::ShowNumber(LolipopCountertxt, LolipopCounter);
     ShowLollipopControl();
     GameSaveData::Instance->userLolipops = LolipopCounter;
     GameDataHelper::SaveProgess();
@@ -87,5 +87,5 @@ void CashierCounter::LoliPopClicked() {
 
 // The control that uses a lollipop up is there only while the player has one.
 void CashierCounter::ShowLollipopControl() {
-    till::SetShown(LolipopButton, LolipopCounter > 0);
+    switches::SetShown(LolipopButton, LolipopCounter > 0);
 }

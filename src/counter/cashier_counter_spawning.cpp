@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/game_manager.hpp"
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -35,9 +35,9 @@ int DrawIndex(platform::Random& random, std::size_t n) {
 }  // namespace
 
 void CashierCounter::PlayTarrgetWindow() {
-    till::SetShown(TargetWindowDialog, false);
+    switches::SetShown(TargetWindowDialog, false);
     SpawnCustomer();
-    till::SetShown(PauseButton, true);
+    switches::SetShown(PauseButton, true);
 }
 
 void CashierCounter::SpawnCustomer() {
@@ -70,14 +70,14 @@ platform::Sequence CashierCounter::CusSpwaner() {
             .SetDelay(kTweenDelay);
     }
     co_await WaitSeconds{2.1};
-    till::SetComponentEnabled<platform::SpriteAnimator>(CloneCustomer, true);
+    switches::SetComponentEnabled<platform::SpriteAnimator>(CloneCustomer, true);
     SpawnProduct();
     StartSequence(PriceTagSpawn());
     SetBeltRunning(true);
 }
 
 void CashierCounter::SpawnProduct() {
-    till::SetShown(EnterAmountandPlus, true);
+    switches::SetShown(EnterAmountandPlus, true);
     StartSequence(ProductsSpawn());
     ProductCounter += 1;
     SetBeltRunning(true);
@@ -138,12 +138,12 @@ platform::ObjectRef CashierCounter::CopyShoppingListGoods() {
 // Only the key of the price on the tag can be pressed, and it pulses.
 void CashierCounter::OfferPriceTagKey() {
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (const ObjectRef* key : keys) till::SetButtonEnabled(*key, false);
+    for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, false);
     if (!ClonePriceTag) return;
     for (int d = 1; d <= 9; ++d) {
         if (ClonePriceTag->tag != std::to_string(d)) continue;
-        till::SetButtonEnabled(*keys[d], true);
-        till::SetAnimationPlaying(*keys[d], true);
+        switches::SetButtonEnabled(*keys[d], true);
+        switches::SetAnimationPlaying(*keys[d], true);
     }
 }
 
@@ -165,5 +165,5 @@ platform::Sequence CashierCounter::PriceTagSpawn() {
 }
 
 void CashierCounter::SetBeltRunning(bool on) {
-    till::SetComponentEnabled<platform::SpriteAnimator>(ProductSlider, on);
+    switches::SetComponentEnabled<platform::SpriteAnimator>(ProductSlider, on);
 }

@@ -3,7 +3,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
-#include "menus/set_shown.hpp"
+#include "core/object_switches.hpp"
 
 void LevelSelection::Start() {
     GameManager& game = GameManager::Instance();
@@ -38,6 +38,6 @@ void LevelSelection::CheckGainedStars(std::vector<LevelData>& levelDataList,
         LevelData& level = levelDataList[i];
         const bool open = i < levelUnlockData;
         if (level.levelButtons) level.levelButtons->SetEnabled(open);
-        SetShown(level.lockSprites, !open);
+        switches::SetShown(level.lockSprites, !open);
     }
 }

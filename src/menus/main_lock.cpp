@@ -5,7 +5,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
-#include "menus/set_shown.hpp"
+#include "core/object_switches.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
 
@@ -23,9 +23,7 @@ void MainLock::LockCategoryButtons() {
     const long open = GameSaveData::Instance->LockMainButtons;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool playable = static_cast<long>(i) < open;
-        if (buttons[i])
-            if (auto* button = buttons[i]->Get<platform::CanvasButton>())
-                button->SetEnabled(playable);
-        if (i < unbuttons.size()) SetShown(unbuttons[i], !playable);
+        switches::SetComponentEnabled<platform::CanvasButton>(buttons[i], playable);
+        if (i < unbuttons.size()) switches::SetShown(unbuttons[i], !playable);
     }
 }

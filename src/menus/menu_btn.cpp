@@ -1,6 +1,6 @@
 #include "menus/menu_btn.hpp"
 
-#include "menus/set_shown.hpp"
+#include "core/object_switches.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
@@ -40,13 +40,13 @@ void MenuBtn::Cross() {
 }
 
 void MenuBtn::ShowExitDialog(bool open) {
-    SetShown(PlayBtn, !open);
-    SetShown(RateUsBtn, !open);
-    SetShown(exitdialog, open);
-    SetShown(menu, !open);
-    SetShown(soundon, !open);
-    SetShown(soundoff, !open);
-    SetShown(exit, !open);
+    switches::SetShown(PlayBtn, !open);
+    switches::SetShown(RateUsBtn, !open);
+    switches::SetShown(exitdialog, open);
+    switches::SetShown(menu, !open);
+    switches::SetShown(soundon, !open);
+    switches::SetShown(soundoff, !open);
+    switches::SetShown(exit, !open);
 }
 
 void MenuBtn::MenuButton() {

@@ -3,8 +3,8 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
+#include "core/object_switches.hpp"
 #include "menus/level_selection.hpp"
-#include "menus/set_shown.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas_slider.hpp"
 #include "platform/engine.hpp"
@@ -14,8 +14,8 @@ void SelectionScene::Start() {
     engine().SetTimeScale(1);
     GameDataHelper::LoadProgress();
     IsLoading = false;
-    SetShown(LoadingCanvus, false);
-    SetShown(SelectCategories, true);
+    switches::SetShown(LoadingCanvus, false);
+    switches::SetShown(SelectCategories, true);
     HideLevelLists();
     LevelNo = 0;
     GameManager::Instance().GamebyCash = false;  // no level is being shopped for here
@@ -38,20 +38,20 @@ void SelectionScene::CopyCustomersPerLevel() const {
 }
 
 void SelectionScene::HideLevelLists() {
-    SetShown(LevelSelectionScene1, false);
-    SetShown(LevelSelectionScene2, false);
-    SetShown(LevelSelectionScene3, false);
+    switches::SetShown(LevelSelectionScene1, false);
+    switches::SetShown(LevelSelectionScene2, false);
+    switches::SetShown(LevelSelectionScene3, false);
 }
 
 void SelectionScene::Button1Pressed() {
     GameManager& game = GameManager::Instance();
-    SetShown(NextBg, true);
-    SetShown(bg, false);
-    SetShown(SelectCategories, false);
-    SetShown(LevelSelectionScene1, true);
+    switches::SetShown(NextBg, true);
+    switches::SetShown(bg, false);
+    switches::SetShown(SelectCategories, false);
+    switches::SetShown(LevelSelectionScene1, true);
     game.currentLevel = 1;
-    SetShown(LevelSelectionScene2, false);
-    SetShown(LevelSelectionScene3, false);
+    switches::SetShown(LevelSelectionScene2, false);
+    switches::SetShown(LevelSelectionScene3, false);
     game.lev1 = true;
     game.lev2 = false;
     game.lev3 = false;
@@ -60,13 +60,13 @@ void SelectionScene::Button1Pressed() {
 
 void SelectionScene::Button2Pressed() {
     GameManager& game = GameManager::Instance();
-    SetShown(NextBg, true);
-    SetShown(bg, false);
-    SetShown(SelectCategories, false);
-    SetShown(LevelSelectionScene2, true);
+    switches::SetShown(NextBg, true);
+    switches::SetShown(bg, false);
+    switches::SetShown(SelectCategories, false);
+    switches::SetShown(LevelSelectionScene2, true);
     game.currentLevel = 2;
-    SetShown(LevelSelectionScene1, false);
-    SetShown(LevelSelectionScene3, false);
+    switches::SetShown(LevelSelectionScene1, false);
+    switches::SetShown(LevelSelectionScene3, false);
     game.lev1 = false;
     game.lev2 = true;
     game.lev3 = false;
@@ -76,11 +76,11 @@ void SelectionScene::Button2Pressed() {
 // Unlike the other two, this one leaves the backgrounds as they are.
 void SelectionScene::Button3Pressed() {
     GameManager& game = GameManager::Instance();
-    SetShown(SelectCategories, false);
+    switches::SetShown(SelectCategories, false);
     game.currentLevel = 3;
-    SetShown(LevelSelectionScene3, true);
-    SetShown(LevelSelectionScene1, false);
-    SetShown(LevelSelectionScene2, false);
+    switches::SetShown(LevelSelectionScene3, true);
+    switches::SetShown(LevelSelectionScene1, false);
+    switches::SetShown(LevelSelectionScene2, false);
     game.lev1 = false;
     game.lev2 = false;
     game.lev3 = true;
@@ -88,9 +88,9 @@ void SelectionScene::Button3Pressed() {
 }
 
 void SelectionScene::BackToCategories() {
-    SetShown(NextBg, false);
-    SetShown(bg, true);
-    SetShown(SelectCategories, true);
+    switches::SetShown(NextBg, false);
+    switches::SetShown(bg, true);
+    switches::SetShown(SelectCategories, true);
     HideLevelLists();
 }
 
@@ -156,7 +156,7 @@ void SelectionScene::FlyHelicopterToPointer(double flightSeconds) {
 platform::Sequence SelectionScene::StartLoading() {
     co_await platform::WaitSeconds{2};
     IsLoading = true;
-    SetShown(LoadingCanvus, true);
+    switches::SetShown(LoadingCanvus, true);
     HideLevelLists();
 }
 

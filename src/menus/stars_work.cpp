@@ -2,7 +2,7 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
-#include "menus/set_shown.hpp"
+#include "core/object_switches.hpp"
 
 void StarsWork::Start() {
     GameManager& game = GameManager::Instance();
@@ -19,19 +19,19 @@ void StarsWork::Start() {
 }
 
 void StarsWork::ShowEmptyBadge(std::size_t slot) {
-    SetShown(nostars[slot], true);
-    SetShown(onestarlev1[slot], false);
-    SetShown(twostarlev1[slot], false);
-    SetShown(threestarlev1[slot], false);
+    switches::SetShown(nostars[slot], true);
+    switches::SetShown(onestarlev1[slot], false);
+    switches::SetShown(twostarlev1[slot], false);
+    switches::SetShown(threestarlev1[slot], false);
 }
 
 // Any other star count leaves the first slot as the scene placed it.
 void StarsWork::ShowFirstBadge(int stars) {
     if (stars < 1 || stars > 3) return;
-    SetShown(nostars[0], false);
-    SetShown(onestarlev1[0], stars == 1);
-    SetShown(twostarlev1[0], stars == 2);
-    SetShown(threestarlev1[0], stars == 3);
+    switches::SetShown(nostars[0], false);
+    switches::SetShown(onestarlev1[0], stars == 1);
+    switches::SetShown(twostarlev1[0], stars == 2);
+    switches::SetShown(threestarlev1[0], stars == 3);
 }
 
 void StarsWork::StarWokrs() {}

@@ -1,8 +1,8 @@
 #include "payment/bag_trigger.hpp"
 
 #include "core/game_manager.hpp"
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -16,7 +16,7 @@ void BagTrigger::OnTriggerEnter2D(platform::GameObject& other) {
 
 platform::Sequence BagTrigger::TakeGoods(ObjectRef goods) {
     const bool byCash = GameManager::Instance().GamebyCash;
-    till::SetShown(HandProductToBag, false);
+    switches::SetShown(HandProductToBag, false);
     StopDragging(goods);
     if (BagTouchPaticle) BagTouchPaticle->Play();
     engine().services().PlayEffect("Sounds/bag_drop");
@@ -36,8 +36,8 @@ platform::Sequence BagTrigger::TakeGoods(ObjectRef goods) {
 }
 
 void BagTrigger::StopDragging(const ObjectRef& goods) const {
-    till::SetComponentEnabled<ProductsDrag>(goods, false);
-    till::SetColliderEnabled(goods, false);
+    switches::SetComponentEnabled<ProductsDrag>(goods, false);
+    switches::SetColliderEnabled(goods, false);
 }
 
 void BagTrigger::SlideOut() {
@@ -47,7 +47,7 @@ void BagTrigger::SlideOut() {
         .SetEase(platform::Ease::Linear)
         .SetLoop(platform::LoopType::None)
         .SetDelay(kSlideDelay);
-    till::SetColliderEnabled(gameObject().ref(), false);
+    switches::SetColliderEnabled(gameObject().ref(), false);
 }
 
 void BagTrigger::CallNextGoods(bool byCash) {
@@ -58,7 +58,7 @@ void BagTrigger::CallNextGoods(bool byCash) {
 
 void BagTrigger::LetCustomerPay() {
     if (!Spawner) return;
-    till::SetButtonEnabled(Spawner->CloneCustomer, true);
-    till::SetShown(DialogEnterAndPlus, false);
-    till::SetShown(DialogTapCustomer, true);
+    switches::SetButtonEnabled(Spawner->CloneCustomer, true);
+    switches::SetShown(DialogEnterAndPlus, false);
+    switches::SetShown(DialogTapCustomer, true);
 }

@@ -7,8 +7,8 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "menus/selection_scene.hpp"
 #include "payment/collect_cash_trigger.hpp"
 #include "payment/purse_trigger.hpp"
@@ -72,7 +72,7 @@ void CallAgainAll::OnEnable() {
 // counting at 1 whatever an earlier level left in the counter.
 void CallAgainAll::Start() {
     EarnMoney = 0;
-    till::SetShown(WinDialog, false);
+    switches::SetShown(WinDialog, false);
     if (!GameManager::Instance().GamebyCash) CustomerCount = 1;
 }
 
@@ -93,7 +93,7 @@ void CallAgainAll::GiveBoxNotesBackTheirTriggers() {
 void CallAgainAll::ClearCalculator() {
     if (BillText) BillText->SetText("");
     if (BalanceText) BalanceText->gameObject().SetActive(false);
-    till::SetShown(BalanceWord, false);
+    switches::SetShown(BalanceWord, false);
 }
 
 void CallAgainAll::ClearCustomerValues() {
@@ -186,18 +186,18 @@ void CallAgainAll::OpenNextCategoryAfterLevelTen() {
 
 void CallAgainAll::ShowWinDialog() {
     EarnMoney = kCoinsPerCustomer * CustomersOfLevel();
-    till::SetShown(WinDialog, true);
+    switches::SetShown(WinDialog, true);
     engine().services().PlayEffect("Sounds/win");
-    till::ShowNumber(EarnedCoinsText, EarnMoney);
+    switches::ShowNumber(EarnedCoinsText, EarnMoney);
     CashierCounter::TotalMoneyUser += EarnMoney;
-    till::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
+    switches::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
     // The balance at the top of the counter shows the new coins too.
-    if (CashierObj) till::ShowNumber(CashierObj->TotalCashText, CashierCounter::TotalMoneyUser);
+    if (CashierObj) switches::ShowNumber(CashierObj->TotalCashText, CashierCounter::TotalMoneyUser);
     // The dialog shows the stars the level earned, one to three.
     const int stars = GameManager::Instance().StarsOfLevel;
-    till::SetShown(Star1, stars >= 1);
-    till::SetShown(Star2, stars >= 2);
-    till::SetShown(Star3, stars >= 3);
+    switches::SetShown(Star1, stars >= 1);
+    switches::SetShown(Star2, stars >= 2);
+    switches::SetShown(Star3, stars >= 3);
 }
 
 void CallAgainAll::SaveCoinsAndBags() {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "payment/my_money_drag.hpp"
 #include "payment/purse_trigger.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -47,7 +47,7 @@ platform::BoxCollider2D* BoxOf(GameObject* object) {
 // shows the box again for the next customer, and with it the notes the change is copied from.
 // (The next-customer object gives them back their trigger colliders.)
 void CollectCashTrigger::OnEnable() {
-    for (const ObjectRef& note : NotesInBox) till::SetShown(note, true);
+    for (const ObjectRef& note : NotesInBox) switches::SetShown(note, true);
     paidWithoutNotes_ = false;
 }
 
@@ -75,10 +75,10 @@ platform::Sequence CollectCashTrigger::TakeNote(ObjectRef note) {
     if (CashierCounter::NoOfNotesToSumbit != NoteCounter) co_return;
     if (!PaysOutNow(counted)) co_return;
 
-    till::SetShown(HandMoneyToBankIndication, false);
+    switches::SetShown(HandMoneyToBankIndication, false);
     co_await WaitSeconds{kOpenPurseAfterSeconds};
 
-    till::SetColliderEnabled(PurseBoxOn, true);
+    switches::SetColliderEnabled(PurseBoxOn, true);
     MakeBoxNotesSolid();
     co_await WaitSeconds{kChangeAfterSeconds};
 
@@ -112,7 +112,7 @@ void CollectCashTrigger::GivingChangeBack() {
 
 void CollectCashTrigger::LayChange(int change) {
     const ChangeLayout& layout = kChangeLayouts[change];
-    till::SetShown(HandReturnMoneyToCustomer, true);
+    switches::SetShown(HandReturnMoneyToCustomer, true);
     PurseTrigger::NoteGiveCount = layout.noteCount;
     for (int i = 0; i < layout.noteCount; ++i) LayCopyOf(layout.entries[i]);
     StartHint(layout.anchor);
@@ -144,8 +144,8 @@ void CollectCashTrigger::StartHint(int anchorEntry) {
 
 void CollectCashTrigger::PutBoxNotesAway() {
     for (const ObjectRef& note : NotesInBox) {
-        till::SetColliderEnabled(note, false);
-        till::SetShown(note, false);
+        switches::SetColliderEnabled(note, false);
+        switches::SetShown(note, false);
     }
 }
 

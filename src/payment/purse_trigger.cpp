@@ -1,7 +1,7 @@
 #include "payment/purse_trigger.hpp"
 
+#include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
-#include "counter/object_switches.hpp"
 #include "payment/bill_drag.hpp"
 #include "platform/engine.hpp"
 
@@ -11,7 +11,7 @@ using platform::WaitSeconds;
 void PurseTrigger::Start() {
     CountNotes = 0;
     NoteGiveCount = 0;
-    till::SetShown(AgainWork, false);
+    switches::SetShown(AgainWork, false);
     BillSpawnPlace = kBillPlace;
 }
 
@@ -48,13 +48,13 @@ void PurseTrigger::ParkChangeHand() {
 }
 
 void PurseTrigger::CloseForCustomer() {
-    till::SetShown(HandBillToCustomer, false);
+    switches::SetShown(HandBillToCustomer, false);
     if (CashierObj && CashierObj->TimmerMover)
         engine()
             .tweens()
             .PanelXTo(*CashierObj->TimmerMover, kTimerPanelOutX, kTimerPanelSeconds)
             .SetEase(platform::Ease::Linear);
-    till::SetColliderEnabled(gameObject().ref(), false);
+    switches::SetColliderEnabled(gameObject().ref(), false);
 }
 
 void PurseTrigger::SendCustomerAway() {
@@ -63,7 +63,7 @@ void PurseTrigger::SendCustomerAway() {
         CashierObj->CashtoGivePlace = kFirstNotePlace;
         UseUpBag();
     }
-    till::SetShown(AgainWork, true);
+    switches::SetShown(AgainWork, true);
     if (platform::GameObject* panel = gameObject().parent()) panel->SetActive(false);
 }
 
@@ -82,16 +82,16 @@ void PurseTrigger::UseUpBag() {
     --counter.BagsCounter;
     // Below zero the customer went without a bag; the level's stars count those customers.
     if (counter.BagsCounter < 0) ++CashierCounter::CustomersWithoutBag;
-    till::ShowNumber(counter.BagsCountertxt, counter.BagsCounter);
+    switches::ShowNumber(counter.BagsCountertxt, counter.BagsCounter);
 }
 
 platform::Sequence PurseTrigger::PrintBill() {
-    till::SetShown(MoneyBoxDialog, false);
+    switches::SetShown(MoneyBoxDialog, false);
     co_await WaitSeconds{kBillStepSeconds};
 
     if (Bill) BillClone = Instantiate(*Bill, {BillSpawnPlace.x, BillSpawnPlace.y, 0}).ref();
     co_await WaitSeconds{kBillStepSeconds};
 
-    till::SetShown(HandBillToCustomer, true);
-    till::SetComponentEnabled<BillDrag>(BillClone, true);
+    switches::SetShown(HandBillToCustomer, true);
+    switches::SetComponentEnabled<BillDrag>(BillClone, true);
 }

@@ -6,6 +6,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
+#include "core/object_switches.hpp"
 #include "extras/scale_animation.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -17,18 +18,6 @@
 
 namespace {
 
-void Show(const platform::ObjectRef& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-int CustomersOfLevel(const GameManager& gm, int level) {
-    const std::int32_t perLevel[] = {gm.CustomerINLevel1, gm.CustomerINLevel2, gm.CustomerINLevel3,
-                                     gm.CustomerINLevel4, gm.CustomerINLevel5, gm.CustomerINLevel6,
-                                     gm.CustomerINLevel7, gm.CustomerINLevel8, gm.CustomerINLevel9,
-                                     gm.CustomerINLevel10};
-    return perLevel[level - 1];
-}
-
 const std::string* PictureOf(const platform::GameObject* object) {
     if (!object) return nullptr;
     const auto* sprite = object->Get<platform::Sprite>();
@@ -39,36 +28,37 @@ const std::string* PictureOf(const platform::GameObject* object) {
 
 void CashPlayShopping::OnEnable() {
     GameManager::Instance().GamebyCash = true;
-    Show(CashierSceneOff, false);
-    Show(CashShop, false);
+    switches::SetShown(CashierSceneOff, false);
+    switches::SetShown(CashShop, false);
 }
 
 void CashPlayShopping::Start() {
     GameManager& gm = GameManager::Instance();
     gm.GamebyCash = true;
-    Show(CashierSceneOff, false);
+    switches::SetShown(CashierSceneOff, false);
     engine().SetTimeScale(1);
     BuyCounter = 0;
-    Show(ButtonsController, false);
-    Show(CashierSceneOff, true);
+    switches::SetShown(ButtonsController, false);
+    switches::SetShown(CashierSceneOff, true);
     if (gm.CountCustomers < 1) {
-        Show(TargetPannel, true);
+        switches::SetShown(TargetPannel, true);
     } else {
-        Show(TargetPannel, false);
-        Show(ControllerOff, true);
-        Show(ButtonsController, true);
+        switches::SetShown(TargetPannel, false);
+        switches::SetShown(ControllerOff, true);
+        switches::SetShown(ButtonsController, true);
         SpwanToBuy();
     }
-    if (LevelNoText) LevelNoText->SetText(std::to_string(SelectionScene::LevelNo));
+    switches::ShowNumber(LevelNoText, SelectionScene::LevelNo);
     SetUpLevelTarget();
 }
 
 void CashPlayShopping::SetUpLevelTarget() {
     GameManager& gm = GameManager::Instance();
     const int level = SelectionScene::LevelNo;
-    if (level < 1 || level > 10) return;
-    const int target = CustomersOfLevel(gm, level);
-    if (CustomersTargetText) CustomersTargetText->SetText(std::to_string(target));
+    const std::int32_t* customers = gm.CustomersInLevel(level);
+    if (!customers) return;
+    const int target = *customers;
+    switches::ShowNumber(CustomersTargetText, target);
     TotalNoOfCustomers = target;
     gm.totalCustomer = target;
     platform::Log(std::to_string(gm.totalCustomer));
@@ -82,10 +72,10 @@ void CashPlayShopping::SetUpLevelTarget() {
 }
 
 void CashPlayShopping::PlayTarrgetWindow() {
-    Show(ControllerOff, true);
-    Show(ButtonsController, true);
+    switches::SetShown(ControllerOff, true);
+    switches::SetShown(ButtonsController, true);
     SpwanToBuy();
-    Show(TargetPannel, false);
+    switches::SetShown(TargetPannel, false);
 }
 
 void CashPlayShopping::SpwanToBuy() {
@@ -162,9 +152,9 @@ platform::Sequence CashPlayShopping::CashierShow() {
     co_await platform::WaitSeconds{2};
     if (BuyCounter != static_cast<int>(CloneItemToBuy.size())) co_return;
     if (Customer) Customer->SetPosition({0, 0, 0});
-    Show(ControllerOff, false);
-    Show(ShopOn, true);
-    Show(CashierSceneOff, false);
+    switches::SetShown(ControllerOff, false);
+    switches::SetShown(ShopOn, true);
+    switches::SetShown(CashierSceneOff, false);
 }
 
 void CashPlayShopping::BackToMenu() {

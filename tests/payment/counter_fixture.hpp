@@ -51,12 +51,7 @@ protected:
         game.lev2 = category == 2;
         game.lev3 = category == 3;
         SelectionScene::LevelNo = level;
-        std::int32_t* perLevel[] = {&game.CustomerINLevel1, &game.CustomerINLevel2,
-                                    &game.CustomerINLevel3, &game.CustomerINLevel4,
-                                    &game.CustomerINLevel5, &game.CustomerINLevel6,
-                                    &game.CustomerINLevel7, &game.CustomerINLevel8,
-                                    &game.CustomerINLevel9, &game.CustomerINLevel10};
-        *perLevel[level - 1] = customers;
+        *game.CustomersInLevel(level) = customers;
     }
 
     // Writes the progress the till finds when it starts.
