@@ -6,6 +6,8 @@ namespace platform {
 
 struct Vec2 {
     float x = 0, y = 0;
+
+    friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 };
 
 struct Vec3 {

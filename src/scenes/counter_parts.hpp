@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "payment/bag_trigger.hpp"
+#include "payment/purse_trigger.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
 #include "scenes/counter_settings.hpp"
@@ -99,10 +101,10 @@ inline constexpr int kDesk = 10;
 inline constexpr int kBelt = 11;
 inline constexpr int kMachine = 12;
 inline constexpr int kMoneyBox = 13;
+inline constexpr int kGoods = 13;  // the till gives each copy on the belt this order too
 inline constexpr int kBoxNote = 14;
 inline constexpr int kKey = 16;
 inline constexpr int kBag = 20;
-inline constexpr int kGoods = 22;
 inline constexpr int kPriceTag = 23;
 inline constexpr int kPurse = 26;
 inline constexpr int kCustomerNote = 30;
@@ -113,17 +115,13 @@ inline constexpr int kHint = 50;
 inline constexpr int kDialog = 100;  // the tap blocker; the dialog's panel and buttons lie above
 }  // namespace counter_order
 
-// The places the scripts move things to, and where the scene puts what goes with them.
+// Where the scene puts things. The bag waits where its script sends it after each customer, and
+// the change hand where the purse parks it.
 namespace counter_place {
-inline constexpr platform::Vec2 kCustomerAtCounter{0.32f, -0.65f};
-inline constexpr platform::Vec2 kGoodsStop{0.51f, -1.63f};
-inline constexpr platform::Vec2 kPriceTagStop{1.25f, -1.63f};
-inline constexpr platform::Vec2 kBagIn{3, 1};
-inline constexpr platform::Vec2 kBagOut{6, 1};
-inline constexpr platform::Vec2 kFirstCustomerNote{3.1f, 1.5f};
-inline constexpr platform::Vec2 kBill{3.24f, -0.51f};
+inline constexpr platform::Vec2 kBagOut = BagTrigger::kOutside;
+inline constexpr platform::Vec2 kChangeHandPark{PurseTrigger::kChangeHandPark.x,
+                                                PurseTrigger::kChangeHandPark.y};
 inline constexpr platform::Vec2 kSmallBag{-2.02f, -0.16f};
-inline constexpr platform::Vec2 kChangeHandPark{1.17f, 1.54f};
 inline constexpr platform::Vec2 kMoneyBox{3.2f, -4.1f};
 inline constexpr platform::Vec2 kPurse{1.8f, 0.15f};
 }  // namespace counter_place

@@ -8,6 +8,7 @@
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
+#include "scenes/counter_parts.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "shopping/aisle_limits.hpp"
@@ -83,10 +84,6 @@ constexpr float kFirstSlotX = -4.4f;
 constexpr float kSlotPitch = 1.05f;
 
 const platform::Color kInk{59, 42, 26, 255};
-
-Vec2 operator+(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
 
 Vec2 WorldOf(const GameObject& object) {
     const platform::Vec3 p = object.position();
@@ -213,7 +210,7 @@ std::vector<platform::ObjectRef> BuildShelfGoods(Scene& scene, GameObject& goods
                             ShelfSlot(i), kGoodsPicture, kShelfGoodsOrder);
         item.SetLocalScale({kShelfGoodsScale, kShelfGoodsScale, 1});
         // Tagged as the till's goods are: the copy the till puts on the belt is one of them.
-        item.tag = "Goods";
+        item.tag = counter_tag::kGoods;
         pieces::MakeTappable(item, shopScript, "BuyItem", kGoodsPicture);
         items.push_back(item.ref());
     }

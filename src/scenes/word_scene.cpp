@@ -39,10 +39,6 @@ constexpr int kTileOrder = 20;
 
 const platform::Color kInk{59, 42, 26, 255};
 
-Vec2 operator+(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-
 void BuildBackdrop(Scene& scene) {
     GameObject& camera = scene.Create("Main Camera");
     camera.SetLocalPosition({0, 0, -10});
