@@ -35,10 +35,7 @@ void HoldToPressButton::Update() {
 
 void HoldToPressButton::Fire() {
     fired_ = true;
-    platform::GameObject* receiver = target.get();
-    if (!receiver || message.empty()) return;
-    for (platform::Script* script : receiver->GetAll<platform::Script>())
-        script->ReceiveMessage(message);
+    platform::SendMessage(target.get(), message);
 }
 
 void HoldToPressButton::ShowProgress(float fraction) {

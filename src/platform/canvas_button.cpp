@@ -10,7 +10,7 @@ void CanvasButton::Click() {
     GameObject* targetObject = target.get();
     if (!targetObject) return;
     if (gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
-    for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
+    SendMessage(targetObject, message);
 }
 
 }  // namespace platform

@@ -128,4 +128,9 @@ void Script::Destroy(GameObject& object, double delaySeconds) const {
     if (object.scene()) object.scene()->Destroy(object, delaySeconds);
 }
 
+void SendMessage(GameObject* object, std::string_view name) {
+    if (!object || name.empty()) return;
+    for (Script* script : object->GetAll<Script>()) script->ReceiveMessage(name);
+}
+
 }  // namespace platform

@@ -105,4 +105,8 @@ private:
     std::vector<Delayed> delayed_;
 };
 
+// Calls the handler of that name on every script of the object that has one, as a button does
+// with its target. Nothing happens without an object or a name.
+void SendMessage(GameObject* object, std::string_view name);
+
 }  // namespace platform

@@ -23,15 +23,11 @@ void SpriteButton::Press() {
     // The press is recorded first, so the handler already finds this button there.
     if (Recorder()) Recorder()(gameObject(), !message.empty());
     if (gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
-    if (message.empty()) return;
-    for (Script* script : targetObject->GetAll<Script>()) script->ReceiveMessage(message);
+    SendMessage(targetObject, message);
 }
 
 void SpriteButton::Release() {
-    if (!enabled() || releaseMessage.empty()) return;
-    if (GameObject* targetObject = target.get())
-        for (Script* script : targetObject->GetAll<Script>())
-            script->ReceiveMessage(releaseMessage);
+    if (enabled()) SendMessage(target.get(), releaseMessage);
 }
 
 }  // namespace platform
