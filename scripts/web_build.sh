@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tiny Till for the browser with Debian's emscripten into build-web/site (or the folder
-# given). Box2D is built once from Debian's source package into build-web/deps.
+# Builds Tiny Till for the browser with Debian's emscripten into build-web/game/site (or
+# FOLDER/game/site for a folder given). Box2D is built once from Debian's source package into
+# build-web/deps.
 # Usage: scripts/web_build.sh [build-folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -25,7 +25,7 @@ struct DesktopBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawing;
     bool videoStarted = false;
-    Uint64 lastCounter = 0;
+    FrameClock clock;
     SDL_FingerID finger = kNoFinger;
 
     ~Impl() {
@@ -159,11 +159,9 @@ bool DesktopBackend::HandleEvents(platform::Engine& engine) {
 }
 
 float DesktopBackend::NextFrameTime() {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const Uint64 last = std::exchange(impl_->lastCounter, now);
-    if (last == 0) return 1 / 60.f;
-    const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
-    return static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame)));
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+    return impl_->clock.Next(now);
 }
 
 void DesktopBackend::Present(const platform::DrawList& list) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/backends/frame_clock.hpp"
 #include "platform/draw_list.hpp"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace backends {
 // - time: measured per frame, at most 1/20 s so a stall never makes the game jump
 class DesktopBackend {
 public:
-    static constexpr float kLongestFrame = 1 / 20.f;
+    static constexpr float kLongestFrame = FrameClock::kLongestFrame;
 
     // nullptr when no window could be opened (logged).
     static std::unique_ptr<DesktopBackend> Open(const std::string& assetFolder);

@@ -8,11 +8,6 @@
 namespace backends {
 namespace {
 
-// Drawings below half a pixel or fully transparent are skipped.
-bool Invisible(float width, float height, unsigned char alpha) {
-    return width < 0.5f || height < 0.5f || alpha == 0;
-}
-
 SDL_RendererFlip FlipOf(const platform::DrawCommand& c) {
     int flip = SDL_FLIP_NONE;
     if (c.flipX) flip |= SDL_FLIP_HORIZONTAL;
@@ -46,8 +41,7 @@ void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport)
     SDL_SetRenderDrawColor(renderer_, view.background.r, view.background.g, view.background.b, 255);
     SDL_RenderFillRect(renderer_, &viewport);
 
-    const Mapping m{viewport.x + viewport.w / 2.f, viewport.y + viewport.h / 2.f, view.centerX,
-                    view.centerY, viewport.h / (2 * view.halfHeight)};
+    const ViewMapping m = ViewMapping::Of(view, {viewport.x, viewport.y, viewport.w, viewport.h});
     for (const platform::DrawCommand& c : list.commands) {
         if (c.kind == platform::DrawCommand::Kind::Image)
             DrawImage(c, m);
@@ -59,10 +53,10 @@ void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport)
     texts_.EndFrame();
 }
 
-void SdlRenderer::DrawImage(const platform::DrawCommand& c, const Mapping& m) {
+void SdlRenderer::DrawImage(const platform::DrawCommand& c, const ViewMapping& m) {
     const float w = c.width * m.pixelsPerUnit, h = c.height * m.pixelsPerUnit;
     if (Invisible(w, h, c.color.a)) return;
-    const SDL_FPoint centre = m.ToScreen(c.x, c.y);
+    const platform::Vec2 centre = m.ToPixel(c.x, c.y);
     const SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_Texture* texture = pictures_.Get(c.picture, static_cast<int>(std::ceil(std::max(w, h))));
     if (!texture) {
@@ -75,7 +69,7 @@ void SdlRenderer::DrawImage(const platform::DrawCommand& c, const Mapping& m) {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -c.rotation, nullptr, FlipOf(c));
 }
 
-void SdlRenderer::DrawText(const platform::DrawCommand& c, const Mapping& m) {
+void SdlRenderer::DrawText(const platform::DrawCommand& c, const ViewMapping& m) {
     const float capHeight = c.textHeight * m.pixelsPerUnit;
     if (Invisible(capHeight, capHeight, c.color.a)) return;
     const TextCache::Line* line =
@@ -84,7 +78,7 @@ void SdlRenderer::DrawText(const platform::DrawCommand& c, const Mapping& m) {
     // The font's sizes come in whole points; stretch the last bit to the exact height.
     const float k = capHeight / line->capHeight;
     const float w = line->width * k, h = line->height * k;
-    const SDL_FPoint anchor = m.ToScreen(c.x, c.y);
+    const platform::Vec2 anchor = m.ToPixel(c.x, c.y);
     float left = anchor.x - w / 2;
     if (c.align == platform::TextAlign::Left) left = anchor.x;
     if (c.align == platform::TextAlign::Right) left = anchor.x - w;

@@ -6,6 +6,7 @@
 
 #include "app/backends/picture_cache.hpp"
 #include "app/backends/text_cache.hpp"
+#include "app/backends/view_mapping.hpp"
 #include "platform/draw_list.hpp"
 
 namespace backends {
@@ -30,18 +31,8 @@ public:
     void Draw(const platform::DrawList& list, const SDL_Rect& viewport);
 
 private:
-    // Scene units to viewport pixels for one frame.
-    struct Mapping {
-        float originX, originY;  // pixel of the view's centre
-        float centerX, centerY;  // scene point of the view's centre
-        float pixelsPerUnit;
-        SDL_FPoint ToScreen(float x, float y) const {
-            return {originX + (x - centerX) * pixelsPerUnit,
-                    originY - (y - centerY) * pixelsPerUnit};
-        }
-    };
-    void DrawImage(const platform::DrawCommand& c, const Mapping& m);
-    void DrawText(const platform::DrawCommand& c, const Mapping& m);
+    void DrawImage(const platform::DrawCommand& c, const ViewMapping& m);
+    void DrawText(const platform::DrawCommand& c, const ViewMapping& m);
     SDL_Texture* Placeholder();
 
     SDL_Renderer* renderer_;

@@ -50,10 +50,8 @@ void CanvasPainter::Paint(const platform::DrawList& list, backends::PixelRect vi
     const platform::DrawView& v = list.view;
     page_begin_frame(canvasWidth, canvasHeight, view.x, view.y, view.width, view.height,
                      v.background.r, v.background.g, v.background.b);
-    const Mapping m{view.x + view.width / 2.f, view.y + view.height / 2.f, v.centerX, v.centerY,
-                    view.height / (2 * v.halfHeight)};
+    const backends::ViewMapping m = backends::ViewMapping::Of(v, view);
     for (const platform::DrawCommand& c : list.commands) {
-        if (c.color.a == 0) continue;
         if (c.kind == platform::DrawCommand::Kind::Image)
             PaintImage(c, m);
         else
@@ -63,19 +61,19 @@ void CanvasPainter::Paint(const platform::DrawList& list, backends::PixelRect vi
 }
 
 // Scene y grows upwards and angles turn counter-clockwise; the canvas's y grows downwards.
-void CanvasPainter::PaintImage(const platform::DrawCommand& c, const Mapping& m) {
+void CanvasPainter::PaintImage(const platform::DrawCommand& c, const backends::ViewMapping& m) {
     const float w = c.width * m.pixelsPerUnit, h = c.height * m.pixelsPerUnit;
-    if (w < 0.5f || h < 0.5f) return;
-    page_draw_image(PictureId(c.picture), m.centreX + (c.x - m.viewX) * m.pixelsPerUnit,
-                    m.centreY - (c.y - m.viewY) * m.pixelsPerUnit, w, h, -c.rotation, FlipBits(c),
+    if (backends::Invisible(w, h, c.color.a)) return;
+    const platform::Vec2 centre = m.ToPixel(c.x, c.y);
+    page_draw_image(PictureId(c.picture), centre.x, centre.y, w, h, -c.rotation, FlipBits(c),
                     c.color.r, c.color.g, c.color.b, c.color.a);
 }
 
-void CanvasPainter::PaintText(const platform::DrawCommand& c, const Mapping& m) {
+void CanvasPainter::PaintText(const platform::DrawCommand& c, const backends::ViewMapping& m) {
     const float capHeight = c.textHeight * m.pixelsPerUnit;
-    if (capHeight < 0.5f || c.text.empty()) return;
-    page_draw_text(TextId(c.text), m.centreX + (c.x - m.viewX) * m.pixelsPerUnit,
-                   m.centreY - (c.y - m.viewY) * m.pixelsPerUnit, capHeight, AlignCode(c.align),
+    if (backends::Invisible(capHeight, capHeight, c.color.a) || c.text.empty()) return;
+    const platform::Vec2 anchor = m.ToPixel(c.x, c.y);
+    page_draw_text(TextId(c.text), anchor.x, anchor.y, capHeight, AlignCode(c.align),
                    c.bold ? 1 : 0, -c.rotation, c.color.r, c.color.g, c.color.b, c.color.a);
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/backends/letterbox.hpp"
+#include "app/backends/view_mapping.hpp"
 #include "platform/draw_list.hpp"
 
 namespace web {
@@ -18,13 +19,8 @@ public:
                int canvasHeight);
 
 private:
-    struct Mapping {
-        float centreX, centreY;  // canvas pixel of the view's centre
-        float viewX, viewY;      // scene point at the view's centre
-        float pixelsPerUnit;
-    };
-    void PaintImage(const platform::DrawCommand& c, const Mapping& m);
-    void PaintText(const platform::DrawCommand& c, const Mapping& m);
+    void PaintImage(const platform::DrawCommand& c, const backends::ViewMapping& m);
+    void PaintText(const platform::DrawCommand& c, const backends::ViewMapping& m);
     int PictureId(const std::string& picture);
     int TextId(const std::string& text);
 

@@ -18,6 +18,7 @@
 
 // The page's side lives in page/tinytill_page.js. The bodies stay single calls into it, since
 // clang-format does not know JavaScript.
+EM_JS(void, page_fit_canvas, (), { TinyTillPage.fitCanvas(); });
 EM_JS(int, page_canvas_width, (), { return TinyTillPage.canvasWidth(); });
 EM_JS(int, page_canvas_height, (), { return TinyTillPage.canvasHeight(); });
 EM_JS(char*, page_url_option, (const char* name), {
@@ -30,10 +31,6 @@ EM_JS(void, page_frame_work, (double milliseconds), { TinyTillPage.frameWork(mil
 
 namespace web {
 namespace {
-
-// A tab in the background gets no frames; when it comes back, the game goes on from where it
-// was instead of jumping ahead.
-constexpr double kLongestFrame = 1 / 20.0;
 
 std::optional<std::string> UrlOption(const char* name) {
     char* value = page_url_option(name);
@@ -70,11 +67,8 @@ void WebGame::Start() {
 
 void WebGame::Frame() {
     const double now = emscripten_get_now();
-    const double dt =
-        lastFrameMs_ ? std::min((now - lastFrameMs_) / 1000, kLongestFrame) : 1 / 60.0;
-    lastFrameMs_ = now;
     MeasureCanvas();
-    engine_.Frame(static_cast<float>(dt));
+    engine_.Frame(clock_.Next(now / 1000));
     painter_.Paint(platform::BuildDrawList(engine_), view_, canvasWidth_, canvasHeight_);
     storage_.KeepChanges();
     page_frame_work(emscripten_get_now() - now);
@@ -109,6 +103,7 @@ void WebGame::SeedRandom() {
 }
 
 void WebGame::MeasureCanvas() {
+    page_fit_canvas();
     canvasWidth_ = std::max(page_canvas_width(), 1);
     canvasHeight_ = std::max(page_canvas_height(), 1);
     view_ = backends::Letterbox(canvasWidth_, canvasHeight_);

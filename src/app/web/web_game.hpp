@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/backends/frame_clock.hpp"
 #include "app/backends/letterbox.hpp"
 #include "app/web/browser_storage.hpp"
 #include "app/web/canvas_painter.hpp"
@@ -35,7 +36,7 @@ private:
     BrowserStorage storage_;
     backends::PixelRect view_ = backends::Letterbox(1280, 720);
     int canvasWidth_ = 1280, canvasHeight_ = 720;
-    double lastFrameMs_ = 0;
+    backends::FrameClock clock_;
 };
 
 }  // namespace web

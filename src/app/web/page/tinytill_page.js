@@ -20,7 +20,8 @@ const TinyTillPage = (() => {
     if (page.recentFrameWork.length > 600) page.recentFrameWork.shift();
   };
 
-  function canvasSize() {
+  // The canvas's pixels follow its size on the page (at most kWidestCanvas wide).
+  page.fitCanvas = () => {
     const ratio = window.devicePixelRatio || 1;
     let width = Math.round(canvas.clientWidth * ratio);
     let height = Math.round(canvas.clientHeight * ratio);
@@ -30,9 +31,9 @@ const TinyTillPage = (() => {
     }
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
-  }
-  page.canvasWidth = () => { canvasSize(); return canvas.width; };
-  page.canvasHeight = () => { canvasSize(); return canvas.height; };
+  };
+  page.canvasWidth = () => canvas.width;
+  page.canvasHeight = () => canvas.height;
 
   // Pictures by name, each loaded once; the game refers to them by number.
   const images = new Map();
