@@ -1,6 +1,12 @@
 // Headless Chromium for the browser tests, driven by playwright-core, and the game's page in it.
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+// The built site: TINYTILL_SITE, else the web build's.
+export const kSite = process.env.TINYTILL_SITE ||
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/game/site');
 
 // The machine's own Chromium: TINYTILL_CHROMIUM, else the first chromium on PATH.
 function chromiumPath() {

@@ -5,14 +5,12 @@
 //   node page_report.mjs [SITE_FOLDER]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.argv[2] || process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
+const site = process.argv[2] || kSite;
 const kLoads = 5;
 const kAimBytes = 1.5 * 1024 * 1024;
 const kAimMs = 1000;

@@ -2,21 +2,16 @@
 // or above it, the mouse plays as a finger does, a window that changes size keeps every touch
 // point right, and a tablet held upright is asked to turn.
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openGame } from './browser.mjs';
+import { kSite, launchBrowser, openGame } from './browser.mjs';
 import { Screen } from './screen.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
 
 let server;
 let browser;
 before(async () => {
-  server = await startServer(site);
+  server = await startServer(kSite);
   browser = await launchBrowser();
 });
 after(async () => {
@@ -24,14 +19,7 @@ after(async () => {
   await server.close();
 });
 
-async function waitForScreen(page, what, describe) {
-  for (let tries = 0; tries < 100; ++tries) {
-    const screen = await Screen.of(page);
-    if (what(screen)) return screen;
-    await page.waitForTimeout(100);
-  }
-  assert.fail('waited 10 s for ' + describe);
-}
+const waitForScreen = (page, what, describe) => Screen.waitFor(page, what, 10, describe);
 
 const near = (a, b, slack = 2) => Math.abs(a - b) <= slack;
 

@@ -1,42 +1,12 @@
 // The save file in the browser's storage: a damaged one is set aside, as on the desktop, and
 // the game starts afresh instead of stopping.
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
 import { Screen } from './screen.mjs';
+import { kSaveFile, storage } from './storage.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
-const kSaveFile = '/persistent/TinyTill/GameDataFile.bin';
-
-// Runs in the page: the file names kept in IndexedDB, or with contents, replaces one's bytes.
-function storage(page, action, name, bytes) {
-  return page.evaluate(([action, name, bytes]) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/persistent');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      if (action === 'names') {
-        const keys = store.getAllKeys();
-        keys.onsuccess = () => resolve(keys.result.map(String));
-        return;
-      }
-      const get = store.get(name);
-      get.onsuccess = () => {
-        const entry = get.result;
-        entry.contents = new Uint8Array(bytes);
-        entry.timestamp = new Date();
-        const put = store.put(entry, name);
-        put.onsuccess = () => resolve(true);
-        put.onerror = () => reject(put.error);
-      };
-    };
-  }), [action, name, bytes]);
-}
 
 async function waitForNames(page, what) {
   for (let tries = 0; tries < 50; ++tries) {
@@ -48,7 +18,7 @@ async function waitForNames(page, what) {
 }
 
 test('a damaged save file is set aside and the game starts afresh', async () => {
-  const server = await startServer(site);
+  const server = await startServer(kSite);
   const browser = await launchBrowser();
   try {
     const context = await newTablet(browser);
@@ -57,7 +27,7 @@ test('a damaged save file is set aside and the game starts afresh', async () => 
     await openGame(page, server.address + '?scene=SelectMenuType', []);
     await waitForNames(page, (names) => names.includes(kSaveFile));
 
-    await storage(page, 'damage', kSaveFile, [0, 1, 0, 0, 0, 255, 255, 7, 7, 7]);
+    await storage(page, 'replace', kSaveFile, [0, 1, 0, 0, 0, 255, 255, 7, 7, 7]);
     const logged = [];
     const errors = [];
     page.on('console', (message) => logged.push(message.text()));

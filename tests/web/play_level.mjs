@@ -10,31 +10,19 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, newTablet, openGame } from './browser.mjs';
+import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
 import { Finger } from './finger.mjs';
 import { Screen } from './screen.mjs';
+import { kSaveFile, storage } from './storage.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.TINYTILL_SITE || path.join(here, '../../build-web/game/site');
 
 const kList1 = 'FreamAll/LevelSelectionScene1';
 const kList2 = 'FreamAll/LevelSelectionScene2';
 const kCustomersInLevel1 = 2;
 const kCoinsPerCustomer = 15;
-const kSaveFile = '/persistent/TinyTill/GameDataFile.bin';
 
-async function waitFor(page, what, seconds, describe) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
-    const screen = await Screen.of(page);
-    if (what(screen)) return screen;
-    if (Date.now() > until) assert.fail(`waited ${seconds} s for ${describe} on ${screen.scene}`);
-    await page.waitForTimeout(100);
-  }
-}
+const waitFor = Screen.waitFor;
 
 async function tapWhenReady(page, finger, nameOrPath, seconds = 5) {
   const screen = await waitFor(page, (s) => s.button(nameOrPath), seconds, `button ${nameOrPath}`);
@@ -140,20 +128,6 @@ async function playLevel(page, finger) {
   }
 }
 
-async function savedBytes(page, file) {
-  return page.evaluate((name) => new Promise((resolve) => {
-    const open = indexedDB.open('/persistent');
-    open.onerror = () => resolve(null);
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
-      get.onsuccess = () => resolve(get.result?.contents ? Array.from(get.result.contents) : null);
-      get.onerror = () => resolve(null);
-    };
-  }), file);
-}
-
 // The desktop program, headless, on a data folder that holds the page's save file: it opens
 // the selection, taps its way to category 1 like the page test, and dumps what it shows.
 function desktopLevelLocks(bytes) {
@@ -181,7 +155,7 @@ function desktopLevelLocks(bytes) {
 }
 
 test('a child wins level 1 with touches, and after a reload level 2 is still open', async () => {
-  const server = await startServer(site);
+  const server = await startServer(kSite);
   const browser = await launchBrowser();
   try {
     const context = await newTablet(browser);
@@ -211,7 +185,7 @@ test('a child wins level 1 with touches, and after a reload level 2 is still ope
     await page.goto(server.address + '?seed=11');
     screen = await waitFor(page, (s) => s.scene === 'Menu', 10, 'the menu after leaving');
 
-    const bytes = await waitFor(page, () => true, 1, '') && await savedBytes(page, kSaveFile);
+    const bytes = await waitFor(page, () => true, 1, '') && await storage(page, 'read', kSaveFile);
     assert.ok(bytes && bytes.length > 0, 'the save file is in IndexedDB');
     assert.deepEqual(bytes.slice(0, 5), [0, 1, 0, 0, 0], 'in the desktop format');
 

@@ -1,8 +1,21 @@
 // What the game's page shows at one moment, read through the page's TinyTill.screen(): the
 // active objects with their touch points in page coordinates, labels and flags.
+import assert from 'node:assert/strict';
+
 export class Screen {
   static async of(page) {
     return new Screen(await page.evaluate(() => TinyTill.screen()));
+  }
+
+  // The first screen, looked at every 0.1 s, on which what holds; fails after that many seconds.
+  static async waitFor(page, what, seconds, describe) {
+    const until = Date.now() + seconds * 1000;
+    for (;;) {
+      const screen = await Screen.of(page);
+      if (what(screen)) return screen;
+      if (Date.now() > until) assert.fail(`waited ${seconds} s for ${describe} on ${screen.scene}`);
+      await page.waitForTimeout(100);
+    }
   }
 
   constructor(shown) {
