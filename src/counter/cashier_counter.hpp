@@ -170,6 +170,10 @@ private:
     void RunUnlockStep();
 
     // Goods on the belt.
+    // A copy, at that place, of a template drawn at random from the list (drawn: its index);
+    // nothing when the list has no template there.
+    platform::ObjectRef CopyDrawn(const std::vector<platform::ObjectRef>& list, int& drawn,
+                                  platform::Vec2 at);
     platform::ObjectRef CopyRandomGoods();
     platform::ObjectRef CopyShoppingListGoods();
     void OfferPriceTagKey();
@@ -178,6 +182,9 @@ private:
     // Keypad.
     std::array<const ObjectRef*, 10> DigitKeys() const;
     void PressDigit(int digit);
+    // The plus key takes presses and pulses; the digits stop pulsing.
+    void OfferPlus();
+    void StopDigitPulses();
     void AddDisplayedAmountToTotal();
     void DisableDigitAndTotalKeys();
     void LayCustomerNotes();

@@ -60,8 +60,16 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
 // One press is one digit: the display shows it alone, and plus may add it.
 void CashierCounter::PressDigit(int digit) {
     switches::ShowNumber(CalculatorBillText, digit);
+    OfferPlus();
+}
+
+void CashierCounter::OfferPlus() {
     switches::SetButtonEnabled(keyplus, true);
     switches::SetAnimationPlaying(keyplus, true);
+    StopDigitPulses();
+}
+
+void CashierCounter::StopDigitPulses() {
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
     for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
 }
@@ -99,10 +107,7 @@ void CashierCounter::KeyPress9() {
 }
 
 void CashierCounter::KeyPressDot() {
-    switches::SetButtonEnabled(keyplus, true);
-    switches::SetAnimationPlaying(keyplus, true);
-    const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
+    OfferPlus();
 }
 
 void CashierCounter::KeyPressClear() {
@@ -144,10 +149,9 @@ void CashierCounter::AddDisplayedAmountToTotal() {
 }
 
 void CashierCounter::DisableDigitAndTotalKeys() {
-    const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, false);
+    for (const ObjectRef* key : DigitKeys()) switches::SetButtonEnabled(*key, false);
     switches::SetButtonEnabled(keyTotal, false);
-    for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
+    StopDigitPulses();
     switches::SetAnimationPlaying(keyTotal, false);
 }
 

@@ -59,9 +59,8 @@ void CashierCounter::SpawnCustomer() {
 
 platform::Sequence CashierCounter::CusSpwaner() {
     co_await WaitSeconds{1};
-    randCustomer = DrawIndex(engine().random(), Customers.size());
-    if (randCustomer < static_cast<int>(Customers.size()) && Customers[randCustomer]) {
-        CloneCustomer = Instantiate(*Customers[randCustomer], SpawanPosCus).ref();
+    if (platform::ObjectRef customer = CopyDrawn(Customers, randCustomer, SpawanPosCus)) {
+        CloneCustomer = customer;
         engine()
             .tweens()
             .MoveTo(*CloneCustomer, kCustomerAtCounter, 2)
@@ -113,10 +112,15 @@ platform::Sequence CashierCounter::ProductsSpawn() {
     OfferPriceTagKey();
 }
 
+platform::ObjectRef CashierCounter::CopyDrawn(const std::vector<platform::ObjectRef>& list,
+                                              int& drawn, platform::Vec2 at) {
+    drawn = DrawIndex(engine().random(), list.size());
+    if (drawn >= static_cast<int>(list.size()) || !list[drawn]) return {};
+    return Instantiate(*list[drawn], at).ref();
+}
+
 platform::ObjectRef CashierCounter::CopyRandomGoods() {
-    randProduct = DrawIndex(engine().random(), Products.size());
-    if (randProduct >= static_cast<int>(Products.size()) || !Products[randProduct]) return {};
-    return Instantiate(*Products[randProduct], SpawnPosProd).ref();
+    return CopyDrawn(Products, randProduct, SpawnPosProd);
 }
 
 // The good now due from the shopping list, shown on the belt at full size; the hidden list item
@@ -149,9 +153,8 @@ void CashierCounter::OfferPriceTagKey() {
 
 platform::Sequence CashierCounter::PriceTagSpawn() {
     co_await WaitSeconds{0.5};
-    randPriceTag = DrawIndex(engine().random(), PricesTag.size());
-    if (randPriceTag < static_cast<int>(PricesTag.size()) && PricesTag[randPriceTag]) {
-        ClonePriceTag = Instantiate(*PricesTag[randPriceTag], SpawanPriceTag).ref();
+    if (platform::ObjectRef tag = CopyDrawn(PricesTag, randPriceTag, SpawanPriceTag)) {
+        ClonePriceTag = tag;
         engine()
             .tweens()
             .MoveTo(*ClonePriceTag, kPriceTagAtCounter, 3)

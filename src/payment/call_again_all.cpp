@@ -201,8 +201,7 @@ void CallAgainAll::ShowWinDialog() {
 }
 
 void CallAgainAll::SaveCoinsAndBags() {
-    if (CashierObj) GameSaveData::Instance->UserBags = CashierObj->BagsCounter;
-    GameDataHelper::SaveProgess();
+    SaveBags();
     GameSaveData::Instance->UserValue = CashierCounter::TotalMoneyUser;
     GameDataHelper::SaveProgess();
 }
