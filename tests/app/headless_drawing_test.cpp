@@ -10,6 +10,7 @@
 #include "app/backends/png_file.hpp"
 #include "core/temp_folder.hpp"
 #include "platform/log.hpp"
+#include "support/row_printer.hpp"
 
 using namespace backends;
 using platform::DrawCommand;
@@ -115,9 +116,7 @@ struct TurnCase {
     std::uint32_t left, right, top, bottom;
 };
 
-void PrintTo(const TurnCase& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class HeadlessDrawingTurnTest : public HeadlessDrawingTest,
                                 public ::testing::WithParamInterface<TurnCase> {};
@@ -190,10 +189,6 @@ struct AlignCase {
     platform::TextAlign align;
     bool inkLeftOfAnchor, inkRightOfAnchor;
 };
-
-void PrintTo(const AlignCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class HeadlessDrawingTextTest : public HeadlessDrawingTest,
                                 public ::testing::WithParamInterface<AlignCase> {};

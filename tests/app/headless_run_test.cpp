@@ -17,6 +17,7 @@
 #include "platform/log.hpp"
 #include "platform/script.hpp"
 #include "scenes/sample_scene.hpp"
+#include "support/row_printer.hpp"
 
 using namespace app;
 using nlohmann::json;
@@ -138,9 +139,7 @@ struct LengthCase {
     int expectedFrames;
 };
 
-void PrintTo(const LengthCase& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class HeadlessRunLengthTest : public HeadlessRunTest,
                               public ::testing::WithParamInterface<LengthCase> {};

@@ -8,6 +8,7 @@
 
 #include "core/temp_folder.hpp"
 #include "platform/engine.hpp"
+#include "support/row_printer.hpp"
 
 using namespace app;
 using Kind = platform::PointerInput::Kind;
@@ -47,9 +48,7 @@ struct BadLine {
     const char* line;
 };
 
-void PrintTo(const BadLine& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class InputScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 

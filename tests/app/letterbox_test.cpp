@@ -6,6 +6,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "support/row_printer.hpp"
 
 using backends::Letterbox;
 using backends::PixelRect;
@@ -18,9 +19,7 @@ struct LetterboxCase {
     PixelRect expected;
 };
 
-void PrintTo(const LetterboxCase& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
@@ -46,10 +45,6 @@ struct PixelCase {
     float x, y;
     platform::Vec2 expected;
 };
-
-void PrintTo(const PixelCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class PixelToWorldTest : public ::testing::TestWithParam<PixelCase> {};
 

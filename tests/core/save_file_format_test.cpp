@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/save_file_fixtures.hpp"
+#include "support/row_printer.hpp"
 
 namespace {
 
@@ -148,9 +149,7 @@ struct VariantCase {
     GameSaveData expected;
 };
 
-void PrintTo(const VariantCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using support::PrintTo;
 
 GameSaveData DistinctValues() {
     GameSaveData r;

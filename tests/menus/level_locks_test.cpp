@@ -26,16 +26,10 @@ int OpenLevels(int unlock) {
 
 class LockFixture : public menus_test::MenuScenes {
 protected:
+    using MenuScenes::Named;
     platform::GameObject* Named(platform::GameObject& root, const std::string& name) {
         platform::GameObject* found = nullptr;
         root.ForEachInTree([&](platform::GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        return found;
-    }
-    platform::GameObject* Named(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        engine.ForEachObject([&](platform::GameObject& o) {
             if (!found && o.name == name) found = &o;
         });
         return found;

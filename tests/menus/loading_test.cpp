@@ -13,26 +13,7 @@ using menus_test::kFrame;
 
 class LoadingTest : public menus_test::MenuScenes {
 protected:
-    void OpenSelection() {
-        GameSaveData progress;
-        progress.LockMainButtons = 3;
-        progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 10;
-        SaveProgress(progress);
-        Load("SelectMenuType");
-    }
-    void OpenCategory(int category) {
-        Tap("BackToCategories");
-        Tap("buttons" + std::to_string(category));
-    }
-    platform::GameObject* Named(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        engine.ForEachObject([&](platform::GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        return found;
-    }
     bool LoadingShown() { return Named("LoadingCanvus")->activeSelf(); }
-    platform::CanvasSlider& Bar() { return *Named("LoadingBar")->Get<platform::CanvasSlider>(); }
     // Frames until the scene changes; -1 when it has not changed after `limit` frames.
     int FramesUntilSceneChanges(int limit) {
         for (int frames = 1; frames <= limit; ++frames) {

@@ -10,6 +10,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
 #include "core/temp_folder.hpp"
+#include "platform/canvas_slider.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
@@ -20,6 +21,13 @@
 namespace menus_test {
 
 constexpr float kFrame = 1 / 60.f;
+
+inline GameSaveData EverythingOpen() {
+    GameSaveData progress;
+    progress.LockMainButtons = 3;
+    progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 10;
+    return progress;
+}
 
 // Remembers every call the menus make of the ad service, in order.
 class RecordingAds : public platform::AdService {
@@ -78,6 +86,27 @@ protected:
         if (!o) ADD_FAILURE() << "no active object " << name << " in " << engine.sceneName();
         return o ? *o : missing_;
     }
+
+    // An object by name, shown or hidden; nullptr when there is none.
+    platform::GameObject* Named(const std::string& name) {
+        platform::GameObject* found = nullptr;
+        engine.ForEachObject([&](platform::GameObject& o) {
+            if (!found && o.name == name) found = &o;
+        });
+        return found;
+    }
+
+    // The selection scene with every category and level open.
+    void OpenSelection(const GameSaveData& progress = EverythingOpen()) {
+        SaveProgress(progress);
+        Load("SelectMenuType");
+    }
+    // From any level list to the level list of category 1, 2 or 3.
+    void OpenCategory(int category) {
+        Tap("BackToCategories");
+        Tap("buttons" + std::to_string(category));
+    }
+    platform::CanvasSlider& Bar() { return *Named("LoadingBar")->Get<platform::CanvasSlider>(); }
 
     platform::Vec2 WorldXY(platform::GameObject& o) { return {o.position().x, o.position().y}; }
 

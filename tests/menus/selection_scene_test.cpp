@@ -14,39 +14,13 @@ namespace {
 
 using menus_test::kFrame;
 
-GameSaveData EverythingOpen() {
-    GameSaveData progress;
-    progress.LockMainButtons = 3;
-    progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 10;
-    return progress;
-}
-
 class SelectionTest : public menus_test::MenuScenes {
 protected:
-    void OpenSelection(const GameSaveData& progress = EverythingOpen()) {
-        SaveProgress(progress);
-        Load("SelectMenuType");
-    }
-    // From any level list to the level list of category 1, 2 or 3.
-    void OpenCategory(int category) {
-        Tap("BackToCategories");
-        Tap("buttons" + std::to_string(category));
-    }
     bool Shown(const std::string& name) {
         platform::GameObject* o = Named(name);
         return o && o->activeSelf();
     }
-    // An object by name whether shown or not, searched among the top-level objects and their
-    // children by path ("FreamAll/LevelSelectionScene1").
-    platform::GameObject* Named(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        engine.ForEachObject([&](platform::GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        return found;
-    }
     SelectionScene& Selection() { return *Object("SelectionScene").Get<SelectionScene>(); }
-    platform::CanvasSlider& Bar() { return *Named("LoadingBar")->Get<platform::CanvasSlider>(); }
     GameManager& game = GameManager::Instance();
 };
 

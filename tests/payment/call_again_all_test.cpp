@@ -3,6 +3,7 @@
 #include <string>
 
 #include "payment/counter_fixture.hpp"
+#include "support/row_printer.hpp"
 
 using namespace platform;
 
@@ -135,9 +136,7 @@ struct Unlock {
     int starsAfter;  // entry 3 of the category's stars, preset to 2
 };
 
-void PrintTo(const Unlock& u, std::ostream* os) {
-    *os << u.name;
-}
+using support::PrintTo;
 
 class TurnoverUnlock : public Turnover, public ::testing::WithParamInterface<Unlock> {};
 
@@ -170,10 +169,6 @@ struct LevelTen {
     int lockBefore;
     int lockAfter;
 };
-
-void PrintTo(const LevelTen& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TurnoverLevelTen : public Turnover, public ::testing::WithParamInterface<LevelTen> {};
 

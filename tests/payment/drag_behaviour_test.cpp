@@ -12,6 +12,7 @@
 #include "payment/scene_fixture.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
+#include "support/row_printer.hpp"
 
 using namespace platform;
 
@@ -38,9 +39,7 @@ DragKind Kind(const char* name, bool worldHome = false, bool turns = false) {
     return {name, [](GameObject& o) -> DragBehaviour& { return o.Add<T>(); }, worldHome, turns};
 }
 
-void PrintTo(const DragKind& k, std::ostream* os) {
-    *os << k.name;
-}
+using support::PrintTo;
 
 const DragKind kKinds[] = {
     Kind<NotesDrag>("NotesDrag"),

@@ -12,6 +12,7 @@
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/particle_effect.hpp"
+#include "support/row_printer.hpp"
 
 using namespace platform;
 
@@ -70,9 +71,7 @@ struct HiddenCase {
     std::function<void(GameObject& object)> hide;
 };
 
-void PrintTo(const HiddenCase& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class DrawListHiddenTest : public DrawListTest, public ::testing::WithParamInterface<HiddenCase> {};
 
@@ -177,10 +176,6 @@ struct MotionCase {
     AnimationPlayer::Motion motion;
     float scale, rotation, yOffset;  // at a quarter cycle
 };
-
-void PrintTo(const MotionCase& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class DrawListAnimationTest : public DrawListTest,
                               public ::testing::WithParamInterface<MotionCase> {

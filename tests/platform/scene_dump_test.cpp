@@ -13,6 +13,7 @@
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
+#include "support/row_printer.hpp"
 
 using namespace platform;
 using nlohmann::json;
@@ -80,9 +81,7 @@ struct PartsCase {
     json expected;  // the optional keys the entry must have, and only those
 };
 
-void PrintTo(const PartsCase& row, std::ostream* os) {
-    *os << row.name;
-}
+using support::PrintTo;
 
 class SceneDumpPartsTest : public SceneDumpTest, public ::testing::WithParamInterface<PartsCase> {};
 

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
-#include "menus/selection_scene.hpp"
-#include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
@@ -33,11 +31,6 @@ constexpr int kCustomersInLevel = 2;
 
 const std::string& PictureOf(const GameObject& object) {
     return object.Get<platform::Sprite>()->picture;
-}
-
-bool Pulses(const GameObject* object) {
-    const auto* pulse = object ? object->Get<platform::AnimationPlayer>() : nullptr;
-    return pulse && pulse->enabled();
 }
 
 bool TakesPresses(const GameObject* object) {
@@ -153,13 +146,6 @@ protected:
         return nullptr;
     }
 
-    std::vector<GameObject*> CustomerNotes() {
-        std::vector<GameObject*> notes;
-        for (GameObject* o : game.TopLevelTagged("Cash"))
-            if (o->name != "MoneyBox") notes.push_back(o);
-        return notes;
-    }
-
     GameObject* TappableCustomer() {
         for (GameObject* c : game.TopLevelTagged("Customer"))
             if (TakesPresses(c)) return c;
@@ -183,7 +169,7 @@ protected:
             DragOnto(*change.back(), "PurseBoxOn");
             return true;
         }
-        const auto notes = CustomerNotes();
+        const auto notes = game.CustomerNotes();
         if (BoxIsOn(game.Find("MoneyBox")) && !notes.empty()) {
             DragOnto(*notes.back(), "MoneyBox");
             return true;

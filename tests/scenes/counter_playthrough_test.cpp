@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.hpp"
-#include "menus/selection_scene.hpp"
-#include "platform/animation_player.hpp"
-#include "platform/box_collider_2d.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
@@ -52,11 +48,6 @@ bool Near(platform::Vec3 p, platform::Vec2 q) {
     return std::abs(p.x - q.x) < 0.01f && std::abs(p.y - q.y) < 0.01f;
 }
 
-bool Pulses(const GameObject* key) {
-    const auto* pulse = key ? key->Get<platform::AnimationPlayer>() : nullptr;
-    return pulse && pulse->enabled();
-}
-
 bool TakesPresses(const GameObject* key) {
     const auto* button = key ? key->Get<platform::SpriteButton>() : nullptr;
     return button && button->enabled();
@@ -68,8 +59,6 @@ void PrintTo(const CounterLevel& level, std::ostream* out) {
 
 class CounterPlaythrough : public ::testing::TestWithParam<CounterLevel> {
 protected:
-    // What the selection scene hands over when the child picks level 1 of the category.
-
     GameObject* PulsingDigitKey() const {
         GameObject* found = nullptr;
         int pulsing = 0;
@@ -96,14 +85,6 @@ protected:
                     if (auto* label = digit->Get<platform::TextLabel>())
                         return Number(label->text());
         return -1;
-    }
-
-    // The customer's notes: the objects tagged like the money box, which is not one of them.
-    std::vector<GameObject*> CustomerNotes() const {
-        std::vector<GameObject*> notes;
-        for (GameObject* o : game.TopLevelTagged("Cash"))
-            if (o->name != "MoneyBox") notes.push_back(o);
-        return notes;
     }
 
     platform::Vec2 BagPlace() const { return platform::TouchPointOf(game.Get("ShoppingBag")); }
@@ -181,7 +162,7 @@ protected:
 
         sale.paid = (sale.sum + 9) / 10 * 10;
         EXPECT_EQ(game.Label("CustomerGave"), "$" + std::to_string(sale.paid));
-        const auto notes = CustomerNotes();
+        const auto notes = game.CustomerNotes();
         ASSERT_FALSE(notes.empty());
         sale.notes = static_cast<int>(notes.size());
         sale.noteValue = Number(notes[0]->Get<platform::TextLabel>()->text());
@@ -210,10 +191,10 @@ protected:
     void DropNotesInMoneyBox(const Sale& sale) {
         const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
         for (int left = sale.notes; left > 0; --left) {
-            const auto notes = CustomerNotes();
+            const auto notes = game.CustomerNotes();
             ASSERT_EQ(static_cast<int>(notes.size()), left);
             game.DragBetween(platform::TouchPointOf(*notes.back()), box);
-            EXPECT_EQ(static_cast<int>(CustomerNotes().size()), left - 1)
+            EXPECT_EQ(static_cast<int>(game.CustomerNotes().size()), left - 1)
                 << "the money box took the note";
         }
         EXPECT_FALSE(game.IsShown("HandMoneyToBankIndication"));

@@ -9,6 +9,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
+#include "support/row_printer.hpp"
 
 // An engine for tests of the engine layer: a scene built by the test with a camera in it,
 // frames on a fixed step, and objects found by name whether switched on or not.
@@ -41,15 +42,3 @@ protected:
 
     platform::Engine engine;
 };
-
-namespace support {
-// Rows of the case tables print as their names; a test file takes it in with
-// `using support::PrintTo;` beside its rows, where the test framework looks for it.
-template <class Row>
-requires requires(const Row& row) {
-    std::string(row.name);
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-}  // namespace support

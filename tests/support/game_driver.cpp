@@ -14,6 +14,7 @@
 #include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
 #include "menus/selection_scene.hpp"
+#include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
@@ -115,6 +116,13 @@ std::vector<platform::GameObject*> GameDriver::TopLevelTagged(std::string_view t
     return found;
 }
 
+std::vector<platform::GameObject*> GameDriver::CustomerNotes() const {
+    std::vector<platform::GameObject*> notes;
+    for (platform::GameObject* o : TopLevelTagged("Cash"))
+        if (o->name != "MoneyBox") notes.push_back(o);
+    return notes;
+}
+
 platform::GameObject& GameDriver::Get(std::string_view nameOrPath) const {
     platform::GameObject* object = Find(nameOrPath);
     if (!object) {
@@ -182,6 +190,11 @@ bool GameDriver::Screenshot(const std::string& path) const {
     if (!backend) return false;
     backend->Render(platform::BuildDrawList(engine_));
     return backend->SavePng(path);
+}
+
+bool Pulses(const platform::GameObject* object) {
+    const auto* pulse = object ? object->Get<platform::AnimationPlayer>() : nullptr;
+    return pulse && pulse->enabled();
 }
 
 void ChooseLevel(int category, int level, int customersInLevel) {

@@ -26,6 +26,9 @@
 // number, the customers of that level, and no customers served yet.
 void ChooseLevel(int category, int level, int customersInLevel);
 
+// Whether the object's pulse (its animation) is playing; false for no object.
+bool Pulses(const platform::GameObject* object);
+
 class GameDriver {
 public:
     static constexpr float kFrameStep = 1 / 60.f;
@@ -55,6 +58,9 @@ public:
     // The active top-level objects with that tag, in the order they were made (copies of
     // templates are made at the top level).
     std::vector<platform::GameObject*> TopLevelTagged(std::string_view tag) const;
+    // The customer's notes on the counter: the objects tagged like the money box, which is
+    // not one of them.
+    std::vector<platform::GameObject*> CustomerNotes() const;
     // The same, failing the test when there is none.
     platform::GameObject& Get(std::string_view nameOrPath) const;
 
