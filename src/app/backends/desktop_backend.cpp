@@ -57,12 +57,7 @@ struct DesktopBackend::Impl {
     }
     void HandleMouse(platform::Engine& engine, const SDL_Event& e);
     void HandleFinger(platform::Engine& engine, const SDL_Event& e);
-    void Draw(const platform::DrawList& list) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const PixelRect v = View();
-        drawing->Draw(list, SDL_Rect{v.x, v.y, v.width, v.height});
-    }
+    void Draw(const platform::DrawList& list) { drawing->DrawWithBars(list, View()); }
 };
 
 void DesktopBackend::Impl::HandleMouse(platform::Engine& engine, const SDL_Event& e) {

@@ -46,10 +46,7 @@ int HeadlessBackend::height() const {
 }
 
 void HeadlessBackend::Render(const platform::DrawList& list) {
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    const PixelRect view = Letterbox(impl_->frame->w, impl_->frame->h);
-    impl_->drawing->Draw(list, SDL_Rect{view.x, view.y, view.width, view.height});
+    impl_->drawing->DrawWithBars(list, Letterbox(impl_->frame->w, impl_->frame->h));
     // The renderer batches its drawing; it must reach the frame before the frame is saved.
     SDL_RenderFlush(impl_->renderer);
 }

@@ -53,6 +53,12 @@ void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport)
     texts_.EndFrame();
 }
 
+void SdlRenderer::DrawWithBars(const platform::DrawList& list, PixelRect view) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Draw(list, SDL_Rect{view.x, view.y, view.width, view.height});
+}
+
 void SdlRenderer::DrawImage(const platform::DrawCommand& c, const ViewMapping& m) {
     const float w = c.width * m.pixelsPerUnit, h = c.height * m.pixelsPerUnit;
     if (Invisible(w, h, c.color.a)) return;

@@ -29,6 +29,8 @@ public:
     // Fills the viewport (render target pixels) with the background and draws the list into
     // it; nothing is drawn outside it.
     void Draw(const platform::DrawList& list, const SDL_Rect& viewport);
+    // Clears the whole target to black, the bars, and draws the list into the game's view.
+    void DrawWithBars(const platform::DrawList& list, PixelRect view);
 
 private:
     void DrawImage(const platform::DrawCommand& c, const ViewMapping& m);
