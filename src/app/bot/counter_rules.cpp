@@ -19,10 +19,7 @@ bool BoxIsOn(const GameObject* object) {
 }
 
 bool TapButton(TillBot& bot, const std::string& name) {
-    GameObject* button = bot.FindShown(name);
-    if (!TillBot::ButtonTakesPresses(button)) return false;
-    bot.Tap(platform::TouchPointOf(*button));
-    return true;
+    return bot.TapIfItTakesPresses(bot.FindShown(name));
 }
 
 bool DragTo(TillBot& bot, GameObject* thing, GameObject* target) {
@@ -71,10 +68,7 @@ bool PressTotal(TillBot& bot) {
 }
 
 bool TapCustomer(TillBot& bot) {
-    GameObject* customer = bot.FindTagged("Customer");
-    if (!TillBot::ButtonTakesPresses(customer)) return false;
-    bot.Tap(platform::TouchPointOf(*customer));
-    return true;
+    return bot.TapIfItTakesPresses(bot.FindTagged("Customer"));
 }
 
 bool BagGoods(TillBot& bot) {

@@ -89,10 +89,7 @@ bool TapHighestLevel(TillBot& bot) {
     const int category = HighestOpenCategory();
     GameObject* list = bot.FindShown(LevelListName(category));
     const std::string name = "levelButtons" + std::to_string(HighestOpenLevel(category));
-    GameObject* button = ActiveChild(list, name);
-    if (!TillBot::ButtonTakesPresses(button)) return false;
-    bot.Tap(platform::TouchPointOf(*button));
-    return true;
+    return bot.TapIfItTakesPresses(ActiveChild(list, name));
 }
 }  // namespace
 

@@ -56,17 +56,12 @@ bool OnScreen(const GameObject& object) {
 
 bool StartShopping(TillBot& bot) {
     if (!bot.IsShown("TargetPannel")) return false;
-    GameObject* play = bot.FindShown("PlayButton");
-    if (!TillBot::ButtonTakesPresses(play)) return false;
-    bot.Tap(platform::TouchPointOf(*play));
-    return true;
+    return bot.TapIfItTakesPresses(bot.FindShown("PlayButton"));
 }
 
 bool TapWantedGood(TillBot& bot) {
     GameObject* item = WantedShelfItem(bot);
-    if (!item || !OnScreen(*item) || !TillBot::ButtonTakesPresses(item)) return false;
-    bot.Tap(platform::TouchPointOf(*item));
-    return true;
+    return item && OnScreen(*item) && bot.TapIfItTakesPresses(item);
 }
 
 // Holding an arrow is a drag that stays on the arrow: the shopper walks until it lets go.

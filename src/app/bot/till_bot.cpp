@@ -97,6 +97,12 @@ bool TillBot::ButtonTakesPresses(const platform::GameObject* object) {
     return button && button->enabled();
 }
 
+bool TillBot::TapIfItTakesPresses(const platform::GameObject* button) {
+    if (!ButtonTakesPresses(button)) return false;
+    Tap(platform::TouchPointOf(*button));
+    return true;
+}
+
 void InstallTillBot() {
     SetAutoplayFactory([](platform::Engine& engine) { TillBot::Attach(engine); });
 }

@@ -50,6 +50,8 @@ public:
     platform::GameObject* FindTagged(const std::string& tag,
                                      const platform::GameObject* except = nullptr) const;
     static bool ButtonTakesPresses(const platform::GameObject* object);
+    // Taps the sprite button when it takes presses; false when it does not.
+    bool TapIfItTakesPresses(const platform::GameObject* button);
     void Tap(platform::Vec2 at);
     void Drag(platform::Vec2 from, platform::Vec2 to);
 
