@@ -1,6 +1,7 @@
 #include "menus/round_button.hpp"
 
 #include "platform/box_collider_2d.hpp"
+#include "platform/canvas_button.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
 
@@ -18,4 +19,12 @@ void DressAsRoundButton(platform::GameObject& object, const RoundButtonLook& loo
             icon.Add<platform::TextLabel>(look.symbol, look.size * 0.42f, look.sortingOrder + 1);
         label.color = {255, 255, 255, 255};
     }
+}
+
+platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
+                                            platform::GameObject& target, std::string message,
+                                            const RoundButtonLook& look) {
+    DressAsRoundButton(object, look);
+    object.Add<platform::CanvasButton>(target.ref(), std::move(message));
+    return object;
 }

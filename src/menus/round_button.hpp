@@ -18,3 +18,8 @@ struct RoundButtonLook {
 // Gives a scene object the look of a round button and a collider of its size: the disc on the
 // object itself, the icon or symbol on a child named "icon". The caller adds the button.
 void DressAsRoundButton(platform::GameObject& object, const RoundButtonLook& look);
+
+// The same look with a canvas button that sends message to target's scripts when tapped.
+platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
+                                            platform::GameObject& target, std::string message,
+                                            const RoundButtonLook& look);

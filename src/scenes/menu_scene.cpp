@@ -7,7 +7,6 @@
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
-#include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
@@ -26,17 +25,6 @@ constexpr float kViewHeight = 10.f;
 constexpr float kDrawerContentX = -3.6f;
 
 const platform::Color kWhite{255, 255, 255, 255};
-
-GameObject& AddCanvasButton(GameObject& object, GameObject& target, const char* message) {
-    object.Add<platform::CanvasButton>(target.ref(), message);
-    return object;
-}
-
-GameObject& MakeRoundButton(GameObject& object, GameObject& target, const char* message,
-                            const RoundButtonLook& look) {
-    DressAsRoundButton(object, look);
-    return AddCanvasButton(object, target, message);
-}
 
 void BuildBackdrop(Scene& s) {
     s.Create("Main Camera").Add<platform::Camera>().orthographicSize = 5;
@@ -75,8 +63,8 @@ void BuildProducts(Scene& s, MainMenu& mainMenu) {
 GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
     GameObject& play = s.Create("PlayBtn");
     play.SetPosition({0, -1.0f, 0});
-    MakeRoundButton(play, mainMenu, "Play",
-                    {"counter/button_round", "counter/icon_play", "", 3.0f, 10});
+    MakeCanvasRoundButton(play, mainMenu, "Play",
+                          {"counter/button_round", "counter/icon_play", "", 3.0f, 10});
     play.children().front()->SetLocalPosition({0.15f, 0, 0});  // the triangle looks centred
     play.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse).speed = 0.8f;
     return play;
@@ -85,8 +73,8 @@ GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
 GameObject& BuildRateButton(Scene& s, GameObject& mainMenu) {
     GameObject& rate = s.Create("RateUsBtn");
     rate.SetPosition({7.85f, -3.95f, 0});
-    return MakeRoundButton(rate, mainMenu, "rateus",
-                           {"counter/button_round", "counter/star_full", "", 1.3f, 20});
+    return MakeCanvasRoundButton(rate, mainMenu, "rateus",
+                                 {"counter/button_round", "counter/star_full", "", 1.3f, 20});
 }
 
 // The drawer that the menu button slides out: music on above music off.
@@ -100,12 +88,12 @@ GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
 
     GameObject& on = panel.AddChild("soundon");
     on.SetLocalPosition({kDrawerContentX, 0.95f, 0});
-    MakeRoundButton(on, menuBtn, "SoundOn",
-                    {"counter/button_round", "counter/icon_sound_on", "", 1.45f, 20});
+    MakeCanvasRoundButton(on, menuBtn, "SoundOn",
+                          {"counter/button_round", "counter/icon_sound_on", "", 1.45f, 20});
     GameObject& off = panel.AddChild("soundoff");
     off.SetLocalPosition({kDrawerContentX, -0.95f, 0});
-    MakeRoundButton(off, menuBtn, "SoundOff",
-                    {"counter/button_round_red", "counter/icon_sound_off", "", 1.45f, 20});
+    MakeCanvasRoundButton(off, menuBtn, "SoundOff",
+                          {"counter/button_round_red", "counter/icon_sound_off", "", 1.45f, 20});
     *soundon = &on;
     *soundoff = &off;
     return panel;
@@ -114,14 +102,15 @@ GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
 GameObject& BuildMenuButton(Scene& s, GameObject& menuBtn) {
     GameObject& menu = s.Create("menu");
     menu.SetPosition({-7.9f, 3.95f, 0});
-    return MakeRoundButton(menu, menuBtn, "MenuButton",
-                           {"counter/button_round_blue", "", "☰", 1.4f, 20});
+    return MakeCanvasRoundButton(menu, menuBtn, "MenuButton",
+                                 {"counter/button_round_blue", "", "☰", 1.4f, 20});
 }
 
 GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
     GameObject& exit = s.Create("exit");
     exit.SetPosition({7.9f, 3.95f, 0});
-    return MakeRoundButton(exit, menuBtn, "Exit", {"counter/button_round_red", "", "✕", 1.3f, 20});
+    return MakeCanvasRoundButton(exit, menuBtn, "Exit",
+                                 {"counter/button_round_red", "", "✕", 1.3f, 20});
 }
 
 // Asks before leaving: tick quits, cross goes back. A veil over the menu takes stray taps.
@@ -142,10 +131,10 @@ GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
 
     GameObject& tick = plate.AddChild("Tick");
     tick.SetLocalPosition({-1.6f, -0.7f, 0});
-    MakeRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 2.0f, 43});
+    MakeCanvasRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 2.0f, 43});
     GameObject& cross = plate.AddChild("Cross");
     cross.SetLocalPosition({1.6f, -0.7f, 0});
-    MakeRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 2.0f, 43});
+    MakeCanvasRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 2.0f, 43});
     dialog.SetActive(false);
     return dialog;
 }

@@ -145,9 +145,7 @@ GameObject& AddCanvasRoundButton(GameObject& parent, const char* name, Vec2 plac
                                  const RoundButtonLook& look) {
     GameObject& button = parent.AddChild(name);
     button.SetLocalPosition({place.x, place.y, 0});
-    DressAsRoundButton(button, look);
-    button.Add<platform::CanvasButton>(selection.ref(), message);
-    return button;
+    return MakeCanvasRoundButton(button, selection, message, look);
 }
 
 void BuildTitlePlate(GameObject& parent, const char* text, int sortingOrder) {
