@@ -60,7 +60,8 @@ platform::SpriteButton& MakeTappable(platform::GameObject& object, platform::Gam
 }
 
 platform::GameObject& TapBlocker(platform::Scene& scene, platform::GameObject& dialog, int order) {
-    platform::GameObject& blocker = Place(scene, &dialog, dialog.name + "Blocker", {0, 0});
+    const platform::Vec3 at = dialog.position();
+    platform::GameObject& blocker = Place(scene, &dialog, dialog.name + "Blocker", {at.x, at.y});
     AddPicture(blocker, "extra/dim", kWholeView, order).tint = kDim;
     blocker.Add<platform::BoxCollider3D>(platform::Vec3{kWholeView.x, kWholeView.y, 0.2f});
     return blocker;
