@@ -310,12 +310,16 @@ GameObject& TillFixture::Obj(const std::string& name) {
     return *found;
 }
 
-int TillFixture::CountNamed(const std::string& name) {
-    int n = 0;
+std::vector<GameObject*> TillFixture::ObjectsNamed(const std::string& name) {
+    std::vector<GameObject*> found;
     engine.ForEachObject([&](GameObject& o) {
-        if (o.name == name && !o.destroyed()) ++n;
+        if (o.name == name && !o.destroyed()) found.push_back(&o);
     });
-    return n;
+    return found;
+}
+
+int TillFixture::CountNamed(const std::string& name) {
+    return static_cast<int>(ObjectsNamed(name).size());
 }
 
 std::string TillFixture::Text(const std::string& labelName) {

@@ -77,6 +77,8 @@ public:
     // The first object of that name, switched on or not; fails the test when there is none.
     platform::GameObject& Obj(const std::string& name);
     platform::GameObject* FindObj(const std::string& name);
+    // The objects of that name not yet destroyed, and how many there are.
+    std::vector<platform::GameObject*> ObjectsNamed(const std::string& name);
     int CountNamed(const std::string& name);
     std::string Text(const std::string& labelName);
     bool Shown(const std::string& name);

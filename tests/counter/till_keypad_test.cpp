@@ -21,14 +21,6 @@ void KeyPriceAndPlus(TillFixture& f, int price) {
     f.Run(1.2);
 }
 
-std::vector<GameObject*> ObjectsNamed(TillFixture& f, const std::string& name) {
-    std::vector<GameObject*> found;
-    f.engine.ForEachObject([&](GameObject& o) {
-        if (o.name == name && !o.destroyed()) found.push_back(&o);
-    });
-    return found;
-}
-
 TEST_F(TillKeypad, ThreeFiveAndNineMakeSeventeenAndTheCustomerPaysTwenty) {
     LoadTill();
     for (int price : {3, 5, 9}) KeyPriceAndPlus(*this, price);
@@ -217,7 +209,7 @@ TEST_P(TillCustomerNotes, CustomerLaysNotesByTheBandOfTheRoundedAmount) {
         EXPECT_EQ(laid, 0);
         EXPECT_FLOAT_EQ(till().CashtoGivePlace.x, 3);
     } else {
-        const std::vector<GameObject*> notes = ObjectsNamed(*this, c.noteName);
+        const std::vector<GameObject*> notes = ObjectsNamed(c.noteName);
         ASSERT_EQ(static_cast<int>(notes.size()), c.notes);
         EXPECT_EQ(laid, c.notes);
         for (int i = 0; i < c.notes; ++i) {

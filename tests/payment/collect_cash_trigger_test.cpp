@@ -18,15 +18,6 @@ protected:
         Obj("HandMoneyToBank").SetActive(true);
     }
 
-    // The customer hands over one note for a bill whose change is given; runs up to the frame
-    // in which the change is laid (1.5 s after the note went in).
-    void PayWithOneNote(int change) {
-        till().TotalAmount = change;
-        ShowMoneyBox(1);
-        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), kMoneyBoxAt);
-        Frames(90);
-    }
-
     // The change copies lying on the counter, in the order they were laid.
     std::vector<GameObject*> ChangeCopies() {
         std::vector<GameObject*> copies;

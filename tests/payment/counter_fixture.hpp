@@ -103,6 +103,15 @@ protected:
         Obj("MoneyBox").SetActive(true);
     }
 
+    // The customer hands over one note for a bill whose change is given; runs up to the frame
+    // in which the change is laid (1.5 s after the note went in).
+    void PayWithOneNote(int change) {
+        till().TotalAmount = change;
+        ShowMoneyBox(1);
+        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), kMoneyBoxAt);
+        Frames(90);
+    }
+
     // The purse is shown and open, as after the customer's notes are in.
     void OpenPurse() {
         Obj("CustomerGivingCash").SetActive(true);

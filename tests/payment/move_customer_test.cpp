@@ -25,27 +25,21 @@ protected:
                 p.Add<Sprite>(name, Vec2{1, 1});
                 return p;
             };
-            part("Cart", 2);
-            part("UpperCart", 2.2f);
-            part("tyreBack", 1.5f).Add<AnimationPlayer>(AnimationPlayer::Motion::Spin, false);
-            part("tyreFront", 2.5f).Add<AnimationPlayer>(AnimationPlayer::Motion::Spin, false);
+            GameObject& cart = part("Cart", 2);
+            GameObject& upperCart = part("UpperCart", 2.2f);
+            GameObject& tyreBack = part("tyreBack", 1.5f);
+            tyreBack.Add<AnimationPlayer>(AnimationPlayer::Motion::Spin, false);
+            GameObject& tyreFront = part("tyreFront", 2.5f);
+            tyreFront.Add<AnimationPlayer>(AnimationPlayer::Motion::Spin, false);
             auto& walk = s.Create("Walk").Add<MoveCustomer>();
             walk.Customer = figure.ref();
-            for (auto* name : {"Cart", "UpperCart", "tyreBack", "tyreFront"}) {
-                ObjectRef r = engine_find(figure, name);
-                if (std::string(name) == "Cart") walk.Cart = r;
-                if (std::string(name) == "UpperCart") walk.UpperCart = r;
-                if (std::string(name) == "tyreBack") walk.tyreBack = r;
-                if (std::string(name) == "tyreFront") walk.tyreFront = r;
-            }
+            walk.Cart = cart.ref();
+            walk.UpperCart = upperCart.ref();
+            walk.tyreBack = tyreBack.ref();
+            walk.tyreFront = tyreFront.ref();
         });
         engine.LoadSceneNow("Shop");
         engine.Frame(kStep);
-    }
-    static ObjectRef engine_find(GameObject& parent, const char* name) {
-        for (auto& c : parent.children())
-            if (c->name == name) return c->ref();
-        return {};
     }
     MoveCustomer& walk() { return *engine.Find("Walk")->Get<MoveCustomer>(); }
     GameObject& O(const char* name) { return *engine.Find(name); }

@@ -101,13 +101,7 @@ TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountBelowZero) {
 // next customer's hint glides back to the parking place.
 TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
     SetUpCustomer(2);
-    auto payOneNoteWithChangeOf1 = [this] {
-        till().TotalAmount = 1;
-        ShowMoneyBox(1);
-        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), kMoneyBoxAt);
-        Frames(90);
-    };
-    payOneNoteWithChangeOf1();
+    PayWithOneNote(1);
     Run(1);  // the hint runs
     DropOnto(*moneyBox().CloneChangeBack, kPurseAt);
     Run(1.5);
@@ -122,7 +116,7 @@ TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
         boxNote(entry).Get<BoxCollider2D>()->SetEnabled(true);
         boxNote(entry).Get<BoxCollider2D>()->isTrigger = true;
     }
-    payOneNoteWithChangeOf1();
+    PayWithOneNote(1);
     EXPECT_EQ(engine.tweens().CountFor(changeHand()), 1);
     Frames(24 + 30);  // half way through the glide
     const Vec3 start = boxNote(0).position() + Vec3{-0.2f, 0, 0};

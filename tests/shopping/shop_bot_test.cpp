@@ -4,7 +4,6 @@
 
 #include "app/bot/till_bot.hpp"
 #include "core/game_manager.hpp"
-#include "menus/selection_scene.hpp"
 #include "support/game_driver.hpp"
 
 // The bot plays a level of category 2 on its own: it starts shopping, walks to each good on the
@@ -14,11 +13,7 @@ namespace {
 
 TEST(ShopBot, PlaysALevelOfCategoryTwoToTheWinDialog) {
     GameDriver game;
-    GameManager& gm = GameManager::Instance();
-    gm.currentLevel = 2;
-    gm.lev2 = true;
-    gm.CustomerINLevel1 = 2;
-    SelectionScene::LevelNo = 1;
+    ChooseLevel(2, 1, 2);
     game.engine().random().Seed(9);
     game.Load("Category2");
     TillBot& bot = TillBot::Attach(game.engine());
@@ -32,7 +27,7 @@ TEST(ShopBot, PlaysALevelOfCategoryTwoToTheWinDialog) {
     ASSERT_TRUE(game.RunUntil(won, 400)) << "last rule: " << bot.lastRule();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(tappedGood);
-    EXPECT_EQ(gm.CountCustomers, 2);
+    EXPECT_EQ(GameManager::Instance().CountCustomers, 2);
 }
 
 }  // namespace
