@@ -10,6 +10,12 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
+void GameManager::StoreLevelOfFlaggedCategories(std::int32_t level) {
+    if (lev1) currentforlevel1 = level;
+    if (lev2) currentforlevel2 = level;
+    if (lev3) currentforlevel3 = level;
+}
+
 std::int32_t* GameManager::CustomersInLevel(int level) {
     static constexpr std::int32_t GameManager::*kPerLevel[] = {
         &GameManager::CustomerINLevel1, &GameManager::CustomerINLevel2,

@@ -42,6 +42,8 @@ public:
 
     // The customer count of level 1 to 10 (CustomerINLevel1 to 10); nullptr for any other level.
     std::int32_t* CustomersInLevel(int level);
+    // The level now played goes into currentforlevel1 to 3 of each category whose flag is set.
+    void StoreLevelOfFlaggedCategories(std::int32_t level);
 
 private:
     static std::unique_ptr<GameManager> instance;

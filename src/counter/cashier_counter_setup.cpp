@@ -52,9 +52,7 @@ void CashierCounter::StartCashierLevel() {
     if (!customers) return;
     switches::ShowNumber(CustomersTargetText, *customers);
     TotalNoOfCustomers = *customers;
-    if (game.lev1) game.currentforlevel1 = k;
-    if (game.lev2) game.currentforlevel2 = k;
-    if (game.lev3) game.currentforlevel3 = k;
+    game.StoreLevelOfFlaggedCategories(k);
     if (k != kLastLevel) return;
     switches::SetShown(NextSceneButton, false);
     if (game.lev1 || game.lev2 || game.lev3) game.CountCustomers = 0;
@@ -85,15 +83,8 @@ void CashierCounter::StartShoppingCustomer() {
     TotalNoOfCustomers = *customers;
     game.totalCustomer = *customers;
     platform::Log(std::to_string(game.totalCustomer));
-    if (game.lev1) {
-        game.currentforlevel1 = k;
-        game.CountCustomers = 0;
-    }
-    if (game.lev2) {
-        game.currentforlevel2 = k;
-        game.CountCustomers = 0;
-    }
-    if (game.lev3) game.currentforlevel3 = k;
+    game.StoreLevelOfFlaggedCategories(k);
+    if (game.lev1 || game.lev2) game.CountCustomers = 0;
     if (k == kLastLevel) RunUnlockStep();
 }
 

@@ -62,9 +62,7 @@ void CashPlayShopping::SetUpLevelTarget() {
     TotalNoOfCustomers = target;
     gm.totalCustomer = target;
     platform::Log(std::to_string(gm.totalCustomer));
-    if (gm.lev1) gm.currentforlevel1 = level;
-    if (gm.lev2) gm.currentforlevel2 = level;
-    if (gm.lev3) gm.currentforlevel3 = level;
+    gm.StoreLevelOfFlaggedCategories(level);
     if (level == 10 && gm.currentLevel == GameSaveData::Instance->unlockLevel) {
         GameSaveData::Instance->unlockLevel += 1;
         GameDataHelper::SaveProgess();
