@@ -26,6 +26,7 @@
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "platform/ui_panel.hpp"
+#include "support/game_driver.hpp"
 
 // The payment end of a counter, laid out as a scene builder would lay it out:
 //   till "Till" (CashierCounter), bag "ShoppingBag" at (3, 1) with BagTrigger,
@@ -42,17 +43,6 @@ protected:
     static constexpr platform::Vec3 kChangeHandHome{0, 2, 0};
 
     CounterFixture() { platform::SetPersistentDataPath(folder.path()); }
-
-    // The level the selection scene would hand over, set before the counter starts.
-    void ChooseLevel(int category, int level, int customers) {
-        GameManager& game = GameManager::Instance();
-        game.currentLevel = category;
-        game.lev1 = category == 1;
-        game.lev2 = category == 2;
-        game.lev3 = category == 3;
-        SelectionScene::LevelNo = level;
-        *game.CustomersInLevel(level) = customers;
-    }
 
     // Writes the progress the till finds when it starts.
     void SaveProgress(const std::function<void(GameSaveData&)>& change) {
