@@ -16,7 +16,8 @@ constexpr float kBeltFramesPerSecond = 8;
 
 void BuildCounterRoom(CounterParts& parts, const CounterSettings& settings) {
     platform::Scene& s = *parts.scene;
-    Picture(s, parts.root, "Background", "counter/background", {0, 0}, {17.78f, 10}, kBackground)
+    Picture(s, parts.root, "Background", "counter/background", {0, 0}, pieces::kViewSize,
+            kBackground)
         .Get<platform::Sprite>()
         ->tint = settings.backgroundTint;
     Picture(s, parts.root, "CounterDesk", "counter/counter_desk", {0, -3.55f}, {17.9f, 2.9f},

@@ -10,6 +10,7 @@
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
+#include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;
 using platform::Scene;
@@ -17,8 +18,8 @@ using platform::Vec2;
 
 namespace {
 
-constexpr float kViewWidth = 17.78f;
-constexpr float kViewHeight = 10.f;
+constexpr float kViewWidth = pieces::kViewSize.x;
+constexpr float kViewHeight = pieces::kViewSize.y;
 // The drawer sits half off the left edge at x = -6 and slides in to x = -4; its plate and
 // buttons are drawn this far left of the drawer's own place, so only a sliver peeks out when
 // it is closed.

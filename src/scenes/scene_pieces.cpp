@@ -4,7 +4,7 @@
 
 namespace pieces {
 namespace {
-// The camera shows 17.78 x 10 units; the blocker reaches a little past the edges.
+// The blocker reaches a little past the edges of the view (kViewSize).
 constexpr platform::Vec2 kWholeView{18.5f, 10.5f};
 constexpr platform::Color kDim{30, 22, 14, 150};
 }  // namespace

@@ -14,6 +14,9 @@
 // coordinates; a piece made under a parent keeps that world place.
 namespace pieces {
 
+// What the main camera shows around its centre: 10 units high at the game's 16:9.
+inline constexpr platform::Vec2 kViewSize{17.78f, 10};
+
 // An empty object at a place, under parent, or at the scene's top level when parent is null.
 platform::GameObject& Place(platform::Scene& scene, platform::GameObject* parent, std::string name,
                             platform::Vec2 at);

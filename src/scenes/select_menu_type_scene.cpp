@@ -25,6 +25,7 @@
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/game_settings.hpp"
+#include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;
 using platform::ObjectRef;
@@ -35,8 +36,8 @@ namespace {
 
 constexpr int kCategories = 3;
 constexpr int kLevels = 10;
-constexpr float kViewWidth = 17.78f;
-constexpr float kViewHeight = 10.f;
+constexpr float kViewWidth = pieces::kViewSize.x;
+constexpr float kViewHeight = pieces::kViewSize.y;
 constexpr float kLevelButtonSize = 1.85f;
 constexpr float kStarSize = 0.5f;
 

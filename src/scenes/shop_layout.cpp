@@ -71,8 +71,7 @@ constexpr float kBoardThickness = 0.2f;
 // The goods appear here, above the basket, and drop in; each one 0.3 further left.
 constexpr Vec2 kDropFromCart{0.9f, 1.5f};
 
-// The view is 17.78 x 10 units around the camera.
-constexpr float kViewHalfWidth = 8.89f;
+constexpr float kViewHalfWidth = pieces::kViewSize.x / 2;
 constexpr float kArrowSize = 1.9f;
 constexpr Vec2 kLeftArrowAt{-7.6f, -3.8f};
 constexpr Vec2 kRightArrowAt{7.6f, -3.8f};

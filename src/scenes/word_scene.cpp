@@ -43,8 +43,8 @@ void BuildBackdrop(Scene& scene) {
     GameObject& camera = scene.Create("Main Camera");
     camera.SetLocalPosition({0, 0, -10});
     camera.Add<platform::Camera>().orthographicSize = 5;
-    pieces::Picture(scene, nullptr, "Background", "menu/selection_background", {0, 0}, {17.78f, 10},
-                    kBackgroundOrder);
+    pieces::Picture(scene, nullptr, "Background", "menu/selection_background", {0, 0},
+                    pieces::kViewSize, kBackgroundOrder);
     pieces::Picture(scene, nullptr, "TitlePlate", "menu/logo_plate", {0, 4.05f}, {6.8f, 1.6f}, 1);
     pieces::Text(scene, nullptr, "Title", "Word shelf", {0, 4.1f}, 0.6f, 2, {120, 52, 20, 255});
     pieces::Text(scene, nullptr, "Hint", "Tap a star to get a new word!", {0, -4.45f}, 0.45f, 2,
