@@ -259,4 +259,41 @@ INSTANTIATE_TEST_SUITE_P(Pointer, SpriteButtonPress,
                                            ButtonCase{"Disabled", "Ring", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TouchCase {
+    const char* name;
+    enum { NoBox, Box2D, Box3D } box;
+    float degrees, scale;
+    Vec2 expected;
+};
+
+class TouchPoint : public PointerTest, public ::testing::WithParamInterface<TouchCase> {};
+
+// The bot and the tests press where TouchPointOf says; the point must be the middle of the box
+// however the object is turned and scaled, and a press there must reach the object.
+TEST_P(TouchPoint, IsTheMiddleOfTheBoxAndAPressThereReachesTheObject) {
+    const TouchCase& c = GetParam();
+    Load([&](Scene& s) {
+        GameObject& o = s.Create("Thing");
+        o.SetLocalPosition({3, 2, 0});
+        o.SetLocalRotation(c.degrees);
+        o.SetLocalScale({c.scale, c.scale, 1});
+        if (c.box == TouchCase::Box2D) o.Add<BoxCollider2D>(Vec2{1, 1}).offset = {1, 0.5f};
+        if (c.box == TouchCase::Box3D) o.Add<BoxCollider3D>(Vec3{1, 1, 1}).center = {1, 0.5f, 0};
+    });
+    const Vec2 at = TouchPointOf(Object("Thing"));
+    EXPECT_NEAR(at.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(at.y, c.expected.y, 1e-4f);
+    if (c.box != TouchCase::NoBox) {
+        EXPECT_EQ(PressedBy(at), "Thing");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, TouchPoint,
+    ::testing::Values(TouchCase{"WithoutABoxItsPlace", TouchCase::NoBox, 0, 1, {3, 2}},
+                      TouchCase{"OffsetBox", TouchCase::Box2D, 0, 1, {4, 2.5f}},
+                      TouchCase{"TurnedAndScaled2D", TouchCase::Box2D, 90, 2, {2, 4}},
+                      TouchCase{"TurnedAndScaled3D", TouchCase::Box3D, 90, 2, {2, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
