@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a grown-up sets for the game, kept in a small JSON file "settings.json" beside the save
+// files: the sound, the language, the daily play time, the ads switch, the rate link and the
+// children's profiles. Values out of range come back as their defaults, so every reader can take
+// what it finds at face value.
+namespace parents {
+
+// One kind of sound (music, effects, voice): switched on or off, and how loud (0 to 100).
+struct SoundSetting {
+    bool on = true;
+    int volume = 100;
+    bool operator==(const SoundSetting&) const = default;
+};
+
+// One child. The picture names one of the profile pictures (ProfilePictures()); the folder is
+// where this child's "GameDataFile.bin" lives, relative to the data folder ("" for the data
+// folder itself, which is where the save of a game without profiles already is).
+struct Profile {
+    std::string name;
+    std::string picture;
+    std::string folder;
+    std::int64_t levelsPlayed = 0;
+    // Seconds played per day, "YYYY-MM-DD" -> seconds; the last 14 days are kept.
+    std::vector<std::pair<std::string, std::int64_t>> secondsPerDay;
+    bool operator==(const Profile&) const = default;
+};
+
+struct Settings {
+    SoundSetting music;
+    SoundSetting effects;
+    SoundSetting voice;
+    std::string language;  // a language code such as "de"; empty: the system's language
+    int dailyMinutes = 0;  // 0 (no limit), 15, 30, 45 or 60
+    bool adsOff = false;
+    std::string rateAddress;  // the store page the rate link opens; empty: the build's, if any
+    std::vector<Profile> profiles;  // one to four; a fresh file holds one
+    int currentProfile = 0;         // index into profiles
+    bool operator==(const Settings&) const = default;
+};
+
+inline constexpr int kMaxProfiles = 4;
+inline constexpr int kDailyMinuteChoices[] = {0, 15, 30, 45, 60};
+inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+inline constexpr const char* kSettingsFileName = "settings.json";
+
+// The pictures a profile can be chosen by, in the order new profiles take them.
+const std::vector<std::string>& ProfilePictures();
+
+// The settings of a first start: everything on at full volume, no limit, one profile.
+Settings DefaultSettings();
+
+// The settings as the file holds them (pretty-printed JSON).
+std::string SettingsToJson(const Settings& settings);
+
+struct SettingsParseResult {
+    Settings settings;                  // defaults where the text had nothing usable
+    bool damaged = false;               // the text is not a JSON object at all
+    std::vector<std::string> problems;  // fields that were ignored, and why
+};
+// Reads settings from the file's text. Unknown fields are ignored; a field of the wrong type or
+// out of range keeps its default and is listed in problems.
+SettingsParseResult ParseSettings(const std::string& text);
+
+// Reads the settings file at path. A missing file gives the defaults quietly; a damaged one
+// gives the defaults with a log line and is moved aside (path + ".bad") so nothing is lost.
+Settings LoadSettingsFile(const std::string& path);
+
+// Writes the settings file atomically (the old or the new content, never a part), creating the
+// folder if needed. False, with a log line, when it could not be written.
+bool SaveSettingsFile(const std::string& path, const Settings& settings);
+
+// The path of the settings file in the persistent data folder.
+std::string SettingsFilePath();
+
+// The settings of this process: loaded from SettingsFilePath() at the first call.
+Settings& CurrentSettings();
+// Writes CurrentSettings() to SettingsFilePath().
+bool SaveCurrentSettings();
+// Forgets the loaded settings, so the next CurrentSettings() reads the file again.
+void ResetCurrentSettings();
+
+}  // namespace parents
