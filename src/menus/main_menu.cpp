@@ -12,7 +12,8 @@ void MainMenu::Play() {
 }
 
 void MainMenu::rateus() {
-    engine().services().OpenUrl(GameSettings::StoreAddress());
+    const std::string address = GameSettings::StoreAddress();
+    if (!address.empty()) engine().services().OpenUrl(address);
 }
 
 void MainMenu::Messages(platform::MessageTable& t) {

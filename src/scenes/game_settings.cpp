@@ -1,11 +1,17 @@
 #include "scenes/game_settings.hpp"
 
+#include "parents/settings.hpp"
+#include "parents/web_address.hpp"
 #include "platform/services.hpp"
+
+#ifndef TINYTILL_STORE_ADDRESS
+#define TINYTILL_STORE_ADDRESS ""
+#endif
 
 namespace {
 // Function-local, so the settings are ready even for code that runs while statics are set up.
 std::string& StoreAddressSetting() {
-    static std::string address{GameSettings::kDefaultStoreAddress};
+    static std::string address;
     return address;
 }
 
@@ -15,13 +21,16 @@ bool& AdsOnSetting() {
 }
 }  // namespace
 
-const std::string& GameSettings::StoreAddress() {
-    return StoreAddressSetting();
+std::string GameSettings::StoreAddress() {
+    for (const std::string& address :
+         {StoreAddressSetting(), parents::CurrentSettings().rateAddress,
+          std::string(TINYTILL_STORE_ADDRESS)})
+        if (!address.empty()) return parents::IsWebAddress(address) ? address : std::string();
+    return {};
 }
 
 void GameSettings::SetStoreAddress(std::string address) {
-    StoreAddressSetting() =
-        address.empty() ? std::string(kDefaultStoreAddress) : std::move(address);
+    StoreAddressSetting() = std::move(address);
 }
 
 bool GameSettings::AdsOn() {

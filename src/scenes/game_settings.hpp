@@ -14,10 +14,11 @@ class GameSettings {
 public:
     GameSettings() = delete;
 
-    // A placeholder until the game has its store listing; the command line can set the real one.
-    static constexpr std::string_view kDefaultStoreAddress = "https://tinytill.example/store";
-    static const std::string& StoreAddress();
-    // An empty address goes back to the default.
+    // The store page the rate button opens: the command line's, else the settings file's, else
+    // the one the build was given (TINYTILL_STORE_ADDRESS). Empty when none of them is a plain
+    // web address; the menu then shows no rate button.
+    static std::string StoreAddress();
+    // The command line's choice; empty: none.
     static void SetStoreAddress(std::string address);
 
     // Customers to serve per level: a gentle climb from two to five.

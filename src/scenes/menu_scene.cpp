@@ -4,12 +4,15 @@
 #include "menus/menu_btn.hpp"
 #include "menus/on_den.hpp"
 #include "menus/round_button.hpp"
+#include "parents/parents_door.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
+#include "scenes/game_settings.hpp"
+#include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;
@@ -71,11 +74,26 @@ GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
     return play;
 }
 
-GameObject& BuildRateButton(Scene& s, GameObject& mainMenu) {
+// Only with a store page to open, and only for a grown-up who passed the gate.
+GameObject* BuildRateButton(Scene& s, GameObject& mainMenu, GameObject& gate) {
+    if (GameSettings::StoreAddress().empty()) return nullptr;
     GameObject& rate = s.Create("RateUsBtn");
     rate.SetPosition({7.85f, -3.95f, 0});
-    return MakeCanvasRoundButton(rate, mainMenu, "rateus",
-                                 {"counter/button_round", "counter/star_full", "", 1.3f, 20});
+    MakeCanvasRoundButton(rate, mainMenu, "rateus",
+                          {"counter/button_round", "counter/star_full", "", 1.3f, 20});
+    PutBehindGate(rate, gate, mainMenu, "rateus");
+    return &rate;
+}
+
+// The way to the parents' corner, behind the gate, in the corner a child taps least.
+void BuildParentsButton(Scene& s, GameObject& gate) {
+    GameObject& door = s.Create("ParentsDoor");
+    door.Add<ParentsDoor>();
+    GameObject& button = s.Create("ParentsBtn");
+    button.SetPosition({-7.85f, -3.95f, 0});
+    MakeCanvasRoundButton(button, door, "OpenParentsCorner",
+                          {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
+    PutBehindGate(button, gate, door, "OpenParentsCorner");
 }
 
 // The drawer that the menu button slides out: music on above music off.
@@ -152,7 +170,9 @@ void BuildMenu(Scene& s) {
     BuildTitle(s);
     BuildProducts(s, mainMenu);
     GameObject& play = BuildPlayButton(s, mainMenuObject);
-    GameObject& rate = BuildRateButton(s, mainMenuObject);
+    GameObject& gate = BuildGrownUpGate(s);
+    GameObject* rate = BuildRateButton(s, mainMenuObject, gate);
+    BuildParentsButton(s, gate);
     GameObject* soundon = nullptr;
     GameObject* soundoff = nullptr;
     GameObject& panel = BuildMenuPanel(s, menuBtnObject, &soundon, &soundoff);
@@ -167,7 +187,7 @@ void BuildMenu(Scene& s) {
     menuBtn.exitdialog = dialog.ref();
     menuBtn.menuPanel = panel.ref();
     menuBtn.PlayBtn = play.ref();
-    menuBtn.RateUsBtn = rate.ref();
+    if (rate) menuBtn.RateUsBtn = rate->ref();
     menuBtn.count = 0;
 }
 

@@ -7,9 +7,11 @@
 
 #include "menu_test_fixture.hpp"
 #include "menus/menu_btn.hpp"
+#include "parents/settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
 #include "scenes/game_settings.hpp"
+#include "support/gate_hands.hpp"
 
 namespace {
 
@@ -33,31 +35,68 @@ TEST_F(MainMenuTest, StartingTheMenuRunsTheGameAtNormalSpeedAgain) {
     EXPECT_EQ(engine.timeScale(), 1);
 }
 
+// The rate button: where its address comes from, and that only a grown-up gets through it.
 struct StoreCase {
-    const char* override;
-    std::string expected;
+    const char* name;
+    const char* commandLine;
+    const char* settingsFile;
+    std::string opened;  // empty: no rate button at all
 };
 
-class MainMenuStoreTest : public MainMenuTest, public ::testing::WithParamInterface<StoreCase> {};
+class MainMenuStoreTest : public MainMenuTest, public ::testing::WithParamInterface<StoreCase> {
+protected:
+    ~MainMenuStoreTest() override {
+        GameSettings::SetStoreAddress("");
+        parents::ResetCurrentSettings();
+    }
+};
 
-TEST_P(MainMenuStoreTest, RateButtonOpensTheStoreAddressOfTheSettings) {
-    GameSettings::SetStoreAddress(GetParam().override);
-    std::string opened;
+TEST_P(MainMenuStoreTest, RateButtonOpensTheConfiguredStorePageOnlyPastTheGate) {
+    GameSettings::SetStoreAddress(GetParam().commandLine);
+    parents::ResetCurrentSettings();
+    parents::CurrentSettings().rateAddress = GetParam().settingsFile;
+    std::vector<std::string> opened;
     engine.services().SetUrlOpener([&](const std::string& url) {
-        opened = url;
+        opened.push_back(url);
         return true;
     });
     Load("Menu");
+    if (GetParam().opened.empty()) {
+        EXPECT_EQ(Named("RateUsBtn"), nullptr);
+        // The exit dialog's cancel shows the menu's buttons again; still no rate button.
+        Tap("exit");
+        Tap("Cross");
+        EXPECT_EQ(Named("RateUsBtn"), nullptr);
+        return;
+    }
     Tap("RateUsBtn");
-    EXPECT_EQ(opened, GetParam().expected);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_NE(gate_hands::OpenGate(engine), nullptr);
+    ASSERT_TRUE(gate_hands::PassGate(engine));
+    EXPECT_EQ(opened, std::vector<std::string>{GetParam().opened});
+    EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
     EXPECT_EQ(engine.sceneName(), "Menu");
+
+    // Each visit to the store page asks again.
+    Tap("RateUsBtn");
+    ASSERT_TRUE(gate_hands::FailGate(engine));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, MainMenuStoreTest,
-    ::testing::Values(StoreCase{"", std::string(GameSettings::kDefaultStoreAddress)},
-                      StoreCase{"https://store.example/tiny-till",
-                                "https://store.example/tiny-till"}));
+    ::testing::Values(StoreCase{"NoneConfigured", "", "", ""},
+                      StoreCase{"FromTheCommandLine", "https://store.example/tiny-till", "",
+                                "https://store.example/tiny-till"},
+                      StoreCase{"FromTheSettingsFile", "", "https://shop.example/tt?id=1&x=2",
+                                "https://shop.example/tt?id=1&x=2"},
+                      StoreCase{"CommandLineBeforeSettings", "https://a.example/",
+                                "https://b.example/", "https://a.example/"},
+                      // Nothing that is not a plain web address reaches the browser.
+                      StoreCase{"NotAWebAddress", "file:///etc/passwd", "", ""},
+                      StoreCase{"AShellTrick", "", "https://x.example/$(reboot)' ; rm -rf ~", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, BannerIsAskedForOneSecondAfterEveryStartOfTheMenu) {
     Load("Menu");
@@ -146,7 +185,10 @@ constexpr ExitRow kExitTable[] = {{"PlayBtn", false}, {"RateUsBtn", false}, {"ex
                                   {"exit", false}};
 
 TEST_F(MainMenuTest, ExitSwapsTheButtonsForTheDialogAndCrossSwapsThemBack) {
+    // The rate button is there only with a store page to open.
+    GameSettings::SetStoreAddress("https://store.example/tiny-till");
     Load("Menu");
+    GameSettings::SetStoreAddress("");
     Tap("menu");
     RunFor(1.2);
     std::map<std::string, platform::GameObject*> objects;
