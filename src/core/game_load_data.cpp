@@ -4,20 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/progress_limits.hpp"
 #include "core/save_file_format.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 
 namespace {
-
-void KeepUnreadableFileAside(const std::string& filePath, const std::string& problem) {
-    std::string error;
-    const std::string aside = platform::MoveFileAside(filePath, ".bad", &error);
-    if (aside.empty())
-        platform::Log("Save file unreadable (" + problem + "), could not move it aside: " + error);
-    else
-        platform::Log("Save file unreadable (" + problem + "), moved to " + aside);
-}
 
 void ClearFirstLevels(std::vector<std::int32_t>& stars) {
     if (stars.size() < GameSaveData::kLevelsPerCategory)
@@ -28,13 +20,25 @@ void ClearFirstLevels(std::vector<std::int32_t>& stars) {
 }  // namespace
 
 void GameLoadData::SerializeData(const std::string& filePath, const GameSaveData& objectType) {
-    std::string error;
-    if (!platform::CreateFolders(platform::ParentFolder(filePath), &error) ||
-        !platform::WriteFileAtomically(filePath, save_file::Encode(objectType), &error))
-        platform::Log("Save file not written, progress kept in memory: " + error);
+    // The file that could not be read may be moved aside by now; until it is, it stays as it
+    // is, and so does the record in memory.
+    if (untouchable_ == filePath && !MoveUnreadableFileAside(filePath, "")) return;
+    if (!Write(filePath, objectType)) {
+        memoryIsNewer_ = true;
+        return;
+    }
+    if (memoryIsNewer_) platform::Log("Save file written again");
+    memoryIsNewer_ = false;
+    loggedFailure_ = false;
 }
 
 void GameLoadData::DeserializeData(const std::string& filePath) {
+    // After a failed save the file is older than the record in memory, so it is not read
+    // until the record has reached it.
+    if (memoryIsNewer_) {
+        SerializeData(filePath, *GameSaveData::Instance);
+        if (memoryIsNewer_) return;
+    }
     if (!platform::FileExists(filePath)) {
         platform::Log("File Create");
         SerializeData(filePath, *GameSaveData::Instance);
@@ -42,22 +46,17 @@ void GameLoadData::DeserializeData(const std::string& filePath) {
         return;
     }
     const platform::FileReadResult file = platform::ReadWholeFile(filePath, kMaxFileBytes);
-    switch (file.status) {
-        case platform::FileReadResult::Status::Failed:
-            // The file may be fine and only out of reach for now, so it stays where it is.
-            platform::Log("Save file not read, progress kept in memory: " + file.error);
-            return;
-        case platform::FileReadResult::Status::TooLarge:
-            KeepUnreadableFileAside(filePath, file.error);
-            return;
-        case platform::FileReadResult::Status::Ok:
-            break;
+    if (file.status != platform::FileReadResult::Status::Ok) {
+        MoveUnreadableFileAside(filePath, file.error);
+        return;
     }
     save_file::DecodeResult decoded = save_file::Decode(file.bytes);
     if (!decoded.record) {
-        KeepUnreadableFileAside(filePath, decoded.error);
+        MoveUnreadableFileAside(filePath, decoded.error);
         return;
     }
+    untouchable_.clear();  // it could be read after all
+    progress::ClampToPlayableRange(*decoded.record);
     GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*decoded.record));
 }
 
@@ -75,4 +74,47 @@ void GameLoadData::InitValue() {
     ClearFirstLevels(record.saveStarsValue1);
     ClearFirstLevels(record.saveStarsValue2);
     ClearFirstLevels(record.saveStarsValue3);
+}
+
+bool GameLoadData::Write(const std::string& filePath, const GameSaveData& record) {
+    std::string error;
+    if (platform::CreateFolders(platform::ParentFolder(filePath), &error) &&
+        platform::WriteFileAtomically(filePath, save_file::Encode(record), &error,
+                                      {.keepPreviousAs = kPreviousSuffix}))
+        return true;
+    // A full or read-only disk fails every save until it is mended: told once.
+    if (!loggedFailure_) platform::Log("Save file not written, progress kept in memory: " + error);
+    loggedFailure_ = true;
+    return false;
+}
+
+// Through a symbolic link, the file it leads to is the one moved, beside itself.
+bool GameLoadData::MoveUnreadableFileAside(const std::string& filePath,
+                                           const std::string& problem) {
+    const std::string target = platform::FollowLinks(filePath);
+    if (target.empty() || !platform::FileExists(target)) {
+        untouchable_.clear();  // gone by now: nothing left to keep
+        return true;
+    }
+    std::string error;
+    const std::string aside = platform::MoveFileAside(target, kAsideSuffix, &error);
+    if (aside.empty()) {
+        if (untouchable_ != filePath)
+            platform::Log("Save file unreadable (" + problem + "), could not move it aside (" +
+                          error + "): the game will not save over it");
+        untouchable_ = filePath;
+        return false;
+    }
+    if (untouchable_ == filePath)
+        platform::Log("Save file that could not be read moved to " + aside);
+    else
+        platform::Log("Save file unreadable (" + problem + "), moved to " + aside);
+    untouchable_.clear();
+    const auto removed = platform::RemoveOldFilesAside(target, kAsideSuffix, kFilesAsideKept);
+    if (!removed.empty())
+        platform::Log("Removed " + std::to_string(removed.size()) +
+                      " older unreadable save file(s), " + removed.back() +
+                      " the oldest: only the newest " + std::to_string(kFilesAsideKept) +
+                      " are kept");
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/engine.hpp"
 
@@ -104,13 +105,15 @@ void CashierCounter::BackToMenu() {
 }
 
 void CashierCounter::BackToSelection() {
-    GameSaveData::Instance->unlockLevel += 1;
+    GameSaveData::Instance->unlockLevel =
+        progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
     GameDataHelper::SaveProgess();
     engine().LoadScene(kSelectionScene);
 }
 
 void CashierCounter::NextLevelLoad() {
-    GameSaveData::Instance->unlockLevel += 1;
+    GameSaveData::Instance->unlockLevel =
+        progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
     GameDataHelper::SaveProgess();
     engine().LoadScene(kSelectionScene);
 }

@@ -4,6 +4,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/engine.hpp"
@@ -146,6 +147,7 @@ void CashierCounter::SetPrices() {
 // goes up by one and is saved at once.
 void CashierCounter::RunUnlockStep() {
     if (GameManager::Instance().currentLevel != GameSaveData::Instance->unlockLevel) return;
-    GameSaveData::Instance->unlockLevel += 1;
+    GameSaveData::Instance->unlockLevel =
+        progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
     GameDataHelper::SaveProgess();
 }

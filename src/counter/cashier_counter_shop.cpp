@@ -3,6 +3,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -34,10 +35,10 @@ platform::Sequence CashierCounter::BuyBag() {
     co_await platform::WaitSeconds{kSmallBagFlight};
     if (BagBuyParti) BagBuyParti->Play();
     engine().services().PlayEffect("Sounds/coin");
-    const std::string bags = std::to_string(BagsCounter + 1);
+    const std::string bags = std::to_string(progress::SaturatingAdd(BagsCounter, 1));
     switches::ShowText(BagsCountertxt, bags);
     switches::ShowText(BagsCounterTargetWindowText, bags);
-    BagsCounter += 1;
+    BagsCounter = progress::SaturatingAdd(BagsCounter, 1);
     GameSaveData::Instance->UserBags = BagsCounter;
     GameDataHelper::SaveProgess();
     GameSaveData::Instance->UserValue = TotalMoneyUser;
@@ -47,10 +48,10 @@ platform::Sequence CashierCounter::BuyBag() {
 // The lower balance reaches the save file with the next save of the coins.
 void CashierCounter::BuyRebot() {
     if (TotalMoneyUser < RobotCost) return;
-    const std::string robots = std::to_string(RebotCounter + 1);
+    const std::string robots = std::to_string(progress::SaturatingAdd(RebotCounter, 1));
     switches::ShowText(RebotCountertxt, robots);
     switches::ShowText(RebotCounterTargetWindowText, robots);
-    RebotCounter += 1;
+    RebotCounter = progress::SaturatingAdd(RebotCounter, 1);
     TotalMoneyUser -= RobotCost;
     switches::ShowNumber(TotalCashText, TotalMoneyUser);
 }
@@ -62,10 +63,10 @@ void CashierCounter::BuyLolipop() {
         return;
     }
     switches::SetShown(NoMoneyLoli, false);
-    const std::string lollipops = std::to_string(LolipopCounter + 1);
+    const std::string lollipops = std::to_string(progress::SaturatingAdd(LolipopCounter, 1));
     switches::ShowText(LolipopCountertxt, lollipops);
     switches::ShowText(LolipopCounterTargetWindowText, lollipops);
-    LolipopCounter += 1;
+    LolipopCounter = progress::SaturatingAdd(LolipopCounter, 1);
     ShowLollipopControl();
     TotalMoneyUser -= LolipopCost;
     switches::ShowNumber(TotalCashText, TotalMoneyUser);

@@ -8,6 +8,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "menus/selection_scene.hpp"
 #include "payment/collect_cash_trigger.hpp"
@@ -150,7 +151,8 @@ void CallAgainAll::RemoveCustomer() {
 }
 
 void CallAgainAll::MakeLevelResult() {
-    GameSaveData::Instance->unlockLevel += 1;
+    GameSaveData::Instance->unlockLevel =
+        progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
     RecordUnlockAndStars();
     GameDataHelper::SaveProgess();
     OpenNextCategoryAfterLevelTen();
@@ -180,7 +182,7 @@ void CallAgainAll::OpenNextCategoryAfterLevelTen() {
     if (SelectionScene::LevelNo != 10 ||
         GameManager::Instance().currentLevel != save.LockMainButtons)
         return;
-    save.LockMainButtons += 1;
+    save.LockMainButtons = progress::SaturatingAdd(save.LockMainButtons, 1);
     GameDataHelper::SaveProgess();
 }
 
@@ -189,7 +191,8 @@ void CallAgainAll::ShowWinDialog() {
     switches::SetShown(WinDialog, true);
     engine().services().PlayEffect("Sounds/win");
     switches::ShowNumber(EarnedCoinsText, EarnMoney);
-    CashierCounter::TotalMoneyUser += EarnMoney;
+    CashierCounter::TotalMoneyUser =
+        progress::SaturatingAdd(CashierCounter::TotalMoneyUser, EarnMoney);
     switches::ShowNumber(TotalCoinsText, CashierCounter::TotalMoneyUser);
     // The balance at the top of the counter shows the new coins too.
     if (CashierObj) switches::ShowNumber(CashierObj->TotalCashText, CashierCounter::TotalMoneyUser);

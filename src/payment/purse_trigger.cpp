@@ -1,6 +1,7 @@
 #include "payment/purse_trigger.hpp"
 
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "payment/bill_drag.hpp"
 #include "platform/engine.hpp"
@@ -79,7 +80,7 @@ void PurseTrigger::WalkCustomerOut() {
 
 void PurseTrigger::UseUpBag() {
     CashierCounter& counter = *CashierObj;
-    --counter.BagsCounter;
+    counter.BagsCounter = progress::SaturatingAdd(counter.BagsCounter, -1);
     // Below zero the customer went without a bag; the level's stars count those customers.
     if (counter.BagsCounter < 0) ++CashierCounter::CustomersWithoutBag;
     switches::ShowNumber(counter.BagsCountertxt, counter.BagsCounter);

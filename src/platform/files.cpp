@@ -4,11 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
+
+#include "platform/log.hpp"
 
 namespace platform {
 namespace {
@@ -69,26 +76,121 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-bool WriteAndSync(const std::string& path, std::span<const std::uint8_t> bytes,
-                  std::string* error) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.valid()) {
-        SetError(error, SystemError("cannot create", path));
-        return false;
-    }
-    if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) {
-        SetError(error, SystemError("cannot write", path));
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable. Best effort: some file systems refuse to sync a folder.
+// Makes a new name in the folder durable (a rename, a new file or folder). Best effort: some
+// file systems refuse to sync a folder.
 void SyncFolderOf(const std::string& path) {
     std::string folder = ParentFolder(path);
     if (folder.empty()) folder = ".";
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) ::fsync(dir.get());
+}
+
+// Temporary files are the destination's name, this mark and six random characters.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryRandomChars = 6;
+// An old file kept beside a new one is at most this big; a bigger one is not kept.
+constexpr std::size_t kMaxPreviousBytes = 16 * 1024 * 1024;
+constexpr int kMaxLinks = 40;
+
+std::string FolderOrHere(const std::string& path) {
+    const std::string folder = ParentFolder(path);
+    return folder.empty() ? "." : folder;
+}
+
+std::string FileName(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
+    const std::string start = fileName + std::string(kTemporaryMark);
+    return name.size() == start.size() + kTemporaryRandomChars && name.rfind(start, 0) == 0;
+}
+
+// A run killed between writing its temporary file and renaming it leaves the temporary behind.
+// Nothing but this game writes its files, so a temporary found before this process's first
+// write to the destination is such a leftover.
+void RemoveLeftoverTemporaries(const std::string& path) {
+    static std::set<std::string> cleaned;
+    if (!cleaned.insert(path).second) return;
+    const std::string fileName = FileName(path);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FolderOrHere(path), ec)) {
+        std::error_code typeError;
+        if (entry.is_regular_file(typeError) && !entry.is_symlink(typeError) &&
+            IsTemporaryOf(entry.path().filename().string(), fileName))
+            ::unlink(entry.path().c_str());
+    }
+}
+
+// Writes bytes to a new temporary file beside path and flushes it; its name goes to temporary.
+bool WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes,
+                    std::string& temporary, std::string* error) {
+    std::string pattern = path + std::string(kTemporaryMark) + "XXXXXX";
+    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!file.valid()) {
+        SetError(error, SystemError("cannot create a temporary file beside", path));
+        return false;
+    }
+    temporary = pattern;
+    if (::fchmod(file.get(), 0644) != 0 || !WriteAll(file.get(), bytes) ||
+        ::fsync(file.get()) != 0 || !file.Close()) {
+        SetError(error, SystemError("cannot write", temporary));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The atomic replacement itself: a flushed temporary renamed over path, then the folder flushed.
+bool ReplaceWith(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+    RemoveLeftoverTemporaries(path);
+    std::string temporary;
+    if (!WriteTemporary(path, bytes, temporary, error)) return false;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        SetError(error, SystemError("cannot replace", path));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+// Copies the file's present content to previous before it is replaced by bytes. Done first and
+// on its own, so that at no moment are there two temporary files. A failure here costs only the
+// step back, never the save; it comes back as a reason, empty when all went well.
+std::string KeepPrevious(const std::string& path, std::span<const std::uint8_t> bytes,
+                         const std::string& previous) {
+    const FileReadResult old = ReadWholeFile(path, kMaxPreviousBytes);
+    if (old.status != FileReadResult::Status::Ok) return {};  // nothing (readable) to keep
+    if (std::equal(old.bytes.begin(), old.bytes.end(), bytes.begin(), bytes.end())) return {};
+    std::string error;
+    if (!ReplaceWith(previous, old.bytes, &error)) return error;
+    ++changeCount;
+    return {};
+}
+
+std::optional<long> AsideNumber(const std::string& name, const std::string& asideName) {
+    constexpr std::size_t kMaxDigits = 9;
+    if (name.rfind(asideName, 0) != 0) return std::nullopt;
+    const std::string rest = name.substr(asideName.size());
+    if (rest.empty()) return 0;
+    if (rest.size() > kMaxDigits ||
+        !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stol(rest);
+}
+
+// The files moved aside for path, as (number, full path), newest first.
+std::vector<std::pair<long, std::string>> FilesAside(const std::string& path,
+                                                     const std::string& suffix) {
+    std::vector<std::pair<long, std::string>> found;
+    const std::string asideName = FileName(path) + suffix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FolderOrHere(path), ec))
+        if (auto number = AsideNumber(entry.path().filename().string(), asideName))
+            found.emplace_back(*number, entry.path().string());
+    std::sort(found.rbegin(), found.rend());
+    return found;
 }
 
 }  // namespace
@@ -134,19 +236,33 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
+std::string FollowLinks(const std::string& path, std::string* error) {
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec) {
+            SetError(error, "cannot read the link " + current + ": " + ec.message());
+            return {};
+        }
+        current =
+            next.is_absolute() ? next.string() : (fs::path(current).parent_path() / next).string();
+    }
+    SetError(error, "too many symbolic links at " + path);
+    return {};
+}
+
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* error) {
-    const std::string temporary = path + ".tmp";
-    if (!WriteAndSync(temporary, bytes, error)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        SetError(error, SystemError("cannot replace", path));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolderOf(path);
+                         std::string* error, const AtomicWriteOptions& options) {
+    const std::string target = FollowLinks(path, error);
+    if (target.empty()) return false;
+    std::string previousError;
+    if (!options.keepPreviousAs.empty())
+        previousError = KeepPrevious(target, bytes, target + options.keepPreviousAs);
+    if (!ReplaceWith(target, bytes, error)) return false;
+    if (!previousError.empty()) Log("previous version not kept: " + previousError);
     ++changeCount;
     return true;
 }
@@ -162,28 +278,48 @@ bool DeleteFile(const std::string& path, std::string* error) {
 bool CreateFolders(const std::string& path, std::string* error) {
     if (path.empty()) return true;
     std::error_code ec;
-    fs::create_directories(path, ec);
-    if (!ec && fs::is_directory(path, ec)) return true;
-    SetError(error, "cannot create folder " + path + (ec ? ": " + ec.message() : ""));
+    std::vector<fs::path> missing;  // innermost first
+    for (fs::path p(path); !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+         p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto p = missing.rbegin(); p != missing.rend(); ++p) {
+        if (::mkdir(p->c_str(), 0755) != 0 && errno != EEXIST) {
+            SetError(error, SystemError("cannot create folder", p->string()));
+            return false;
+        }
+        SyncFolderOf(p->string());
+    }
+    if (fs::is_directory(path, ec)) return true;
+    SetError(error, "cannot create folder " + path + ": something else has its name");
     return false;
 }
 
 std::string MoveFileAside(const std::string& path, const std::string& suffix, std::string* error) {
-    constexpr int kMaxTries = 1000;
-    for (int i = 0; i < kMaxTries; ++i) {
-        const std::string candidate = path + suffix + (i == 0 ? "" : std::to_string(i));
-        std::error_code ec;
-        // symlink_status: a dangling link also takes up the name.
-        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (std::rename(path.c_str(), candidate.c_str()) != 0) {
-            SetError(error, SystemError("cannot move aside", path));
-            return {};
-        }
-        ++changeCount;
-        return candidate;
+    const auto aside = FilesAside(path, suffix);
+    const std::string candidate =
+        path + suffix + (aside.empty() ? "" : std::to_string(aside.front().first + 1));
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) {
+        SetError(error, SystemError("cannot move aside", path));
+        return {};
     }
-    SetError(error, "no free name to move " + path + " aside");
-    return {};
+    SyncFolderOf(candidate);
+    ++changeCount;
+    return candidate;
+}
+
+std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std::string& suffix,
+                                             std::size_t keep) {
+    std::vector<std::string> removed;
+    const auto aside = FilesAside(path, suffix);
+    for (std::size_t i = keep; i < aside.size(); ++i) {
+        std::error_code ec;
+        if (!fs::remove(aside[i].second, ec) || ec) continue;
+        removed.push_back(aside[i].second);
+        ++changeCount;
+    }
+    return removed;
 }
 
 }  // namespace platform

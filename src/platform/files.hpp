@@ -29,22 +29,44 @@ struct FileReadResult {
 // Reads the whole file, refusing one of more than maxBytes without reading it all.
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
+// How WriteFileAtomically treats the file it replaces.
+struct AtomicWriteOptions {
+    // When not empty, the file's old content is kept at path + this suffix (for example
+    // ".prev"), replaced just as atomically, and only when the new content differs from it.
+    std::string keepPreviousAs;
+};
+
 // Replaces the file at path with bytes, so that it holds either the old or the new content,
-// never a part: writes a temporary file beside it, flushes it to the disk, renames it over.
-// On failure the old file is untouched and error (if given) says why.
+// never a part: writes a temporary file of a unique name beside it, flushes it to the disk,
+// renames it over and flushes the folder. A symbolic link at path is followed: the file it
+// leads to is the one replaced, and the link stays. Temporary files an earlier, interrupted
+// run left beside the file are removed at the process's first write of it. On failure the old
+// file is untouched and error (if given) says why.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, const AtomicWriteOptions& options = {});
+
+// The file a chain of symbolic links at path ends at (path itself when it is no link). The end
+// need not exist; empty when the chain is too long or cannot be read (error says why).
+std::string FollowLinks(const std::string& path, std::string* error = nullptr);
 
 // Removes the file; true when it is gone afterwards (also when there was none).
 bool DeleteFile(const std::string& path, std::string* error = nullptr);
 
-// Creates the folder and its missing parents; true when it exists afterwards.
+// Creates the folder and its missing parents; true when it exists afterwards. The folder
+// that takes each new one is flushed, so the new folder survives a power cut.
 bool CreateFolders(const std::string& path, std::string* error = nullptr);
 
-// Renames the file to the first free name among path + suffix, path + suffix + "1", "2", ...
-// and returns that name; empty when it could not be moved (error says why).
+// Renames the file to a name no other file has, path + suffix the first time, then path +
+// suffix + "1", "2", ... each a number above the highest already there, so the numbers tell
+// the order the files were moved in. Returns that name; empty when the file could not be
+// moved (error says why).
 std::string MoveFileAside(const std::string& path, const std::string& suffix,
                           std::string* error = nullptr);
+
+// Of the files MoveFileAside made for path and suffix, removes all but the newest keep ones,
+// and returns the names it removed.
+std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std::string& suffix,
+                                             std::size_t keep);
 
 // How often this process has changed a file through this layer (written, deleted or moved
 // aside). A host whose storage needs telling of changes, as a browser page's does, watches it.

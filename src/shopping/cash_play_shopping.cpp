@@ -7,6 +7,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
+#include "core/progress_limits.hpp"
 #include "extras/scale_animation.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -64,7 +65,8 @@ void CashPlayShopping::SetUpLevelTarget() {
     platform::Log(std::to_string(gm.totalCustomer));
     gm.StoreLevelOfFlaggedCategories(level);
     if (level == 10 && gm.currentLevel == GameSaveData::Instance->unlockLevel) {
-        GameSaveData::Instance->unlockLevel += 1;
+        GameSaveData::Instance->unlockLevel =
+            progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
         GameDataHelper::SaveProgess();
     }
 }

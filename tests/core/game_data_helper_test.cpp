@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -222,15 +227,143 @@ TEST_F(SaveFileTest, AnOversizedFileIsNotReadButKeptAside) {
     EXPECT_EQ(fs::file_size(SavePath() + ".bad"), GameLoadData::kMaxFileBytes + 1);
 }
 
-TEST_F(SaveFileTest, SomethingThatCannotBeReadStaysWhereItIs) {
-    fs::create_directory(SavePath());  // a folder where the file should be
+// Something in the file's place that cannot be read: it is kept aside, never saved over.
+struct UnreadableThing {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool (*isIt)(const std::string& path);
+};
+
+const UnreadableThing kUnreadableThings[] = {
+    {"Pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+     [](const std::string& p) { return fs::is_fifo(p); }},
+    {"Folder",
+     [](const std::string& p) {
+         fs::create_directory(p);
+         WriteBytes(p + "/inside", fixtures::Hex("01"));
+     },
+     [](const std::string& p) { return fs::exists(p + "/inside"); }},
+};
+
+class UnreadableSaveFileTest : public SaveFileTest,
+                               public ::testing::WithParamInterface<UnreadableThing> {};
+
+TEST_P(UnreadableSaveFileTest, IsMovedAsideBeforeTheFirstSave) {
+    GetParam().make(SavePath());
+    *GameSaveData::Instance = SomeProgress();
+
+    GameDataHelper::LoadProgress();
+    GameDataHelper::SaveProgess();
+
+    ASSERT_FALSE(log_.Lines().empty());
+    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file unreadable (")) << log_.Lines()[0];
+    EXPECT_TRUE(GetParam().isIt(SavePath() + ".bad"));
+    EXPECT_EQ(*GameSaveData::Instance, SomeProgress());
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(SomeProgress()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableSaveFileTest, ::testing::ValuesIn(kUnreadableThings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file name that cannot take the ".bad" ending (it is already as long as a name can be)
+// makes a file that cannot be moved aside; reached through a link, the save file is that file.
+TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    const std::string longName = folder_ / std::string(252, 'p');
+    ASSERT_EQ(::mkfifo(longName.c_str(), 0644), 0);
+    fs::create_symlink(longName, SavePath());
+
+    for (int scene = 0; scene < 3; ++scene) {
+        GameDataHelper::LoadProgress();
+        GameSaveData::Instance->UserValue += 10;
+        GameDataHelper::SaveProgess();
+    }
+
+    ASSERT_EQ(log_.Lines().size(), 1u) << "said once";
+    EXPECT_NE(log_.Lines()[0].find("will not save over it"), std::string::npos) << log_.Lines()[0];
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_TRUE(fs::is_fifo(longName));
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 130) << "the game plays on in memory";
+}
+
+TEST_F(SaveFileTest, OnlyTheNewestFilesAsideAreKept) {
+    constexpr int kOlder = 1000;
+    WriteBytes(SavePath() + ".bad", fixtures::Hex("00"));
+    for (int i = 1; i < kOlder; ++i)
+        WriteBytes(SavePath() + ".bad" + std::to_string(i), fixtures::Hex("01"));
+    WriteBytes(SavePath(), fixtures::Hex("02"));
 
     GameDataHelper::LoadProgress();
 
+    EXPECT_EQ(FolderContents(folder_.path()),
+              (std::vector<std::string>{"GameDataFile.bin.bad1000", "GameDataFile.bin.bad998",
+                                        "GameDataFile.bin.bad999"}));
+    EXPECT_EQ(ReadBytes(SavePath() + ".bad1000"), fixtures::Hex("02"));
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_NE(log_.Lines()[0].find("moved to " + SavePath() + ".bad1000"), std::string::npos);
+    EXPECT_TRUE(StartsWith(log_.Lines()[1], "Removed 998 older")) << log_.Lines()[1];
+}
+
+// The process may not write files larger than its limit: a full disk for this process only.
+class FullDisk {
+public:
+    FullDisk() {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit tiny = previous_;
+        tiny.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SaveFileTest, AFailedSaveLeavesThePreviousFileWholeAndNoTemporary) {
+    GameDataHelper::SaveProgess();
+    const Bytes saved = ReadBytes(SavePath());
+    GameSaveData::Instance->UserValue = 5;
+    {
+        FullDisk full;
+        GameDataHelper::SaveProgess();
+    }
     ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file not read")) << log_.Lines()[0];
-    EXPECT_TRUE(fs::is_directory(SavePath()));
-    EXPECT_EQ(*GameSaveData::Instance, GameSaveData{});
+    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file not written, progress kept in memory"))
+        << log_.Lines()[0];
+    EXPECT_EQ(ReadBytes(SavePath()), saved);
+    EXPECT_EQ(FolderContents(folder_.path()), std::vector<std::string>{"GameDataFile.bin"});
+}
+
+// While saves fail, the scenes' loads must not bring the older file back: the child would
+// replay the same level for ever.
+TEST_F(SaveFileTest, WhileSavesFailTheRecordInMemoryStaysTheTruth) {
+    *GameSaveData::Instance = SomeProgress();
+    GameDataHelper::SaveProgess();
+    GameSaveData newer = SomeProgress();
+    newer.unlockLevel2 = 4;
+    newer.UserValue = 300;
+    {
+        FullDisk full;
+        *GameSaveData::Instance = newer;
+        GameDataHelper::SaveProgess();
+        for (int load = 0; load < 3; ++load) GameDataHelper::LoadProgress();  // a scene start
+        GameDataHelper::SaveProgess();
+        EXPECT_EQ(*GameSaveData::Instance, newer);
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(SomeProgress()));
+    EXPECT_EQ(log_.Count("Save file written again"), 0);
+
+    GameDataHelper::LoadProgress();  // the disk has room again
+
+    EXPECT_EQ(*GameSaveData::Instance, newer);
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(newer));
+    ASSERT_EQ(log_.Lines().size(), 2u) << "the failures are told once, and the mend";
+    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file not written")) << log_.Lines()[0];
+    EXPECT_EQ(log_.Lines()[1], "Save file written again");
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
@@ -239,25 +372,108 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
 
     GameDataHelper::SaveProgess();
     GameDataHelper::LoadProgress();
-
-    ASSERT_EQ(log_.Lines().size(), 3u);
-    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file not written")) << log_.Lines()[0];
-    EXPECT_EQ(log_.Lines()[1], "File Create");
-    EXPECT_TRUE(StartsWith(log_.Lines()[2], "Save file not written")) << log_.Lines()[2];
-    EXPECT_EQ(*GameSaveData::Instance, GameSaveData{});
-}
-
-TEST_F(SaveFileTest, AFailedSaveLeavesThePreviousFileWhole) {
-    GameDataHelper::SaveProgess();
-    const Bytes saved = ReadBytes(SavePath());
-    fs::create_directory(SavePath() + ".tmp");  // the temporary file cannot be made
-    GameSaveData::Instance->UserValue = 5;
-
     GameDataHelper::SaveProgess();
 
     ASSERT_EQ(log_.Lines().size(), 1u);
     EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file not written")) << log_.Lines()[0];
-    EXPECT_EQ(ReadBytes(SavePath()), saved);
+    EXPECT_EQ(*GameSaveData::Instance, GameSaveData{});
 }
+
+// Temporary files have names of their own: nothing of a fixed name can block a save, and what
+// a killed run left behind is cleared at the next run's first save.
+TEST_F(SaveFileTest, TemporaryFilesHaveUniqueNamesAndLeftoversGo) {
+    fs::create_directory(SavePath() + ".tmp");
+    fs::create_directory(SavePath() + ".tmp-folder");
+    WriteBytes(SavePath() + ".tmp-a1B2c3", fixtures::Hex("01"));  // a killed run's
+    WriteBytes(SavePath() + ".prev.tmp-x9Y8z7", fixtures::Hex("02"));
+
+    *GameSaveData::Instance = SomeProgress();
+    GameDataHelper::SaveProgess();
+    GameSaveData::Instance->UserValue += 1;
+    GameDataHelper::SaveProgess();
+
+    EXPECT_TRUE(log_.Lines().empty()) << log_.Lines()[0];
+    EXPECT_EQ(FolderContents(folder_.path()),
+              (std::vector<std::string>{"GameDataFile.bin", "GameDataFile.bin.prev",
+                                        "GameDataFile.bin.tmp", "GameDataFile.bin.tmp-folder"}));
+}
+
+TEST_F(SaveFileTest, ThePreviousFileIsKeptOneStepBack) {
+    GameSaveData a = SomeProgress(), b = SomeProgress(), c = SomeProgress();
+    b.UserValue = 260;
+    c.UserValue = 270;
+    for (const GameSaveData* record : {&a, &b, &b, &c, &c}) {
+        *GameSaveData::Instance = *record;
+        GameDataHelper::SaveProgess();
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(c));
+    EXPECT_EQ(ReadBytes(SavePath() + ".prev"), save_file::Encode(b))
+        << "a save of the same record does not push the step back away";
+    EXPECT_EQ(FolderContents(folder_.path()),
+              (std::vector<std::string>{"GameDataFile.bin", "GameDataFile.bin.prev"}));
+}
+
+// A save file that is a link (to a synced folder, say) is saved through: the link stays and
+// the file it leads to holds the progress, with its step back beside it.
+TEST_F(SaveFileTest, ASaveFileThatIsALinkIsSavedThrough) {
+    fs::create_directory(folder_ / "synced");
+    fs::create_symlink("synced/progress.bin", folder_ / "middle.bin");
+    fs::create_symlink("middle.bin", SavePath());  // a chain of two relative links, dangling
+
+    GameDataHelper::LoadProgress();  // "File Create" through the links
+    *GameSaveData::Instance = SomeProgress();
+    GameDataHelper::SaveProgess();
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    GameDataHelper::LoadProgress();
+
+    EXPECT_EQ(log_.Lines(), std::vector<std::string>{"File Create"});
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "middle.bin"));
+    EXPECT_EQ(ReadBytes(folder_ / "synced/progress.bin"), save_file::Encode(SomeProgress()));
+    EXPECT_EQ(ReadBytes(folder_ / "synced/progress.bin.prev"), save_file::Encode(GameSaveData{}));
+    EXPECT_EQ(*GameSaveData::Instance, SomeProgress());
+}
+
+// Values a file can hold but play never reaches come into their range when they are loaded;
+// the file itself is left as it is.
+struct OutOfRange {
+    const char* name;
+    std::int32_t GameSaveData::*field;
+    std::int32_t stored;
+    std::int32_t loaded;
+};
+
+const OutOfRange kOutOfRange[] = {
+    {"MostCoins", &GameSaveData::UserValue, INT_MAX, INT_MAX},
+    {"NegativeCoins", &GameSaveData::UserValue, -5, 0},
+    {"MostGeneralProgress", &GameSaveData::unlockLevel, INT_MAX, INT_MAX},
+    {"NoGeneralProgress", &GameSaveData::unlockLevel, INT_MIN, 1},
+    {"FewestBags", &GameSaveData::UserBags, INT_MIN, 0},
+    {"NegativeLollipops", &GameSaveData::userLolipops, -1, 0},
+    {"LevelsPastTheLast", &GameSaveData::unlockLevel2, INT_MAX, 11},
+    {"NoLevelOpen", &GameSaveData::unlockLevel1, 0, 1},
+    {"CategoriesPastTheLast", &GameSaveData::LockMainButtons, 7, 4},
+    {"NoCategoryOpen", &GameSaveData::LockMainButtons, INT_MIN, 1},
+};
+
+class OutOfRangeTest : public SaveFileTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeTest, ComesIntoRangeOnLoad) {
+    GameSaveData stored = SomeProgress();
+    stored.*GetParam().field = GetParam().stored;
+    stored.saveStarsValue3 = {-1, 4, 3, 0, 0, 0, 0, 0, 0, 0};
+    WriteBytes(SavePath(), save_file::Encode(stored));
+
+    GameDataHelper::LoadProgress();
+
+    GameSaveData expected = SomeProgress();
+    expected.*GetParam().field = GetParam().loaded;
+    expected.saveStarsValue3 = {0, 3, 3, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(*GameSaveData::Instance, expected);
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutOfRangeTest, ::testing::ValuesIn(kOutOfRange),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

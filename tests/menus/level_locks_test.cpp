@@ -20,8 +20,9 @@ struct LockCase {
     bool writeFile;  // false: the very first start, with no save file yet
 };
 
+// A count below 1 (a damaged file) still opens the first level: no child is locked out.
 int OpenLevels(int unlock) {
-    return std::clamp(unlock, 0, 10);
+    return std::clamp(unlock, 1, 10);
 }
 
 class LockFixture : public menus_test::MenuScenes {
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(SavedValues, LockTest,
                          ::testing::Values(LockCase{"FirstStart", 1, 1, 1, 1, false},
                                            LockCase{"Defaults", 1, 1, 1, 1, true},
                                            LockCase{"FourLevelsOfCategoryTwo", 2, 1, 4, 1, true},
-                                           LockCase{"NoLevelOpen", 3, 0, 0, 0, true},
+                                           LockCase{"ZeroStillOpensTheFirstLevel", 3, 0, 0, 0,
+                                                    true},
                                            LockCase{"AllTenOpen", 3, 10, 10, 10, true},
                                            LockCase{"CountAboveTen", 3, 12, 12, 12, true},
                                            LockCase{"MoreCategoriesThanCards", 5, 2, 3, 7, true}),

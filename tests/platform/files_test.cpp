@@ -44,7 +44,7 @@ TEST(Files, WriteIntoAMissingFolderFailsWithAReason) {
     TempFolder folder;
     std::string error;
     EXPECT_FALSE(platform::WriteFileAtomically(folder / "missing/save.bin", Bytes{1}, &error));
-    EXPECT_NE(error.find("missing/save.bin.tmp"), std::string::npos) << error;
+    EXPECT_NE(error.find("missing/save.bin"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -56,7 +56,7 @@ TEST(Files, AFailedRenameLeavesNoTemporary) {
     EXPECT_FALSE(platform::WriteFileAtomically(path, Bytes{1}, &error));
     EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no temporary";
 }
 
 TEST(Files, ReadIsBoundedBySize) {
@@ -118,6 +118,39 @@ TEST(Files, MoveAsideTakesTheFirstFreeName) {
     std::string error;
     EXPECT_EQ(platform::MoveFileAside(path, ".bad", &error), "");
     EXPECT_FALSE(error.empty());
+}
+
+// The numbers of the names aside grow, so the newest is the one with the highest number even
+// after older ones were removed.
+TEST(Files, FilesAsideAreNumberedInOrderAndTheOldestGo) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+    ASSERT_TRUE(platform::WriteFileAtomically(path + ".bad3", Bytes{3}));
+    ASSERT_TRUE(platform::WriteFileAtomically(path + ".badly", Bytes{0}));  // not one of them
+    for (std::uint8_t n = 4; n <= 6; ++n) {
+        ASSERT_TRUE(platform::WriteFileAtomically(path, Bytes{n}));
+        EXPECT_EQ(platform::MoveFileAside(path, ".bad"), path + ".bad" + std::to_string(n));
+    }
+
+    EXPECT_EQ(platform::RemoveOldFilesAside(path, ".bad", 2),
+              (std::vector<std::string>{path + ".bad4", path + ".bad3"}));
+    EXPECT_EQ(Read(path + ".bad6"), Bytes{6});
+    EXPECT_TRUE(fs::exists(path + ".bad5"));
+    EXPECT_TRUE(fs::exists(path + ".badly"));
+}
+
+TEST(Files, LinksAreFollowedToTheirEndButNotInCircles) {
+    TempFolder folder;
+    fs::create_symlink("b", folder / "a");
+    fs::create_symlink(folder / "c", folder / "b");
+    EXPECT_EQ(platform::FollowLinks(folder / "a"), folder / "c");
+    EXPECT_EQ(platform::FollowLinks(folder / "plain"), folder / "plain");
+
+    fs::create_symlink("loop", folder / "loop");
+    std::string error;
+    EXPECT_EQ(platform::FollowLinks(folder / "loop", &error), "");
+    EXPECT_NE(error.find("too many"), std::string::npos) << error;
+    EXPECT_FALSE(platform::WriteFileAtomically(folder / "loop", Bytes{1}));
 }
 
 // The browser page writes its storage back whenever this count moves, so every change to the
