@@ -2,46 +2,108 @@
 
 #include <CLI/CLI.hpp>
 
-#include <exception>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/backends/run_game.hpp"
 #include "app/backends/sdl_version.hpp"
+#include "app/excerpt.hpp"
 
 namespace app {
 namespace {
 
-// CLI11's own check for this prints the whole range of a double.
-const CLI::Validator kAboveZero(
-    [](std::string& text) {
-        try {
-            if (std::stod(text) > 0) return std::string();
-        } catch (const std::exception&) {
-        }
-        return "must be a number above 0, not " + text;
-    },
-    "> 0");
+// The numbers are read here rather than by CLI11, whose conversions wrap a negative seed
+// around and take "1e300" or "inf" as a number of seconds.
+struct NumberTexts {
+    std::string seed, frames, seconds;
+};
 
-void AddOptions(CLI::App& cli, Options& o, std::uint64_t& seed, long& frames, double& seconds) {
+void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
     cli.add_option("--scene", o.scene, "Scene to start with (default: Menu, or Sample without it)");
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for the saved progress (default: the user's data folder)");
-    cli.add_option("--seed", seed, "Seed of the game's random numbers, for a repeatable run");
+    cli.add_option("--seed", numbers.seed,
+                   "Seed of the game's random numbers, for a repeatable run (0 or more)");
     cli.add_flag("--headless", o.headless, "Run without a window, with a fixed 1/60 s step");
-    cli.add_option("--frames", frames, "Quit after this many frames (headless default: 600)")
-        ->check(kAboveZero);
-    cli.add_option("--seconds", seconds, "Quit after this much game time")->check(kAboveZero);
+    cli.add_option("--frames", numbers.frames,
+                   "Quit after this many frames (headless default: 600; at most 1000000000)");
+    cli.add_option("--seconds", numbers.seconds,
+                   "Quit after this much game time (above 0, at most 10000000)");
     cli.add_option("--input", o.inputFile,
                    "Pointer events to play, one per line: SECONDS press|move|release X Y");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--dump", o.dumpFile, "Write the scene's objects to this JSON file at the end");
-    cli.add_option("--assets", o.assetDir, "Folder with the game's pictures and sounds")
-        ->check(CLI::ExistingDirectory);
+    cli.add_option("--assets", o.assetDir, "Folder with the game's pictures and sounds");
     cli.add_flag("--no-ads", o.noAds, "Switch the ad service off");
     cli.add_option("--store-address", o.storeAddress, "Store page the rate button opens");
     cli.add_flag("--sound", o.sound, "Play real sound in a headless run");
     cli.add_flag("--quiet", o.quiet, "Write no log lines to standard error");
     cli.add_flag("--autoplay", o.autoplay, "Let the game's bot play");
+}
+
+// A whole number written in digits alone, from low to high.
+std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t low,
+                                         std::uint64_t high) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0 ||
+        value > kMaxSeconds)
+        return std::nullopt;
+    return value;
+}
+
+// Reads the numbers given; false (with the reason told) when one is not what it must be.
+bool ReadNumbers(const CLI::App& cli, const NumberTexts& numbers, Options& o) {
+    std::string problem;
+    if (cli.count("--seed")) {
+        const auto seed = WholeNumber(numbers.seed, 0, UINT64_MAX);
+        if (seed)
+            o.seed = *seed;
+        else
+            problem = "--seed must be a whole number from 0 to " + std::to_string(UINT64_MAX) +
+                      ", not " + Quoted(numbers.seed);
+    }
+    if (problem.empty() && cli.count("--frames")) {
+        const auto frames = WholeNumber(numbers.frames, 1, kMaxFrames);
+        if (frames)
+            o.frames = static_cast<long>(*frames);
+        else
+            problem = "--frames must be a whole number from 1 to " + std::to_string(kMaxFrames) +
+                      ", not " + Quoted(numbers.frames);
+    }
+    if (problem.empty() && cli.count("--seconds")) {
+        const auto seconds = Seconds(numbers.seconds);
+        if (seconds)
+            o.seconds = *seconds;
+        else
+            problem = "--seconds must be a number above 0 and at most 10000000, not " +
+                      Quoted(numbers.seconds);
+    }
+    if (problem.empty()) return true;
+    std::cerr << problem << "\nRun with --help for more information.\n";
+    return false;
+}
+
+// CLI11 quotes whatever it could not take; a huge argument is cut short.
+void TellUsageMistake(const CLI::ParseError& e) {
+    constexpr std::size_t kMaxMessage = 200;
+    std::string message = e.what();
+    if (message.size() > kMaxMessage) message = message.substr(0, kMaxMessage) + "...";
+    std::cerr << message << "\nRun with --help for more information.\n";
 }
 
 }  // namespace
@@ -50,21 +112,20 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     ParsedCommandLine parsed;
     Options& o = parsed.options;
     CLI::App cli{"Tiny Till: a supermarket till game for young children", "tinytill"};
-    std::uint64_t seed = 0;
-    long frames = 0;
-    double seconds = 0;
-    AddOptions(cli, o, seed, frames, seconds);
+    NumberTexts numbers;
+    AddOptions(cli, o, numbers);
     cli.set_version_flag("--version", [] { return "tinytill, " + backends::SdlVersions(); });
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        parsed.exitCode = cli.exit(e) == 0 ? kExitOk : kExitBadUsage;  // --help, --version
+        return parsed;
     } catch (const CLI::ParseError& e) {
-        // --help and --version end well; a mistake is a usage error like any other.
-        parsed.exitCode = cli.exit(e) == 0 ? kExitOk : kExitBadUsage;
+        TellUsageMistake(e);
+        parsed.exitCode = kExitBadUsage;
         return parsed;
     }
-    if (cli.count("--seed")) o.seed = seed;
-    if (cli.count("--frames")) o.frames = frames;
-    if (cli.count("--seconds")) o.seconds = seconds;
+    if (!ReadNumbers(cli, numbers, o)) parsed.exitCode = kExitBadUsage;
     return parsed;
 }
 

@@ -28,4 +28,11 @@ struct Options {
 // Frames of a headless run that names neither frames nor seconds.
 inline constexpr long kDefaultHeadlessFrames = 600;
 
+// The longest run the command line takes: a billion frames (over six months of play at 60
+// frames a second), ten million seconds. Input files place their pointer events within the
+// same time and within this distance of the scene's middle, in scene units.
+inline constexpr long kMaxFrames = 1'000'000'000;
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr double kMaxInputDistance = 1e6;
+
 }  // namespace app

@@ -212,6 +212,11 @@ bool FileExists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     // Non-blocking, so that a pipe put in the file's place cannot stall the game.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

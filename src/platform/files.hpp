@@ -18,6 +18,8 @@ std::string ParentFolder(const std::string& path);
 
 // True when something (a file, or a folder) is at the path.
 bool FileExists(const std::string& path);
+// True when a folder (or a link to one) is at the path.
+bool IsFolder(const std::string& path);
 
 struct FileReadResult {
     enum class Status { Ok, TooLarge, Failed };

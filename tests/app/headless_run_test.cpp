@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -128,8 +129,33 @@ TEST_F(HeadlessRunTest, AnUnknownSceneIsRefusedWithTheListOfScenes) {
     platform::LogCapture log;
     EXPECT_EQ(RunGame(options), kExitBadUsage);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("no scene named Nowhere"), std::string::npos);
+    EXPECT_NE(log.Lines()[0].find("no scene named 'Nowhere'"), std::string::npos);
     EXPECT_NE(log.Lines()[0].find("Sample"), std::string::npos);
+}
+
+// Without its pictures the game would show empty boxes and no Play button; it stops at once
+// and says which folder it looked in.
+TEST_F(HeadlessRunTest, AMissingOrIncompleteAssetsFolderStopsTheStart) {
+    namespace fs = std::filesystem;
+    const std::string copy = folder / "assets";
+    fs::copy(TINYTILL_ASSET_DIR, copy, fs::copy_options::recursive);
+    fs::remove(copy + "/art/menu/background.svg");
+    options.scene = "Menu";
+    options.screenshotFile = folder / "shot.png";
+
+    for (const std::string& assets : {copy, folder / "nowhere"}) {
+        options.assetDir = assets;
+        platform::LogCapture log;
+        EXPECT_EQ(RunGame(options), kExitFailed);
+        ASSERT_EQ(log.Lines().size(), 1u) << assets;
+        EXPECT_NE(log.Lines()[0].find(assets), std::string::npos) << log.Lines()[0];
+        EXPECT_FALSE(fs::exists(options.screenshotFile));
+    }
+    options.assetDir = copy;
+    platform::LogCapture log;
+    RunGame(options);
+    EXPECT_NE(log.Lines()[0].find("1 of "), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("art/menu/background.svg"), std::string::npos) << log.Lines()[0];
 }
 
 struct LengthCase {

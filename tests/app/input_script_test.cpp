@@ -69,8 +69,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputScriptBadLineTest,
                                            BadLine{"NegativeTime", "-1 press 2 3"},
                                            BadLine{"PositionNotANumber", "1 press 2 x"},
                                            BadLine{"TrailingGarbage", "1 press 2 3y"},
-                                           BadLine{"NotFinite", "1 press inf 3"}),
+                                           BadLine{"NotFinite", "1 press inf 3"},
+                                           BadLine{"TooLarge", "1 press 1e300 3"},
+                                           BadLine{"FarOutside", "1 press 0 -2e6"},
+                                           BadLine{"LaterThanTheLongestRun", "1e8 press 0 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line of a huge file that is all one word must not end up whole in the log.
+TEST(InputScriptTest, AHugeFieldIsQuotedShort) {
+    const std::string huge(100000, '7');
+    for (const std::string& line : {huge + " press 0 0", "0 " + huge + " 0 0",
+                                    "0 press " + huge + " 0", "0 press 0 " + huge}) {
+        const InputScript script = ParseInputScript(line);
+        EXPECT_FALSE(script.ok());
+        EXPECT_LT(script.error.size(), 160u) << script.error;
+        EXPECT_NE(script.error.find("'7777777"), std::string::npos) << script.error;
+        EXPECT_NE(script.error.find("(100000 characters)"), std::string::npos) << script.error;
+    }
+}
 
 TEST(InputScriptTest, AFileNamesItselfAndTheLineInTheError) {
     TempFolder folder;

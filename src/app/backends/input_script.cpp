@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/excerpt.hpp"
+#include "app/options.hpp"
 #include "platform/files.hpp"
 
 namespace app {
@@ -27,11 +29,13 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<double> NumberOf(std::string_view word) {
+// A number from low to high; "1e300", "inf" and "nan" are no numbers here.
+std::optional<double> NumberOf(std::string_view word, double low, double high) {
     double value = 0;
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < low || value > high)
+        return std::nullopt;
     return value;
 }
 
@@ -51,17 +55,18 @@ std::optional<PointerStep> StepOf(std::string_view line, std::string& why) {
               " fields";
         return std::nullopt;
     }
-    const auto seconds = NumberOf(words[0]);
+    const auto seconds = NumberOf(words[0], 0, kMaxSeconds);
     const auto kind = KindOf(words[1]);
-    const auto x = NumberOf(words[2]);
-    const auto y = NumberOf(words[3]);
-    if (!seconds || *seconds < 0) {
-        why = "the time '" + std::string(words[0]) + "' is not a number of seconds";
+    const auto x = NumberOf(words[2], -kMaxInputDistance, kMaxInputDistance);
+    const auto y = NumberOf(words[3], -kMaxInputDistance, kMaxInputDistance);
+    if (!seconds) {
+        why = "the time " + Quoted(words[0]) + " is not a number of seconds from 0 to 10000000";
     } else if (!kind) {
-        why = "'" + std::string(words[1]) + "' is not press, move or release";
-    } else if (!x || !y) {
-        why = "the position '" + std::string(words[2]) + " " + std::string(words[3]) +
-              "' is not two numbers";
+        why = Quoted(words[1]) + " is not press, move or release";
+    } else if (!x) {
+        why = "the position's x " + Quoted(words[2]) + " is not a number from -1000000 to 1000000";
+    } else if (!y) {
+        why = "the position's y " + Quoted(words[3]) + " is not a number from -1000000 to 1000000";
     } else {
         return PointerStep{*seconds, *kind, {static_cast<float>(*x), static_cast<float>(*y)}};
     }

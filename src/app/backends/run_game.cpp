@@ -6,11 +6,13 @@
 #include <string>
 
 #include "app/autoplay_hook.hpp"
+#include "app/backends/asset_check.hpp"
 #include "app/backends/desktop_backend.hpp"
 #include "app/backends/headless_backend.hpp"
 #include "app/backends/input_script.hpp"
 #include "app/backends/sdl_audio.hpp"
 #include "app/backends/url_opener.hpp"
+#include "app/excerpt.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -74,6 +76,13 @@ long FrameLimit(const Options& options) {
 
 bool TimeIsUp(const Options& options, const platform::Engine& engine) {
     return options.seconds && engine.time().unscaledTime + kTimeSlack >= *options.seconds;
+}
+
+// A mistake that keeps the game from starting is told even with --quiet.
+int StopAtStart(const std::string& message, int exitCode) {
+    platform::SetLogToStderr(true);
+    Log(message);
+    return exitCode;
 }
 
 bool WriteDump(const platform::Engine& engine, const std::string& path) {
@@ -144,23 +153,23 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) platform::SetPersistentDataPath(options.dataDir);
     const std::string assets = options.assetDir.empty() ? TINYTILL_ASSET_DIR : options.assetDir;
 
+    if (const std::string missing = MissingAssets(assets); !missing.empty())
+        return StopAtStart(missing, kExitFailed);
+
     InputPlayback playback;
     if (!options.inputFile.empty()) {
         InputScript script = ReadInputScript(options.inputFile);
-        if (!script.ok()) {
-            Log(script.error);
-            return kExitBadUsage;
-        }
+        if (!script.ok()) return StopAtStart(script.error, kExitBadUsage);
         playback = InputPlayback(std::move(script.steps));
     }
 
     platform::Engine engine;
     SetUpGame(engine);
     const std::string scene = options.scene.empty() ? DefaultScene(engine) : options.scene;
-    if (!engine.HasScene(scene)) {
-        Log("no scene named " + scene + "; the scenes are: " + SceneList(engine));
-        return kExitBadUsage;
-    }
+    if (!engine.HasScene(scene))
+        return StopAtStart(
+            "no scene named " + Quoted(scene) + "; the scenes are: " + SceneList(engine),
+            kExitBadUsage);
     ConfigureServices(options, assets, engine);
     SeedRandom(options, engine);
 
