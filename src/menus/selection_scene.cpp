@@ -5,6 +5,8 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "menus/level_selection.hpp"
+#include "parents/profiles.hpp"
+#include "parents/progress_clearing.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas_slider.hpp"
 #include "platform/engine.hpp"
@@ -188,12 +190,10 @@ void SelectionScene::LoadSceneOfPressedButton() {
     }
 }
 
+// Asked for after the grown-up gate and a last question. The old file is kept as a .bak that
+// the parents' corner can take back; the selection opens again on a new game's locks.
 void SelectionScene::resetdata() {
-    GameDataHelper::DeleteGameProgress();
-    // Deleting the file alone resets nothing: the next load finds no file and writes the
-    // progress in memory straight back. So a reset also starts the record afresh, and the
-    // selection opens again to show the locks of a new game.
-    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    parents::ClearProgress(parents::CurrentProfileIndex());
     engine().LoadScene("SelectMenuType");
 }
 

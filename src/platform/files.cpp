@@ -301,6 +301,16 @@ bool CreateFolders(const std::string& path, std::string* error) {
     return false;
 }
 
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        SetError(error, SystemError("cannot rename " + from + " to", to));
+        return false;
+    }
+    SyncFolderOf(to);
+    ++changeCount;
+    return true;
+}
+
 std::string MoveFileAside(const std::string& path, const std::string& suffix, std::string* error) {
     const auto aside = FilesAside(path, suffix);
     const std::string candidate =

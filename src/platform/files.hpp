@@ -70,6 +70,10 @@ std::string MoveFileAside(const std::string& path, const std::string& suffix,
 std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std::string& suffix,
                                              std::size_t keep);
 
+// Renames the file, replacing whatever file is at the new name in one step; false (error says
+// why) when it could not.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
 // How often this process has changed a file through this layer (written, deleted or moved
 // aside). A host whose storage needs telling of changes, as a browser page's does, watches it.
 std::uint64_t FileChangeCount();

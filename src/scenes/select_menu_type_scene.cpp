@@ -24,7 +24,9 @@
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
+#include "scenes/clear_progress_dialog_builder.hpp"
 #include "scenes/game_settings.hpp"
+#include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;
@@ -208,16 +210,20 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
 }
 
 // Wiping the progress takes a three-second hold on a small button in the corner, so a child
-// tapping around does not do it by accident; a red disc fills the button while it is held.
-void BuildResetButton(GameObject& choice, GameObject& selection) {
+// tapping around does not do it by accident; a red disc fills the button while it is held. Then
+// the grown-up gate, then a last question that names the child.
+void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
     GameObject& reset = choice.AddChild("resetdata");
     reset.SetLocalPosition({8.2f, -4.35f, 0});
     DressAsRoundButton(reset, {"counter/button_round_blue", "counter/icon_replay", "", 0.95f, 20});
     GameObject& fill = reset.AddChild("resetFill");
     fill.Add<platform::Sprite>("counter/button_round_red", Vec2{0.95f, 0.95f}, 20);
+    GameObject& gate = BuildGrownUpGate(s);
+    GameObject& confirm = BuildClearProgressDialog(s, selection, "resetdata");
+    PutBehindGate(reset, gate, confirm, "AskToClear");
     auto& hold = reset.Add<HoldToPressButton>();
-    hold.target = selection.ref();
-    hold.message = "resetdata";
+    hold.target = reset.ref();
+    hold.message = "AskGrownUp";
     hold.holdSeconds = 3;
     hold.fill = fill.ref();
 
@@ -237,7 +243,7 @@ void BuildCategoryChoice(Scene& s, GameObject& selection, Built& built) {
         BuildCategoryCard(choice, selection, category, built);
     AddCanvasRoundButton(choice, "BackToMain", {-7.9f, 3.95f}, selection, "BackToMain",
                          {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
-    BuildResetButton(choice, selection);
+    BuildResetButton(s, choice, selection);
     built.selectCategoriesCanvus = &canvus;
     built.selectCategories = &choice;
 }

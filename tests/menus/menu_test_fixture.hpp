@@ -10,6 +10,8 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
 #include "core/temp_folder.hpp"
+#include "parents/profiles.hpp"
+#include "parents/settings.hpp"
 #include "platform/canvas_slider.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
@@ -55,6 +57,9 @@ protected:
     MenuScenes() {
         platform::SetLogToStderr(false);
         platform::SetPersistentDataPath(folder.path());
+        // The settings and the child's choice belong to the data folder of this test.
+        parents::ResetCurrentSettings();
+        parents::ResetProfileChoice();
         auto recording = std::make_unique<RecordingAds>();
         ads = recording.get();
         engine.services().SetAds(std::move(recording));

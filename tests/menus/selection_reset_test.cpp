@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "core/game_data_helper.hpp"
 
 #include "menu_test_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/text_label.hpp"
+#include "support/gate_hands.hpp"
 
 namespace {
 
 using menus_test::kFrame;
 
-// The reset button wipes the save file only after a three-second hold.
+// The reset button clears the progress only after a three-second hold, the grown-up gate and a
+// last question naming the child; the old file is kept as a .bak.
 class SelectionResetTest : public menus_test::MenuScenes {
 protected:
     void SetUp() override {
@@ -36,26 +42,63 @@ protected:
         engine.Frame(kFrame);
     }
     float FillScale() { return Object("resetFill").localScale().x; }
+    std::vector<std::uint8_t> Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool Cleared() {
+        return log.Count("Progress of Fox cleared; the old file is kept as " +
+                         GameDataHelper::GetFilePath() + ".bak") == 1;
+    }
 
     platform::Vec2 reset{};
 };
 
-TEST_F(SelectionResetTest, AThreeSecondHoldStartsANewGameThatStaysAfterTheNextLoad) {
+TEST_F(SelectionResetTest, AHoldTheGateAndAYesStartANewGameThatStaysAfterTheNextLoad) {
+    const std::vector<std::uint8_t> before = Bytes(GameDataHelper::GetFilePath());
     Hold(2.9);
-    EXPECT_TRUE(SaveFileExists());
+    EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
     EXPECT_GT(FillScale(), 0.9f);
     RunFor(0.15);
-    EXPECT_EQ(log.Count("File Deleted"), 1);
-    RunFor(1);
     LetGo();
-    EXPECT_EQ(log.Count("File Deleted"), 1) << "one hold, one reset";
-    // The selection opened again, loaded, found no file and wrote a new game's progress.
-    EXPECT_EQ(log.Count("File Create"), 1);
-    EXPECT_TRUE(SaveFileExists());
+    ASSERT_NE(gate_hands::OpenGate(engine), nullptr) << "the hold opens the grown-up gate";
+    ASSERT_TRUE(gate_hands::PassGate(engine));
+    EXPECT_EQ(Object("ClearQuestion").Get<platform::TextLabel>()->text(),
+              "Clear all progress of Fox?");
+    EXPECT_FALSE(Cleared());
+    Tap("ConfirmClear");
+    RunFor(0.1);
+    EXPECT_TRUE(Cleared());
+
+    // The old progress waits beside the new file, byte for byte.
+    EXPECT_EQ(Bytes(GameDataHelper::GetFilePath() + ".bak"), before);
+    ASSERT_TRUE(SaveFileExists());
+    // The selection opened again on a new game, and it stays one after the next load.
     EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 1);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
     EXPECT_TRUE(Object("levelButtons1").Get<platform::SpriteButton>()->enabled());
     EXPECT_FALSE(Object("levelButtons2").Get<platform::SpriteButton>()->enabled());
+    GameDataHelper::LoadProgress();
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
+}
+
+TEST_F(SelectionResetTest, AFailedGateOrANoKeepsTheProgress) {
+    const std::vector<std::uint8_t> before = Bytes(GameDataHelper::GetFilePath());
+    Hold(3.1);
+    LetGo();
+    ASSERT_TRUE(gate_hands::FailGate(engine));
+    EXPECT_EQ(engine.Find("ClearQuestion"), nullptr);
+
+    Hold(3.1);
+    LetGo();
+    ASSERT_TRUE(gate_hands::PassGate(engine));
+    Tap("CancelClear");
+    EXPECT_EQ(engine.Find("ClearQuestion"), nullptr);
+    RunFor(0.5);
+    EXPECT_FALSE(Cleared());
+    EXPECT_EQ(Bytes(GameDataHelper::GetFilePath()), before);
+    EXPECT_FALSE(std::filesystem::exists(GameDataHelper::GetFilePath() + ".bak"));
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 340);
 }
 
 TEST_F(SelectionResetTest, LettingGoEarlyKeepsTheProgress) {
@@ -67,8 +110,7 @@ TEST_F(SelectionResetTest, LettingGoEarlyKeepsTheProgress) {
     RunFor(1);
     Hold(2.5);  // a new hold starts from nothing
     LetGo();
-    EXPECT_TRUE(SaveFileExists());
-    EXPECT_EQ(log.Count("File Deleted"), 0);
+    EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
 }
 
 TEST_F(SelectionResetTest, SlidingOffTheButtonCancels) {
@@ -76,14 +118,19 @@ TEST_F(SelectionResetTest, SlidingOffTheButtonCancels) {
     engine.pointer().Move({0, 0});
     engine.Frame(kFrame);
     RunFor(3);
-    EXPECT_TRUE(SaveFileExists());
+    EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
 }
 
-TEST_F(SelectionResetTest, ResetWithoutASaveFileDeletesNothing) {
+TEST_F(SelectionResetTest, ClearingWithoutASaveFileStartsAFreshOne) {
     std::filesystem::remove(GameDataHelper::GetFilePath());
     Hold(3.1);
     LetGo();
-    EXPECT_EQ(log.Count("File Deleted"), 0);
+    ASSERT_TRUE(gate_hands::PassGate(engine));
+    Tap("ConfirmClear");
+    RunFor(0.1);
+    EXPECT_TRUE(SaveFileExists());
+    EXPECT_FALSE(std::filesystem::exists(GameDataHelper::GetFilePath() + ".bak"));
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "parents/profiles.hpp"
+
+#include <algorithm>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_load_data.hpp"
+#include "core/game_manager.hpp"
+#include "core/save_file_format.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+
+namespace parents {
+namespace {
+
+bool& ChoiceMade() {
+    static bool made = false;
+    return made;
+}
+
+struct PictureInfo {
+    const char* id;
+    const char* name;
+    const char* art;
+};
+constexpr PictureInfo kPictures[] = {{"fox", "Fox", "profiles/fox"},
+                                     {"apple", "Apple", "goods/apple"},
+                                     {"frog", "Frog", "profiles/frog"},
+                                     {"banana", "Banana", "goods/banana"}};
+
+const PictureInfo& PictureOf(const Profile& profile) {
+    for (const PictureInfo& info : kPictures)
+        if (profile.picture == info.id) return info;
+    return kPictures[0];
+}
+
+bool FolderTaken(const Settings& settings, const std::string& folder) {
+    return std::any_of(settings.profiles.begin(), settings.profiles.end(),
+                       [&](const Profile& p) { return p.folder == folder; });
+}
+
+bool PictureTaken(const Settings& settings, const std::string& picture) {
+    return std::any_of(settings.profiles.begin(), settings.profiles.end(),
+                       [&](const Profile& p) { return p.picture == picture; });
+}
+
+}  // namespace
+
+int CurrentProfileIndex() {
+    const Settings& settings = CurrentSettings();
+    return std::clamp(settings.currentProfile, 0, static_cast<int>(settings.profiles.size()) - 1);
+}
+
+const Profile& CurrentProfile() {
+    return CurrentSettings().profiles[CurrentProfileIndex()];
+}
+
+std::string ProfileName(const Profile& profile) {
+    return profile.name.empty() ? PictureOf(profile).name : profile.name;
+}
+
+std::string ProfileArt(const Profile& profile) {
+    return PictureOf(profile).art;
+}
+
+std::string ProfileFolder(const Profile& profile) {
+    const std::string data = platform::PersistentDataPath();
+    return profile.folder.empty() ? data : platform::JoinPath(data, profile.folder);
+}
+
+std::string ProfileSaveFile(const Profile& profile) {
+    return platform::JoinPath(ProfileFolder(profile), "GameDataFile.bin");
+}
+
+void UseProfile(int index) {
+    Settings& settings = CurrentSettings();
+    if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return;
+    ChoiceMade() = true;
+    const bool changed = settings.currentProfile != index ||
+                         GameDataHelper::filePath != ProfileFolder(settings.profiles[index]);
+    settings.currentProfile = index;
+    SaveCurrentSettings();
+    if (!changed && !GameDataHelper::filePath.empty()) return;
+
+    GameDataHelper::filePath = ProfileFolder(settings.profiles[index]);
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    GameDataHelper::LoadProgress();
+    // The selection's scripts read the progress once per process; this child's must be read.
+    GameManager& state = GameManager::Instance();
+    state.gameDataInit = state.gameDataInit1 = state.gameDataInit2 = false;
+    platform::Log("Playing as " + ProfileName(settings.profiles[index]));
+}
+
+std::optional<int> AddProfile() {
+    Settings& settings = CurrentSettings();
+    if (static_cast<int>(settings.profiles.size()) >= kMaxProfiles) return std::nullopt;
+    Profile profile;
+    for (const std::string& picture : ProfilePictures())
+        if (!PictureTaken(settings, picture)) {
+            profile.picture = picture;
+            break;
+        }
+    for (int n = 2; profile.folder.empty(); ++n)
+        if (!FolderTaken(settings, "child" + std::to_string(n)))
+            profile.folder = "child" + std::to_string(n);
+    settings.profiles.push_back(profile);
+    SaveCurrentSettings();
+    return static_cast<int>(settings.profiles.size()) - 1;
+}
+
+bool ChildMustChoose() {
+    return !ChoiceMade() && CurrentSettings().profiles.size() > 1;
+}
+
+void ResetProfileChoice() {
+    ChoiceMade() = false;
+}
+
+GameSaveData ProgressOf(int index) {
+    const Settings& settings = CurrentSettings();
+    if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return {};
+    if (index == CurrentProfileIndex() && GameSaveData::Instance) return *GameSaveData::Instance;
+    const platform::FileReadResult file = platform::ReadWholeFile(
+        ProfileSaveFile(settings.profiles[index]), GameLoadData::kMaxFileBytes);
+    if (file.status != platform::FileReadResult::Status::Ok) return {};
+    save_file::DecodeResult decoded = save_file::Decode(file.bytes);
+    return decoded.record ? *decoded.record : GameSaveData{};
+}
+
+}  // namespace parents

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/game_save_data.hpp"
+#include "parents/settings.hpp"
+
+// The children who play on this device, each with a save file "GameDataFile.bin" of their own,
+// in today's byte layout. The first child's file is the one a game without profiles already has,
+// in the data folder itself, so an existing save becomes the first profile without being
+// touched; the others get a folder below it ("child2", ...).
+namespace parents {
+
+// The profile the game plays now.
+const Profile& CurrentProfile();
+int CurrentProfileIndex();
+// A name to show: the one given, else the picture's ("Fox").
+std::string ProfileName(const Profile& profile);
+// The picture (art path) that stands for the profile.
+std::string ProfileArt(const Profile& profile);
+
+// The folder and the save file of a profile.
+std::string ProfileFolder(const Profile& profile);
+std::string ProfileSaveFile(const Profile& profile);
+
+// Plays as the child at index from now on: the save path follows, the progress is read from the
+// child's file (a new child's file is created), the selection's scripts read it afresh, and the
+// choice is kept in the settings file. Out of range: nothing happens.
+void UseProfile(int index);
+
+// Adds a child with the next free picture and folder; the new index, or nothing when four play.
+std::optional<int> AddProfile();
+
+// Whether the first screen of this run must let the child choose: more than one child, and no
+// choice made yet in this process.
+bool ChildMustChoose();
+// Forgets the choice of this process (tests; a new start).
+void ResetProfileChoice();
+
+// A profile's progress as its file holds it; a fresh record when there is none or it cannot be
+// read. For the current child the record in memory is the one that counts.
+GameSaveData ProgressOf(int index);
+
+}  // namespace parents

@@ -1,0 +1,67 @@
+#include "parents/progress_clearing.hpp"
+
+#include <memory>
+
+#include "core/game_load_data.hpp"
+#include "core/game_save_data.hpp"
+#include "core/save_file_format.hpp"
+#include "parents/profiles.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+
+namespace parents {
+namespace {
+
+const Profile* ProfileAt(int index) {
+    const Settings& settings = CurrentSettings();
+    if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return nullptr;
+    return &settings.profiles[index];
+}
+
+std::string BackupOf(const std::string& saveFile) {
+    return saveFile + ".bak";
+}
+
+// A rename replaces an older backup in one step; the save itself is never half-moved.
+bool MoveOver(const std::string& from, const std::string& to) {
+    std::string error;
+    if (platform::RenameFile(from, to, &error)) return true;
+    platform::Log(error);
+    return false;
+}
+
+}  // namespace
+
+bool ClearProgress(int index) {
+    const Profile* profile = ProfileAt(index);
+    if (!profile) return false;
+    const std::string save = ProfileSaveFile(*profile);
+    if (platform::FileExists(save) && !MoveOver(save, BackupOf(save))) {
+        platform::Log("Progress of " + ProfileName(*profile) + " not cleared");
+        return false;
+    }
+    const GameSaveData fresh;
+    GameLoadData().SerializeData(save, fresh);
+    if (index == CurrentProfileIndex())
+        GameSaveData::Instance = std::make_shared<GameSaveData>(fresh);
+    platform::Log("Progress of " + ProfileName(*profile) + " cleared; the old file is kept as " +
+                  BackupOf(save));
+    return true;
+}
+
+bool CanUndoClear(int index) {
+    const Profile* profile = ProfileAt(index);
+    return profile && platform::FileExists(BackupOf(ProfileSaveFile(*profile)));
+}
+
+bool UndoClear(int index) {
+    if (!CanUndoClear(index)) return false;
+    const Profile& profile = *ProfileAt(index);
+    const std::string save = ProfileSaveFile(profile);
+    if (!MoveOver(BackupOf(save), save)) return false;
+    if (index == CurrentProfileIndex()) GameLoadData().DeserializeData(save);
+    platform::Log("Progress of " + ProfileName(profile) + " taken back from " + BackupOf(save));
+    return true;
+}
+
+}  // namespace parents

@@ -1,0 +1,19 @@
+#pragma once
+
+// Clearing a child's progress, and taking the clear back. The cleared file is kept beside the
+// save as "GameDataFile.bin.bak" (one clear deep: a second clear replaces it), so one mistaken
+// clear can be undone from the parents' corner.
+namespace parents {
+
+// Starts the child at index afresh (100 coins, the first category and level): the old file
+// becomes the .bak, a new file is written. False, logged, when the old file could not be kept;
+// then nothing is cleared.
+bool ClearProgress(int index);
+
+// Whether a cleared file of the child waits to be taken back.
+bool CanUndoClear(int index);
+
+// Puts the cleared file back in place of the new one; the child plays on from it.
+bool UndoClear(int index);
+
+}  // namespace parents

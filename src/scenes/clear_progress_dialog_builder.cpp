@@ -1,0 +1,39 @@
+#include "scenes/clear_progress_dialog_builder.hpp"
+
+#include "menus/round_button.hpp"
+#include "parents/clear_progress_dialog.hpp"
+#include "scenes/scene_pieces.hpp"
+
+using platform::GameObject;
+
+namespace {
+// Over every dialog of a scene but the grown-up gate.
+constexpr int kOrder = 70;
+const platform::Color kWhite{255, 255, 255, 255};
+}  // namespace
+
+GameObject& BuildClearProgressDialog(platform::Scene& s, GameObject& target, std::string message) {
+    GameObject& dialog = s.Create("ClearProgressDialog");
+    auto& script = dialog.Add<ClearProgressDialog>();
+    script.target = target.ref();
+    script.message = std::move(message);
+    pieces::TapBlocker(s, dialog, kOrder);
+
+    GameObject& plate = pieces::Picture(s, &dialog, "ClearPlate", "menu/exit_dialog", {0, 0},
+                                        {9.0f, 6.75f}, kOrder + 1);
+    GameObject& question =
+        pieces::Text(s, &plate, "ClearQuestion", "", {0, 2.45f}, 0.4f, kOrder + 2, kWhite);
+    script.question = question.GetRef<platform::TextLabel>();
+    GameObject& picture = pieces::Picture(s, &plate, "ClearChildPicture", "profiles/fox",
+                                          {0, 0.45f}, {2.0f, 2.0f}, kOrder + 2);
+    script.picture = picture.GetRef<platform::Sprite>();
+
+    GameObject& yes = pieces::Place(s, &plate, "ConfirmClear", {-1.8f, -1.8f});
+    MakeCanvasRoundButton(yes, dialog, "ConfirmClear",
+                          {"counter/button_round_red", "", "✓", 1.8f, kOrder + 3});
+    GameObject& no = pieces::Place(s, &plate, "CancelClear", {1.8f, -1.8f});
+    MakeCanvasRoundButton(no, dialog, "CancelClear",
+                          {"counter/button_round", "", "✕", 1.8f, kOrder + 3});
+    dialog.SetActive(false);
+    return dialog;
+}
