@@ -6,6 +6,7 @@
 
 #include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/counter_places.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/engine.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 using platform::Ease;
 using platform::LoopType;
 
-constexpr platform::Vec2 kBagAtCounter{3, 1};
+using counter_places::kBagAtCounter;
 constexpr float kNoteSpacing = 0.1f;
 
 // The display read as a whole number of decimal digits, nothing before or after them; nothing

@@ -6,6 +6,7 @@
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/counter_places.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -112,7 +113,7 @@ void CashierCounter::SetSpawnPositions() {
     SpawanPosCus = {-7.66f, -0.65f};
     SpawnPosProd = {-7.04f, -1.63f};
     SpawanPriceTag = {-7.04f, -1.63f};
-    CashtoGivePlace = {3, 1.5f};
+    CashtoGivePlace = counter_places::kFirstNotePlace;
     SmallBagPos = {-2.02f, -0.16f};
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/counter_places.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -21,9 +22,9 @@ using platform::Ease;
 using platform::LoopType;
 using platform::WaitSeconds;
 
-constexpr platform::Vec2 kCustomerAtCounter{0.32f, -0.65f};
-constexpr platform::Vec2 kGoodsAtCounter{0.51f, -1.63f};
-constexpr platform::Vec2 kPriceTagAtCounter{1.25f, -1.63f};
+using counter_places::kCustomerAtCounter;
+using counter_places::kGoodsAtCounter;
+using counter_places::kPriceTagAtCounter;
 constexpr double kTweenDelay = 0.01;
 constexpr int kGoodsSortingOrder = 13;
 

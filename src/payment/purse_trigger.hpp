@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "counter/counter_places.hpp"
 #include "platform/ref.hpp"
 #include "platform/script.hpp"
 #include "platform/vec.hpp"
@@ -13,15 +14,15 @@ class CashierCounter;
 // bag and switches on the next-customer object.
 class PurseTrigger : public platform::Cloneable<PurseTrigger, platform::Script> {
 public:
-    static constexpr platform::Vec2 kBillPlace{3.24f, -0.51f};
-    static constexpr platform::Vec3 kChangeHandPark{1.17f, 1.54f, 0};
+    static constexpr platform::Vec2 kBillPlace = counter_places::kBillPlace;
+    static constexpr platform::Vec3 kChangeHandPark{counter_places::kChangeHandPark};
     static constexpr float kTimerPanelOutX = -615;
     static constexpr double kTimerPanelSeconds = 0.1;
     static constexpr double kLeaveAfterSeconds = 1;
     static constexpr platform::Vec2 kCustomerExit{12.56f, -0.65f};
     static constexpr double kWalkOutSeconds = 1;
     static constexpr double kWalkOutDelay = 0.02;
-    static constexpr platform::Vec2 kFirstNotePlace{3, 1.5f};
+    static constexpr platform::Vec2 kFirstNotePlace = counter_places::kFirstNotePlace;
     static constexpr double kBillStepSeconds = 0.5;
 
     int CountNotes = 0;

@@ -1,5 +1,6 @@
 #include "platform/pointer_input.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/box_collider_2d.hpp"
@@ -54,6 +55,33 @@ Vec2 TouchPointOf(const GameObject& object) {
     const Vec3 scale = object.lossyScale();
     const Vec3 turned = RotateZ({offset.x * scale.x, offset.y * scale.y, 0}, object.rotation());
     return {p.x + turned.x, p.y + turned.y};
+}
+
+namespace {
+// Grows the bounds by the four corners of one box of that size and offset (local units).
+void AddBox(const GameObject& object, Vec2 size, Vec2 offset, bool& any, HitBounds& out) {
+    const Vec3 scale = object.lossyScale();
+    const Vec3 p = object.position();
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            const Vec3 local{(offset.x + sx * size.x) * scale.x, (offset.y + sy * size.y) * scale.y,
+                             0};
+            const Vec3 corner = p + RotateZ(local, object.rotation());
+            if (!any) out = {{corner.x, corner.y}, {corner.x, corner.y}};
+            any = true;
+            out.min = {std::min(out.min.x, corner.x), std::min(out.min.y, corner.y)};
+            out.max = {std::max(out.max.x, corner.x), std::max(out.max.y, corner.y)};
+        }
+}
+}  // namespace
+
+bool HitBoundsOf(const GameObject& object, HitBounds& out) {
+    bool any = false;
+    for (auto* box : object.GetAll<BoxCollider2D>())
+        AddBox(object, box->size, box->offset, any, out);
+    for (auto* box : object.GetAll<BoxCollider3D>())
+        AddBox(object, {box->size.x, box->size.y}, {box->center.x, box->center.y}, any, out);
+    return any;
 }
 
 GameObject* HitTest(const Engine& engine, Vec2 world) {

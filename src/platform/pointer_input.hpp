@@ -54,6 +54,15 @@ GameObject* HitTest(const Engine& engine, Vec2 world);
 GameObject* RayCast3D(const Engine& engine, Vec2 world);
 // Whether the point lies inside the object's box of that size and offset (local units).
 bool BoxContains(const GameObject& object, Vec2 size, Vec2 offset, Vec2 world);
+// The upright rectangle around an object's boxes, 2D and 3D, turned and scaled as the object
+// is (world units): where a finger can press it.
+struct HitBounds {
+    Vec2 min, max;
+    float width() const { return max.x - min.x; }
+    float height() const { return max.y - min.y; }
+};
+// False when the object has no box.
+bool HitBoundsOf(const GameObject& object, HitBounds& out);
 // Where a finger presses the object: the centre of its 3D box, else of its 2D box, else its
 // position (world units).
 Vec2 TouchPointOf(const GameObject& object);

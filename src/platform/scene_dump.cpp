@@ -5,6 +5,7 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
@@ -33,6 +34,9 @@ void AddCollider(const GameObject& object, nlohmann::json& entry) {
     for (auto* box : boxes2d) on = on || box->enabled();
     for (auto* box : boxes3d) on = on || box->enabled();
     entry["collider"] = on;
+    HitBounds bounds;
+    HitBoundsOf(object, bounds);
+    entry["colliderSize"] = {bounds.width(), bounds.height()};
 }
 
 }  // namespace

@@ -26,20 +26,21 @@ platform::GameObject& Hand(CounterParts& parts, const char* name, platform::Vec2
 
 void BuildHints(CounterParts& parts) {
     // Read the price on the tag...
-    parts.EnterAmountandPlus = &Hand(parts, "EnterAmountandPlus", {1.75f, -0.75f}, kPointsDownLeft);
+    parts.EnterAmountandPlus =
+        &Hand(parts, "EnterAmountandPlus", {-0.36f, -0.75f}, kPointsDownLeft);
     // ...drag the goods into the bag...
     parts.HandProductToBagIndication =
-        &Hand(parts, "HandProductToBagIndication", {1.55f, -0.55f}, kPointsUpRight);
+        &Hand(parts, "HandProductToBagIndication", {-0.6f, -0.5f}, kPointsUpRight);
     // ...tap the customer...
-    parts.TapOnCustomer = &Hand(parts, "TapOnCustomer", {1.55f, 0.1f}, kPointsUpLeft);
+    parts.TapOnCustomer = &Hand(parts, "TapOnCustomer", {-3.8f, 0.1f}, kPointsUpLeft);
     // ...press total...
-    parts.HandTotal = &Hand(parts, "HandTotal", {7.2f, -3.75f}, kPointsDownRight);
+    parts.HandTotal = &Hand(parts, "HandTotal", {6.45f, -3.3f}, kPointsDownRight);
     // ...drop the notes into the money box...
     parts.HandMoneyToBankIndication =
-        &Hand(parts, "HandMoneyToBankIndication", {1.25f, -3.75f}, kPointsDownRight);
+        &Hand(parts, "HandMoneyToBankIndication", {-3.2f, -2.85f}, kPointsDownRight);
     // ...carry the change into the purse (the purse parks this hand above itself)...
     parts.HandReturnMoney =
         &Hand(parts, "HandReturnMoney", counter_place::kChangeHandPark, kPointsDownRight);
     // ...and then the bill.
-    parts.HandBillToCustomer = &Hand(parts, "HandBillToCustomer", {2.5f, -0.15f}, kPointsUpLeft);
+    parts.HandBillToCustomer = &Hand(parts, "HandBillToCustomer", {0.4f, -0.1f}, kPointsUpLeft);
 }

@@ -4,7 +4,9 @@
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
 
-// The calculator at the right of the counter, in a grid of big keys a small finger can hit:
+// The calculator fills the right third of the counter, in a grid of keys a small finger hits
+// without touching a neighbour (1.32 units is 15.4 mm on a 10-inch tablet, with 2.3 mm between
+// keys and the last column well clear of the screen's edge):
 //   7 8 9 C
 //   4 5 6 .
 //   1 2 3 +
@@ -16,10 +18,10 @@
 namespace {
 using namespace counter_order;
 
-constexpr float kKeySize = 0.9f;
-constexpr float kKeyStep = 0.95f;
-constexpr platform::Vec2 kFirstKey{5.45f, -1.55f};  // the 7, top left
-constexpr float kDigitHeight = 0.55f;
+constexpr float kKeySize = 1.32f;
+constexpr float kKeyStep = 1.52f;
+constexpr platform::Vec2 kFirstKey{3.18f, 0.71f};  // the 7, top left
+constexpr float kDigitHeight = 0.8f;
 constexpr platform::Color kDisplayInk{34, 60, 24, 255};
 
 platform::Vec2 GridPlace(float column, float row) {
@@ -46,14 +48,14 @@ platform::GameObject& DigitKey(CounterParts& parts, int digit, platform::Vec2 at
 
 void BuildDisplays(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
-    pieces::Picture(s, parts.root, "CalculatorDisplay", "counter/display", {6.85f, -0.58f},
-                    {3.7f, 0.85f}, kKey);
-    parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "",
-                                             {5.95f, -0.58f}, 0.55f, kKey + 1, kDisplayInk);
-    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.85f, -0.36f}, 0.2f,
+    pieces::Picture(s, parts.root, "CalculatorDisplay", "counter/display", {5.46f, 2.12f},
+                    {5.9f, 1.15f}, kKey);
+    parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "", {4.3f, 2.1f},
+                                             0.7f, kKey + 1, kDisplayInk);
+    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.2f, 2.43f}, 0.26f,
                                       kKey + 1, kDisplayInk);
     parts.CalculatorBalanceText = &pieces::Text(s, parts.root, "CalculatorBalanceText", "",
-                                                {7.85f, -0.7f}, 0.42f, kKey + 1, kDisplayInk);
+                                                {7.2f, 1.98f}, 0.55f, kKey + 1, kDisplayInk);
     parts.BalanceWord->SetActive(false);
     parts.CalculatorBalanceText->SetActive(false);
 }
@@ -61,7 +63,7 @@ void BuildDisplays(CounterParts& parts) {
 
 void BuildKeypad(CounterParts& parts) {
     pieces::Picture(*parts.scene, parts.root, "CalculatorPanel", "counter/calculator_panel",
-                    {6.85f, -2.5f}, {3.9f, 4.9f}, kMachine);
+                    {5.5f, -0.95f}, {6.4f, 7.7f}, kMachine);
     BuildDisplays(parts);
 
     const platform::Vec2 key{kKeySize, kKeySize};

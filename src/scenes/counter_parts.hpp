@@ -104,7 +104,8 @@ inline constexpr int kMoneyBox = 13;
 inline constexpr int kGoods = 13;  // the till gives each copy on the belt this order too
 inline constexpr int kBoxNote = 14;
 inline constexpr int kKey = 16;
-inline constexpr int kBag = 20;
+// Below the calculator: the bag waits behind it and slides out from under it.
+inline constexpr int kBag = 11;
 inline constexpr int kPriceTag = 23;
 inline constexpr int kPurse = 26;
 inline constexpr int kCustomerNote = 30;
@@ -122,8 +123,8 @@ inline constexpr platform::Vec2 kBagOut = BagTrigger::kOutside;
 inline constexpr platform::Vec2 kChangeHandPark{PurseTrigger::kChangeHandPark.x,
                                                 PurseTrigger::kChangeHandPark.y};
 inline constexpr platform::Vec2 kSmallBag{-2.02f, -0.16f};
-inline constexpr platform::Vec2 kMoneyBox{3.2f, -4.1f};
-inline constexpr platform::Vec2 kPurse{1.8f, 0.15f};
+inline constexpr platform::Vec2 kMoneyBox{-2.4f, -3.75f};
+inline constexpr platform::Vec2 kPurse{-3.0f, -0.9f};
 }  // namespace counter_place
 
 // Tags that tell the counter's things apart.

@@ -8,7 +8,7 @@
 // The bag at the end of the counter, the money box under the till machine and the customer's
 // purse. The three take what is dropped on them through trigger boxes, so their boxes must not
 // reach anything that lies still nearby:
-// - the bag stands out at (6, 1) with its box off, and slides in to (3, 1);
+// - the bag waits behind the calculator at (6, 1) with its box off, and slides in to (0.3, 0.9);
 // - the money box's box covers only its lower part: the notes of 1, 2 and 5 lie in its
 //   compartments above it, and their change copies are laid 0.3 higher still;
 // - the purse, inside the customer's offer of cash, opens its box once all notes are in.
@@ -19,12 +19,14 @@ using counter_place::kMoneyBox;
 using pieces::Picture;
 
 constexpr platform::Vec2 kBagSize{1.4f, 1.75f};
-constexpr platform::Vec2 kMoneyBoxSize{3.2f, 1.6f};
-constexpr platform::Vec2 kMoneyBoxDropSize{3.1f, 0.7f};
-constexpr platform::Vec2 kMoneyBoxDropOffset{0, -0.45f};
-constexpr platform::Vec2 kBoxNoteSize{0.9f, 0.45f};
+// The notes in the box are as big as a child's fingertip needs (20 x 10.5 mm), one to each of
+// the box's three compartments.
+constexpr platform::Vec2 kMoneyBoxSize{6.3f, 2.1f};
+constexpr platform::Vec2 kMoneyBoxDropSize{6.1f, 0.9f};
+constexpr platform::Vec2 kMoneyBoxDropOffset{0, -0.55f};
+constexpr platform::Vec2 kBoxNoteSize{1.75f, 0.9f};
 constexpr float kBoxNoteRise = 0.2f;
-constexpr float kBoxNoteSpacing = 1.0f;
+constexpr float kBoxNoteSpacing = 2.05f;
 constexpr platform::Vec2 kPurseSize{1.4f, 1.12f};
 constexpr platform::Color kNoteInk{40, 70, 30, 255};
 
@@ -54,7 +56,7 @@ void BuildMoneyBox(CounterParts& parts) {
                     {kMoneyBox.x + (i - 1) * kBoxNoteSpacing, kMoneyBox.y + kBoxNoteRise},
                     kBoxNoteSize, kBoxNote);
         note.tag = counter_tag::kChange;
-        pieces::AddText(note, value, 0.32f, kBoxNote, kNoteInk);
+        pieces::AddText(note, value, 0.5f, kBoxNote, kNoteInk);
         note.Add<platform::BoxCollider2D>(kBoxNoteSize, true);
         parts.NotesInBox.push_back(&note);
     }
@@ -65,10 +67,10 @@ void BuildMoneyBox(CounterParts& parts) {
 void BuildCustomerOffer(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     platform::GameObject& offer = pieces::Place(s, parts.root, "CustomerGivingCash", {0, 0});
-    Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {2.3f, 2.75f}, {2.8f, 1.4f},
+    Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {-2.9f, 2.7f}, {2.8f, 1.4f},
             kPurse);
     parts.CustomerGave =
-        &pieces::Text(s, &offer, "CustomerGave", "$0", {2.45f, 2.85f}, 0.7f, kPurse + 1);
+        &pieces::Text(s, &offer, "CustomerGave", "$0", {-2.75f, 2.8f}, 0.7f, kPurse + 1);
 
     platform::GameObject& purse = Picture(s, &offer, "PurseBoxOn", "counter/purse",
                                           counter_place::kPurse, kPurseSize, kPurse);

@@ -5,7 +5,8 @@
 
 // The shop behind the till, the counter desk with the belt on it, and the till machine whose
 // small display shows the running total. The goods ride at y -1.63, so the belt's surface lies
-// just under them; the machine stands where the bill comes out at (3.24, -0.51).
+// just under them; the machine stands under the place where the bill comes out, (1.1, -0.45),
+// just left of the keypad.
 
 namespace {
 using namespace counter_order;
@@ -24,15 +25,15 @@ void BuildCounterRoom(CounterParts& parts, const CounterSettings& settings) {
             kDesk);
 
     platform::GameObject& belt = Picture(s, parts.root, "ProductSlider", "counter/belt",
-                                         {-3.3f, -2.25f}, {10.6f, 0.6f}, kBelt);
+                                         {-4.6f, -2.25f}, {8.6f, 0.6f}, kBelt);
     belt.Add<platform::SpriteAnimator>(
         std::vector<std::string>{"counter/belt", "counter/belt_frame_2"}, kBeltFramesPerSecond);
     parts.ProductSlider = &belt;
 
     parts.SmallMachine = &Picture(s, parts.root, "TillMachine", "counter/till_machine",
-                                  {3.35f, -2.0f}, {2.5f, 2.5f}, kMachine);
+                                  {1.2f, -1.95f}, {2.2f, 2.2f}, kMachine);
     parts.SmallMachinetxt =
-        &pieces::Text(s, parts.root, "SmallMachinetxt", "", {3.78f, -1.25f}, 0.28f, kMachine + 1);
+        &pieces::Text(s, parts.root, "SmallMachinetxt", "", {1.58f, -1.29f}, 0.25f, kMachine + 1);
 
     platform::GameObject& burst =
         pieces::Place(s, parts.root, "BagBuyParti", counter_place::kSmallBag);

@@ -26,7 +26,7 @@ constexpr platform::Vec3 kCustomerTapCentre{0, 0.6f, 0};
 constexpr float kCustomerFramesPerSecond = 2;
 constexpr platform::Vec2 kGoodsSize{1.15f, 1.15f};
 constexpr platform::Vec2 kPriceTagSize{0.95f, 0.95f};
-constexpr platform::Vec2 kNoteSize{1.6f, 0.8f};
+constexpr platform::Vec2 kNoteSize{1.75f, 0.9f};
 constexpr platform::Vec2 kBillSize{0.9f, 1.35f};
 
 // "milk_carton" -> "MilkCarton". No good may be called "towel" or "pinkSoap": the drag sends

@@ -14,7 +14,7 @@ using namespace counter_order;
 using pieces::Picture;
 using pieces::Text;
 
-constexpr float kBarY = 4.3f;
+constexpr float kBarY = 3.95f;  // the buttons stay 6 mm below the top edge
 constexpr float kButtonSize = 1.0f;
 constexpr float kCountHeight = 0.5f;
 constexpr float kNoticeSize = 0.6f;
@@ -26,14 +26,14 @@ void BuildPauseAndSound(CounterParts& parts) {
     platform::GameObject& till = *parts.till;
     parts.PauseButton = &RoundButton(*parts.scene, parts.root, "PauseButton", till, "PauseGameBtn",
                                      "counter/button_round_blue", "counter/icon_pause",
-                                     {-8.15f, kBarY}, kButtonSize, kTopBar);
+                                     {-7.8f, kBarY}, kButtonSize, kTopBar);
     parts.PauseButton->SetActive(false);
     parts.SoundOn = &RoundButton(*parts.scene, parts.root, "SoundOn", till, "SoundOnPress",
                                  "counter/button_round_blue", "counter/icon_sound_on",
-                                 {-7.0f, kBarY}, kButtonSize, kTopBar);
+                                 {-6.55f, kBarY}, kButtonSize, kTopBar);
     parts.SoundOff = &RoundButton(*parts.scene, parts.root, "SoundOff", till, "SoundOffPress",
                                   "counter/button_round_blue", "counter/icon_sound_off",
-                                  {-7.0f, kBarY}, kButtonSize, kTopBar);
+                                  {-6.55f, kBarY}, kButtonSize, kTopBar);
     parts.SoundOff->SetActive(false);
 }
 

@@ -78,7 +78,7 @@ GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
 GameObject* BuildRateButton(Scene& s, GameObject& mainMenu, GameObject& gate) {
     if (GameSettings::StoreAddress().empty()) return nullptr;
     GameObject& rate = s.Create("RateUsBtn");
-    rate.SetPosition({7.85f, -3.95f, 0});
+    rate.SetPosition({7.6f, -3.7f, 0});
     MakeCanvasRoundButton(rate, mainMenu, "rateus",
                           {"counter/button_round", "counter/star_full", "", 1.3f, 20});
     PutBehindGate(rate, gate, mainMenu, "rateus");
@@ -90,7 +90,7 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     GameObject& door = s.Create("ParentsDoor");
     door.Add<ParentsDoor>();
     GameObject& button = s.Create("ParentsBtn");
-    button.SetPosition({-7.85f, -3.95f, 0});
+    button.SetPosition({-7.6f, -3.7f, 0});
     MakeCanvasRoundButton(button, door, "OpenParentsCorner",
                           {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
     PutBehindGate(button, gate, door, "OpenParentsCorner");
@@ -120,14 +120,14 @@ GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
 
 GameObject& BuildMenuButton(Scene& s, GameObject& menuBtn) {
     GameObject& menu = s.Create("menu");
-    menu.SetPosition({-7.9f, 3.95f, 0});
+    menu.SetPosition({-7.6f, 3.7f, 0});
     return MakeCanvasRoundButton(menu, menuBtn, "MenuButton",
                                  {"counter/button_round_blue", "", "☰", 1.4f, 20});
 }
 
 GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
     GameObject& exit = s.Create("exit");
-    exit.SetPosition({7.9f, 3.95f, 0});
+    exit.SetPosition({7.6f, 3.7f, 0});
     return MakeCanvasRoundButton(exit, menuBtn, "Exit",
                                  {"counter/button_round_red", "", "✕", 1.3f, 20});
 }

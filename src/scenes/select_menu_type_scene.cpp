@@ -164,9 +164,9 @@ GameObject& BuildLevelList(GameObject& freamAll, GameObject& selection, int cate
     GameObject& list = freamAll.AddChild(Numbered("LevelSelectionScene", category + 1));
     BuildTitlePlate(list, kCategoryNames[category], 15);
     GameObject& picture = list.AddChild("categoryPicture");
-    picture.SetLocalPosition({-5.5f, 3.9f, 0});
+    picture.SetLocalPosition({-5.4f, 3.7f, 0});
     picture.Add<platform::Sprite>(Numbered("menu/category_", category + 1), Vec2{2.0f, 1.5f}, 15);
-    AddCanvasRoundButton(list, "BackToCategories", {-7.9f, 3.95f}, selection, "BackToCategories",
+    AddCanvasRoundButton(list, "BackToCategories", {-7.6f, 3.7f}, selection, "BackToCategories",
                          {"counter/button_round_blue", "counter/icon_back", "", 1.4f, 20});
     for (int level = 1; level <= kLevels; ++level)
         slots[level - 1] = BuildLevelButton(list, selection, category, level);
@@ -241,7 +241,7 @@ void BuildCategoryChoice(Scene& s, GameObject& selection, Built& built) {
     BuildTitlePlate(choice, "Pick a game", 5);
     for (int category = 0; category < kCategories; ++category)
         BuildCategoryCard(choice, selection, category, built);
-    AddCanvasRoundButton(choice, "BackToMain", {-7.9f, 3.95f}, selection, "BackToMain",
+    AddCanvasRoundButton(choice, "BackToMain", {-7.6f, 3.7f}, selection, "BackToMain",
                          {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
     BuildResetButton(s, choice, selection);
     built.selectCategoriesCanvus = &canvus;

@@ -73,10 +73,10 @@ constexpr Vec2 kDropFromCart{0.9f, 1.5f};
 
 constexpr float kViewHalfWidth = pieces::kViewSize.x / 2;
 constexpr float kArrowSize = 1.9f;
-constexpr Vec2 kLeftArrowAt{-7.6f, -3.8f};
-constexpr Vec2 kRightArrowAt{7.6f, -3.8f};
-constexpr Vec2 kBackButtonAt{-8.15f, 4.35f};
-constexpr float kSmallButtonSize = 1.05f;
+constexpr Vec2 kLeftArrowAt{-7.4f, -3.55f};
+constexpr Vec2 kRightArrowAt{7.4f, -3.55f};
+constexpr Vec2 kBackButtonAt{-7.8f, 3.95f};
+constexpr float kSmallButtonSize = 1.1f;
 constexpr Vec2 kListPanelAt{-2.3f, 4.2f};
 constexpr Vec2 kListPanelSize{7.2f, 1.25f};
 constexpr float kFirstSlotX = -4.4f;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/game_manager.hpp"
+#include "counter/counter_places.hpp"
 #include "counter/till_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/audio_source.hpp"
@@ -65,8 +66,8 @@ TEST_F(CashierSetUp, PlacesWhereThingsAppear) {
     EXPECT_FLOAT_EQ(t.SpawnPosProd.y, -1.63f);
     EXPECT_FLOAT_EQ(t.SpawanPriceTag.x, -7.04f);
     EXPECT_FLOAT_EQ(t.SpawanPriceTag.y, -1.63f);
-    EXPECT_FLOAT_EQ(t.CashtoGivePlace.x, 3);
-    EXPECT_FLOAT_EQ(t.CashtoGivePlace.y, 1.5f);
+    EXPECT_FLOAT_EQ(t.CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
+    EXPECT_FLOAT_EQ(t.CashtoGivePlace.y, counter_places::kFirstNotePlace.y);
     EXPECT_FLOAT_EQ(t.SmallBagPos.x, -2.02f);
     EXPECT_FLOAT_EQ(t.SmallBagPos.y, -0.16f);
 }

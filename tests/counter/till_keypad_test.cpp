@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "counter/counter_places.hpp"
 #include "counter/till_fixture.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -76,8 +77,8 @@ TEST_F(TillKeypad, KeyedPriceBringsTheBagAndMakesTheGoodsDraggable) {
     Run(1.05);
     EXPECT_FALSE(goods.Get<platform::BoxCollider2D>()->enabled());
     Run(0.1);
-    EXPECT_NEAR(Obj("ShoppingBag").position().x, 3, 1e-4);
-    EXPECT_NEAR(Obj("ShoppingBag").position().y, 1, 1e-4);
+    EXPECT_NEAR(Obj("ShoppingBag").position().x, counter_places::kBagAtCounter.x, 1e-4);
+    EXPECT_NEAR(Obj("ShoppingBag").position().y, counter_places::kBagAtCounter.y, 1e-4);
     EXPECT_TRUE(goods.Get<ProductsDrag>()->enabled());
     EXPECT_TRUE(goods.Get<platform::BoxCollider2D>()->enabled());
     EXPECT_TRUE(Obj("ShoppingBag").Get<platform::BoxCollider2D>()->enabled());
@@ -207,14 +208,16 @@ TEST_P(TillCustomerNotes, CustomerLaysNotesByTheBandOfTheRoundedAmount) {
         laid += CountNamed(name);
     if (*c.noteName == '\0') {
         EXPECT_EQ(laid, 0);
-        EXPECT_FLOAT_EQ(till().CashtoGivePlace.x, 3);
+        EXPECT_FLOAT_EQ(till().CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
     } else {
         const std::vector<GameObject*> notes = ObjectsNamed(c.noteName);
         ASSERT_EQ(static_cast<int>(notes.size()), c.notes);
         EXPECT_EQ(laid, c.notes);
         for (int i = 0; i < c.notes; ++i) {
-            EXPECT_NEAR(notes[i]->position().x, 3 + 0.1f * (i + 1), 1e-4) << i;
-            EXPECT_FLOAT_EQ(notes[i]->position().y, 1.5f);
+            EXPECT_NEAR(notes[i]->position().x, counter_places::kFirstNotePlace.x + 0.1f * (i + 1),
+                        1e-4)
+                << i;
+            EXPECT_FLOAT_EQ(notes[i]->position().y, counter_places::kFirstNotePlace.y);
             EXPECT_FLOAT_EQ(notes[i]->position().z, 0);
         }
         EXPECT_EQ(till().CloneNotes.get(), notes.back());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "counter/counter_places.hpp"
 #include "counter/till_fixture.hpp"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     ASSERT_TRUE(till().CloneCustomer);
     const float walkedTo = till().CloneCustomer->position().x;
     EXPECT_GT(walkedTo, -7.66f);
-    EXPECT_LT(walkedTo, 0.32f);
+    EXPECT_LT(walkedTo, counter_places::kCustomerAtCounter.x);
     EXPECT_TRUE(Shown("PauseMenuDialog"));
 
     Run(10);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
+#include "counter/counter_places.hpp"
 #include "counter/till_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "payment/products_drag.hpp"
@@ -159,7 +160,7 @@ TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
         EXPECT_FLOAT_EQ(List()[i]->localScale().x, 0.6f);
 
         Run(3.1);
-        EXPECT_NEAR(goods.position().x, 0.51f, 1e-4);
+        EXPECT_NEAR(goods.position().x, counter_places::kGoodsAtCounter.x, 1e-4);
         ASSERT_NE(goods.Get<ProductsDrag>(), nullptr);
         EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
         ASSERT_NE(goods.Get<platform::BoxCollider2D>(), nullptr);

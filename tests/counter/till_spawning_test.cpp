@@ -3,6 +3,7 @@
 #include <ostream>
 #include <set>
 
+#include "counter/counter_places.hpp"
 #include "counter/till_fixture.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/sprite_animator.hpp"
@@ -52,7 +53,7 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     EXPECT_EQ(CashierCounter::ProductCounter, 0);
     EXPECT_FALSE(BeltRuns(*this));
     Frames(1);
-    ExpectAt(customer, 0.32f, -0.65f);
+    ExpectAt(customer, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
     EXPECT_TRUE(customer.Get<platform::SpriteAnimator>()->enabled());
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     EXPECT_TRUE(BeltRuns(*this));
@@ -81,7 +82,7 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     EXPECT_TRUE(PressableDigits().empty());
     Frames(1);
     EXPECT_FALSE(BeltRuns(*this));
-    ExpectAt(goods, 0.51f, -1.63f);
+    ExpectAt(goods, counter_places::kGoodsAtCounter.x, counter_places::kGoodsAtCounter.y);
     EXPECT_EQ(PressableDigits(), std::vector<int>{7});
     EXPECT_TRUE(AnimationOn("key7"));
 }
@@ -91,7 +92,7 @@ TEST_F(TillSpawning, PriceTagEndsBesideItsGoodsAndTravelsWithThem) {
     PlayUntilFirstKeyIsOffered();
     GameObject& goods = Obj("Goods0");
     GameObject& tag = Obj("Tag3");
-    ExpectAt(tag, 1.25f, -1.63f);
+    ExpectAt(tag, counter_places::kPriceTagAtCounter.x, counter_places::kPriceTagAtCounter.y);
     EXPECT_NEAR(tag.position().x - goods.position().x, 0.74f, 1e-4);
 
     goods.SetPosition({3, 1, 0});

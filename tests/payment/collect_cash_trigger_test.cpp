@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "counter/counter_places.hpp"
 #include "payment/counter_fixture.hpp"
 #include "payment/my_money_drag.hpp"
 
@@ -152,7 +153,7 @@ TEST_F(MoneyBox, NoChangeDuePrintsTheBillAtOnce) {
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 0);
     EXPECT_FALSE(Obj("MoneyBox").activeSelf());  // the bill closes the box
     Run(0.5);
-    EXPECT_EQ(Obj("Bill").position(), (Vec3{3.24f, -0.51f, 0}));
+    EXPECT_EQ(Obj("Bill").position(), Vec3{counter_places::kBillPlace});
 }
 
 TEST_F(MoneyBox, AChangeOutsideZeroToNineLeavesTheNoteCountAlone) {

@@ -9,6 +9,7 @@
 #include "core/game_save_data.hpp"
 #include "core/temp_folder.hpp"
 #include "counter/cashier_counter.hpp"
+#include "counter/counter_places.hpp"
 #include "menus/selection_scene.hpp"
 #include "payment/bag_trigger.hpp"
 #include "payment/bill_drag.hpp"
@@ -66,7 +67,7 @@ protected:
     // A customer standing at the counter, tappable once the goods are in.
     platform::GameObject& NewCustomer() {
         platform::GameObject& customer = engine.scene().Create("Customer");
-        customer.SetLocalPosition({0.32f, -0.65f, 0});
+        customer.SetLocalPosition(counter_places::kCustomerAtCounter);
         customer.Add<platform::SpriteButton>(Obj("Till").ref(), "ClickCustomer").SetEnabled(false);
         till().CloneCustomer = customer.ref();
         return customer;

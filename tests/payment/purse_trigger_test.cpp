@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "counter/counter_places.hpp"
 #include "payment/counter_fixture.hpp"
 
 using namespace platform;
@@ -19,7 +20,7 @@ protected:
     GameObject& changeHand() { return Obj("HandReturnMoney"); }
     void ExpectHandParked() {
         EXPECT_FALSE(changeHand().activeSelf());
-        EXPECT_EQ(changeHand().position(), (Vec3{1.17f, 1.54f, 0}));
+        EXPECT_EQ(changeHand().position(), Vec3{counter_places::kChangeHandPark});
     }
 };
 
@@ -46,7 +47,7 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     Frames(1);  // 0.5 s after the last change note
     ASSERT_TRUE(engine.Find("Bill"));
     GameObject& bill = Obj("Bill");
-    EXPECT_EQ(bill.position(), (Vec3{3.24f, -0.51f, 0}));
+    EXPECT_EQ(bill.position(), Vec3{counter_places::kBillPlace});
     EXPECT_EQ(purse().BillClone.get(), &bill);
     Frames(29);
     EXPECT_FALSE(bill.Get<BillDrag>()->enabled());
@@ -55,7 +56,7 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     EXPECT_TRUE(Obj("HandBillToCustomer").activeSelf());
 
     // The bill goes in by drag.
-    Press({3.24f, -0.51f});
+    Press(counter_places::kBillPlace);
     Move({-5, 3});
     EXPECT_FALSE(engine.Find("Bill"));
     EXPECT_EQ(purse().CountNotes, n + 1);
@@ -72,14 +73,15 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     EXPECT_FALSE(Obj("CustomerGivingCash").activeSelf());
     EXPECT_EQ(till().BagsCounter, 1);
     EXPECT_EQ(till().BagsCountertxt->text(), "1");
-    EXPECT_EQ(till().CashtoGivePlace.x, 3);
-    EXPECT_EQ(till().CashtoGivePlace.y, 1.5f);
+    EXPECT_EQ(till().CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
+    EXPECT_EQ(till().CashtoGivePlace.y, counter_places::kFirstNotePlace.y);
     EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
     EXPECT_EQ(Obj("TimmerMover").Get<UiPanel>()->anchoredX(), -615);
 
     GameObject& customer = *till().CloneCustomer;
     Frames(1);
-    EXPECT_EQ(customer.position(), (Vec3{0.32f, -0.65f, 0}));  // walks after a 0.02 s delay
+    EXPECT_EQ(customer.position(),
+              Vec3{counter_places::kCustomerAtCounter});  // walks after a 0.02 s delay
     Run(1.03);
     EXPECT_NEAR(customer.position().x, 12.56f, 1e-4);
     EXPECT_NEAR(customer.position().y, -0.65f, 1e-4);
@@ -120,8 +122,10 @@ TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
     EXPECT_EQ(engine.tweens().CountFor(changeHand()), 1);
     Frames(24 + 30);  // half way through the glide
     const Vec3 start = boxNote(0).position() + Vec3{-0.2f, 0, 0};
-    EXPECT_NEAR(changeHand().position().x, (start.x + 1.17f) / 2, 0.01f);
-    EXPECT_NEAR(changeHand().position().y, (start.y + 1.54f) / 2, 0.01f);
+    EXPECT_NEAR(changeHand().position().x, (start.x + counter_places::kChangeHandPark.x) / 2,
+                0.01f);
+    EXPECT_NEAR(changeHand().position().y, (start.y + counter_places::kChangeHandPark.y) / 2,
+                0.01f);
 }
 
 }  // namespace

@@ -115,14 +115,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"button", true}}},
                       PartsCase{"DisabledBox2D",
                                 [](GameObject& o) { o.Add<BoxCollider2D>().SetEnabled(false); },
-                                {{"collider", false}}},
+                                {{"collider", false}, {"colliderSize", {1.0, 1.0}}}},
                       PartsCase{"OneOfTwoBoxesOn",
                                 [](GameObject& o) {
                                     o.Add<BoxCollider2D>().SetEnabled(false);
                                     o.Add<BoxCollider3D>();
                                 },
-                                {{"collider", true}}}),
+                                {{"collider", true}, {"colliderSize", {1.0, 1.0}}}},
+                      PartsCase{"SizeCoversEveryBox",
+                                [](GameObject& o) {
+                                    o.Add<BoxCollider2D>(Vec2{1, 1}).offset = {2, 0};
+                                    o.Add<BoxCollider3D>(Vec3{1, 3, 1});
+                                },
+                                {{"collider", true}, {"colliderSize", {3.0, 3.0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A finger measures what it sees: a box of 1 x 3, stretched to 2 x 3 by the scale and turned a
+// quarter, stands 3 wide and 2 high on the screen.
+TEST_F(SceneDumpTest, ColliderSizeIsTheBoxAsItStandsOnTheScreen) {
+    Load([](Scene& s) {
+        GameObject& key = s.Create("Key");
+        key.SetLocalScale({2, 1, 1});
+        key.SetLocalRotation(90);
+        key.Add<BoxCollider3D>(Vec3{1, 3, 1});
+    });
+    const json size = Entry("Key")["colliderSize"];
+    EXPECT_NEAR(size[0].get<float>(), 3.0f, 1e-4f);
+    EXPECT_NEAR(size[1].get<float>(), 2.0f, 1e-4f);
+}
 
 TEST_F(SceneDumpTest, FollowsTextChanges) {
     Load([](Scene& s) { s.Create("Total").Add<TextLabel>("0", 0.5f); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "counter/counter_places.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
@@ -118,7 +119,8 @@ protected:
     void KeyAndBagOneGoods(Sale& sale, bool pauseOnce) {
         GameObject* goods = GoodsOnCounter();
         ASSERT_NE(goods, nullptr);
-        EXPECT_TRUE(Near(goods->position(), {0.51f, -1.63f})) << "the goods stop at the belt's end";
+        EXPECT_TRUE(Near(goods->position(), counter_places::kGoodsAtCounter))
+            << "the goods stop at the belt's end";
         EXPECT_FALSE(game.Get("ProductSlider").Get<platform::SpriteAnimator>()->playing());
         EXPECT_TRUE(game.IsShown("EnterAmountandPlus"));
         const int price = PriceOnTag(*goods);
@@ -139,7 +141,8 @@ protected:
         EXPECT_FALSE(game.IsShown("EnterAmountandPlus"));
 
         ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
-        EXPECT_TRUE(Near(game.Get("ShoppingBag").position(), {3, 1})) << "the bag has slid in";
+        EXPECT_TRUE(Near(game.Get("ShoppingBag").position(), counter_places::kBagAtCounter))
+            << "the bag has slid in";
         game.DragBetween(platform::TouchPointOf(*goods), BagPlace());
         EXPECT_FALSE(game.IsShown("HandProductToBagIndication"));
         game.Run(0.2);
@@ -156,7 +159,7 @@ protected:
     void TapCustomerAndSeeNotes(Sale& sale) {
         const auto customers = game.TopLevelTagged("Customer");
         ASSERT_EQ(customers.size(), 1u);
-        EXPECT_TRUE(Near(customers[0]->position(), {0.32f, -0.65f}));
+        EXPECT_TRUE(Near(customers[0]->position(), counter_places::kCustomerAtCounter));
         game.TapAt(platform::TouchPointOf(*customers[0]));
         EXPECT_FALSE(game.IsShown("TapOnCustomer"));
 
@@ -170,7 +173,9 @@ protected:
             EXPECT_EQ(Number(note->Get<platform::TextLabel>()->text()), sale.noteValue);
         EXPECT_EQ(sale.noteValue, sale.paid <= 50 ? 10 : 20);
         EXPECT_EQ(sale.notes * sale.noteValue, sale.paid) << "the notes add up to what is paid";
-        EXPECT_TRUE(Near(notes.back()->position(), {3.0f + 0.1f * sale.notes, 1.5f}));
+        EXPECT_TRUE(
+            Near(notes.back()->position(), {counter_places::kFirstNotePlace.x + 0.1f * sale.notes,
+                                            counter_places::kFirstNotePlace.y}));
         EXPECT_TRUE(game.IsShown("HandTotal"));
         EXPECT_TRUE(Pulses(game.Find("keyTotal")));
     }
@@ -225,7 +230,7 @@ protected:
         EXPECT_FALSE(game.IsShown("MoneyBox")) << "the money box closes when the bill comes";
         const auto bills = game.TopLevelTagged("Bill");
         ASSERT_EQ(bills.size(), 1u);
-        EXPECT_TRUE(Near(bills[0]->position(), {3.24f, -0.51f}));
+        EXPECT_TRUE(Near(bills[0]->position(), counter_places::kBillPlace));
         game.DragBetween(platform::TouchPointOf(*bills[0]), PursePlace());
         EXPECT_TRUE(game.TopLevelTagged("Bill").empty());
         ASSERT_TRUE(game.RunUntil(

@@ -35,6 +35,11 @@ std::string InspectScene(const platform::Engine& engine, backends::PixelRect vie
         entry["x"] = at.x;
         entry["y"] = at.y;
         entry["pulse"] = Pulses(object);
+        if (entry.contains("colliderSize") && engine.mainCamera()) {
+            const float pixelsPerUnit = view.width / (2 * engine.mainCamera()->halfWidth());
+            entry["colliderPixels"] = {entry["colliderSize"][0].get<float>() * pixelsPerUnit,
+                                       entry["colliderSize"][1].get<float>() * pixelsPerUnit};
+        }
         objects.push_back(std::move(entry));
     });
     return nlohmann::json{{"scene", engine.sceneName()}, {"objects", objects}}.dump();

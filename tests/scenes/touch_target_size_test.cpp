@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/bot/till_bot.hpp"
+#include "payment/drag_behaviour.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas_button.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/sprite_button.hpp"
+#include "scenes/scene_pieces.hpp"
+#include "support/game_driver.hpp"
+
+// Every thing a child taps or drags, measured in millimetres on a 10.2-inch 4:3 tablet, where
+// the 16:9 picture is letterboxed to 207 mm across. The bot plays the counter scenes and the
+// shop while the test looks at each frame; the menus' drawers and every dialog are opened by
+// hand. A target is measured while a finger can reach it (it lies wholly on the screen, with
+// nothing over its middle) and while it stands still: goods on a shelf that scrolls are
+// measured once they have scrolled into view. Keys must be 15 mm both ways, every other target 10
+// mm, with 2 mm between neighbours and 5 mm from the picture's edge.
+
+namespace {
+
+using platform::GameObject;
+using platform::HitBounds;
+
+constexpr double kPictureWidthMm = 207;
+constexpr double kMmPerUnit = kPictureWidthMm / pieces::kViewSize.x;
+constexpr double kKeyMm = 15;
+constexpr double kTargetMm = 10;
+constexpr double kGapMm = 2;
+constexpr double kEdgeMm = 5;
+
+bool IsKey(const GameObject& o) {
+    return o.name.rfind("key", 0) == 0;
+}
+
+// Something a finger acts on now: a button that takes presses or a drag that is switched on.
+// The keys count at every moment: they stand there all game, and a child presses a key that is
+// not offered as often as one that is.
+bool IsTarget(const GameObject& o) {
+    if (auto* button = o.Get<platform::SpriteButton>()) return button->enabled() || IsKey(o);
+    if (auto* button = o.Get<platform::CanvasButton>())
+        return button->enabled() && button->interactable;
+    for (auto* drag : o.GetAll<DragBehaviour>())
+        if (drag->enabled()) return true;
+    return false;
+}
+
+bool AnyBoxOn(const GameObject& o) {
+    for (auto* box : o.GetAll<platform::BoxCollider2D>())
+        if (box->enabled()) return true;
+    for (auto* box : o.GetAll<platform::BoxCollider3D>())
+        if (box->enabled()) return true;
+    return false;
+}
+
+// Distance between two rectangles; below 0 when they overlap.
+double Gap(const HitBounds& a, const HitBounds& b) {
+    const double dx = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
+    const double dy = std::max(a.min.y - b.max.y, b.min.y - a.max.y);
+    if (dx > 0 && dy > 0) return std::hypot(dx, dy);
+    return std::max(dx, dy);
+}
+
+std::string PathOf(const GameObject& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
+}
+
+struct Measure {
+    double width = 1e9, height = 1e9, edge = 1e9, gap = 1e9;
+    std::string neighbour;
+};
+
+class TargetSizes {
+public:
+    explicit TargetSizes(GameDriver& game) : game_(game) {}
+
+    // Measures every reachable target that stands still since the last look.
+    void Look(const std::string& where) {
+        struct Seen {
+            GameObject* object;
+            HitBounds box;
+        };
+        std::vector<Seen> seen;
+        std::map<const GameObject*, platform::Vec3> now;
+        platform::Engine& engine = game_.engine();
+        const platform::Camera* camera = engine.mainCamera();
+        ASSERT_NE(camera, nullptr) << where;
+        const platform::Vec3 c = camera->gameObject().position();
+        const HitBounds view{{c.x - camera->halfWidth(), c.y - camera->halfHeight()},
+                             {c.x + camera->halfWidth(), c.y + camera->halfHeight()}};
+        const auto onScreen = [&](const HitBounds& b) {
+            return b.min.x >= view.min.x && b.max.x <= view.max.x && b.min.y >= view.min.y &&
+                   b.max.y <= view.max.y;
+        };
+        engine.ForEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy() || !IsTarget(o) || !AnyBoxOn(o)) return;
+            now[&o] = o.position();
+            const auto before = last_.find(&o);
+            if (before == last_.end() || !(before->second == o.position())) return;
+            HitBounds box;
+            if (!platform::HitBoundsOf(o, box) || !onScreen(box)) return;
+            if (platform::HitTest(engine, platform::TouchPointOf(o)) != &o) {
+                if (o.tag == "Goods")
+                    std::cerr << "covered " << o.name << " by "
+                              << (platform::HitTest(engine, platform::TouchPointOf(o))
+                                      ? platform::HitTest(engine, platform::TouchPointOf(o))->name
+                                      : "none")
+                              << "\n";
+                return;
+            }
+            seen.push_back({&o, box});
+        });
+        last_ = std::move(now);
+        for (const Seen& s : seen) {
+            Measure& m = table_[where + "  " + PathOf(*s.object)];
+            m.width = std::min(m.width, s.box.width() * kMmPerUnit);
+            m.height = std::min(m.height, s.box.height() * kMmPerUnit);
+            const double edge = std::min({s.box.min.x - view.min.x, view.max.x - s.box.max.x,
+                                          s.box.min.y - view.min.y, view.max.y - s.box.max.y});
+            // Where the view scrolls, the child brings a target in from the edge: its best
+            // place counts. A target that stays put has only one.
+            m.edge = m.edge > 1e8 ? edge * kMmPerUnit : std::max(m.edge, edge * kMmPerUnit);
+            for (const Seen& other : seen) {
+                if (other.object == s.object) continue;
+                const double gap = Gap(s.box, other.box) * kMmPerUnit;
+                if (gap < m.gap) {
+                    m.gap = gap;
+                    m.neighbour = other.object->name;
+                }
+            }
+            keys_[where + "  " + PathOf(*s.object)] = IsKey(*s.object);
+        }
+    }
+
+    // Looks at every frame for that long.
+    void Watch(const std::string& where, double seconds, const std::function<bool()>& done = {}) {
+        const double until = game_.seconds() + seconds;
+        while (game_.seconds() < until && !(done && done())) {
+            game_.Frame();
+            Look(where);
+        }
+    }
+
+    // Once what moves has come to rest, two looks a frame apart.
+    void Settle(const std::string& where) {
+        game_.Run(1.5);
+        Look(where);
+        game_.Frame();
+        Look(where);
+    }
+
+    // The table of every target, and the rows below the sizes.
+    std::vector<std::string> Faults(std::ostream& out) const {
+        std::vector<std::string> faults;
+        char row[400];
+        std::snprintf(row, sizeof row, "%-62s %7s %7s %7s %7s  %s\n", "scene  target", "w mm",
+                      "h mm", "edge", "gap", "nearest");
+        out << row;
+        for (const auto& [name, m] : table_) {
+            const double least = keys_.at(name) ? kKeyMm : kTargetMm;
+            std::string fault;
+            if (m.width < least || m.height < least) fault += " small";
+            if (m.gap < kGapMm) fault += " close";
+            if (m.edge < kEdgeMm) fault += " edge";
+            std::snprintf(row, sizeof row, "%-62s %7.1f %7.1f %7.1f %7.1f  %s%s\n", name.c_str(),
+                          m.width, m.height, m.edge, m.gap < 1e8 ? m.gap : 99.9,
+                          m.neighbour.c_str(), fault.empty() ? "" : ("  <--" + fault).c_str());
+            out << row;
+            if (!fault.empty()) faults.push_back(name + ":" + fault);
+        }
+        return faults;
+    }
+
+    std::size_t measured() const { return table_.size(); }
+
+private:
+    GameDriver& game_;
+    std::map<const GameObject*, platform::Vec3> last_;
+    std::map<std::string, Measure> table_;
+    std::map<std::string, bool> keys_;
+};
+
+void ExpectNoFaults(const TargetSizes& sizes) {
+    ASSERT_GT(sizes.measured(), 0u);
+    const auto faults = sizes.Faults(std::cout);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+struct CounterLevel {
+    const char* scene;
+    int category;
+    double maxSeconds;
+};
+
+void PrintTo(const CounterLevel& level, std::ostream* out) {
+    *out << level.scene;
+}
+
+// Holds each arrow until the shopper has walked the aisle to its end, so every shelf has
+// scrolled past the middle of the screen once.
+void WalkTheAisle(GameDriver& game, TargetSizes& sizes) {
+    ASSERT_TRUE(game.Tap("PlayButton"));
+    for (const char* arrow : {"RightArrow", "LeftArrow"}) {
+        game.engine().pointer().Press(platform::TouchPointOf(game.Get(arrow)));
+        sizes.Watch("Category2", 12);
+        game.engine().pointer().Release(platform::TouchPointOf(game.Get(arrow)));
+        game.Frame();
+    }
+}
+
+class CounterTargets : public ::testing::TestWithParam<CounterLevel> {};
+
+// The bot plays one level; every key, good, note and bill it meets is measured, and then the
+// pause, win and failed dialogs.
+TEST_P(CounterTargets, AreBigAndApartAndAwayFromTheEdge) {
+    const CounterLevel level = GetParam();
+    ChooseLevel(level.category, 1, 1);
+    GameDriver game;
+    game.Load(level.scene);
+    TargetSizes sizes(game);
+    const std::string scene = level.scene;
+    sizes.Settle(scene);
+    if (level.category == 2) WalkTheAisle(game, sizes);
+    TillBot::Attach(game.engine());
+    sizes.Watch(scene, level.maxSeconds, [&] { return game.IsShown("WinDialog"); });
+    ASSERT_TRUE(game.IsShown("WinDialog")) << "the bot did not finish the level";
+    game.Get("TillBot").SetActive(false);  // the dialogs are looked at, not answered
+    sizes.Settle(scene + "  win");
+    game.Get("WinDialog").SetActive(false);
+    for (const char* dialog : {"PauseMenuDialog", "LevelFailedDailog"}) {
+        GameObject* d = nullptr;
+        game.engine().ForEachObject([&](GameObject& o) {
+            if (o.name == dialog) d = &o;
+        });
+        ASSERT_NE(d, nullptr) << dialog;
+        d->SetActive(true);
+        sizes.Settle(scene + "  " + dialog);
+        d->SetActive(false);
+    }
+    ExpectNoFaults(sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CounterTargets,
+                         ::testing::Values(CounterLevel{"CashierCounter", 1, 120},
+                                           CounterLevel{"Category2", 2, 240},
+                                           CounterLevel{"Category3", 3, 240}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(MenuTargets, AreBigAndApartAndAwayFromTheEdge) {
+    GameDriver game;
+    game.Load("Menu");
+    TargetSizes sizes(game);
+    sizes.Settle("Menu");
+    ASSERT_TRUE(game.Tap("menu"));
+    sizes.Settle("Menu  drawer");
+    ASSERT_TRUE(game.Tap("exit"));
+    sizes.Settle("Menu  exit dialog");
+    ExpectNoFaults(sizes);
+}
+
+TEST(SelectionTargets, AreBigAndApartAndAwayFromTheEdge) {
+    GameDriver game;
+    game.Load("SelectMenuType");
+    TargetSizes sizes(game);
+    sizes.Settle("SelectMenuType  levels");
+    ASSERT_TRUE(game.Tap("BackToCategories"));
+    sizes.Settle("SelectMenuType  categories");
+    ExpectNoFaults(sizes);
+}
+
+}  // namespace
