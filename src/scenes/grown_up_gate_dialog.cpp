@@ -69,7 +69,7 @@ GameObject& BuildGrownUpGate(platform::Scene& s) {
         gate.roundsDone.push_back(done.ref());
     }
 
-    GameObject& close = pieces::Place(s, &plate, "CloseGate", {6.0f, 4.4f});
+    GameObject& close = pieces::Place(s, &plate, "CloseGate", {6.0f, 3.85f});
     MakeCanvasRoundButton(close, dialog, "CloseGate",
                           {"counter/button_round_red", "", "✕", 1.2f, kOrder + 3});
     dialog.SetActive(false);

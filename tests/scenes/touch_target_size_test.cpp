@@ -266,6 +266,9 @@ TEST(MenuTargets, AreBigAndApartAndAwayFromTheEdge) {
     sizes.Settle("Menu  drawer");
     ASSERT_TRUE(game.Tap("exit"));
     sizes.Settle("Menu  exit dialog");
+    game.Load("Menu");
+    ASSERT_TRUE(game.Tap("ParentsBtn"));
+    sizes.Settle("Menu  grown-up gate");
     ExpectNoFaults(sizes);
 }
 
