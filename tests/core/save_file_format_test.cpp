@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/save_file_fixtures.hpp"
 #include "support/row_printer.hpp"
@@ -242,5 +245,21 @@ TEST_P(SaveFileVariantDecode, ReadsTheRecordByMemberName) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveFileVariantDecode, ::testing::ValuesIn(Variants()),
                          [](const auto& info) { return info.param.name; });
+
+// The fuzzer starts from these seeds; each must be a record the reader takes, or the fuzzer
+// would begin its search at the first check instead of deep in the reader.
+TEST(FuzzSeeds, EverySeedIsAProgressRecord) {
+    namespace fs = std::filesystem;
+    int seeds = 0;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(TINYTILL_SOURCE_DIR) / "fuzz/corpus/save_file")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+        const save_file::DecodeResult decoded = save_file::Decode(bytes);
+        EXPECT_TRUE(decoded.record) << entry.path() << ": " << decoded.error;
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}
 
 }  // namespace
