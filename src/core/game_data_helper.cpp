@@ -20,7 +20,8 @@ void GameDataHelper::DeleteGameProgress() {
 }
 
 std::string GameDataHelper::GetFilePath() {
-    // Taken late rather than at start-up, so that the command line can choose the folder first.
-    if (filePath.empty()) filePath = platform::PersistentDataPath();
+    // Taken at every use, so the save goes into the data folder of the game now running, also
+    // when an earlier game of this process played in another one.
+    filePath = platform::PersistentDataPath();
     return platform::JoinPath(filePath, "GameDataFile.bin");
 }

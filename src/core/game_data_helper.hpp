@@ -11,8 +11,8 @@ public:
     GameDataHelper() = delete;
 
     static GameLoadData gameLoadData;
-    // The persistent data folder, taken from the platform at the first save, load or delete
-    // (empty until then) and kept for the rest of the process.
+    // The persistent data folder of the save file, taken from the platform at every save, load
+    // or delete (empty until the first), so it follows the folder the running game plays in.
     static std::string filePath;
 
     // Writes GameSaveData::Instance to the save file.

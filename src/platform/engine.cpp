@@ -14,15 +14,19 @@
 
 namespace platform {
 namespace {
-Engine* g_current = nullptr;
+// Every engine alive, oldest first; the newest is the current one. A list rather than one
+// pointer, so that engines ended in any order never leave the current one dangling.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine()
     : scene_(std::make_unique<Scene>("", this)),
       kept_(std::make_unique<Scene>("(kept across loads)", this)),
-      physics_(std::make_unique<Physics2D>()),
-      previous_(g_current) {
-    g_current = this;
+      physics_(std::make_unique<Physics2D>()) {
+    LiveEngines().push_back(this);
     scene_->GoLive();
     kept_->GoLive();
 }
@@ -30,16 +34,16 @@ Engine::Engine()
 Engine::~Engine() {
     scene_->TearDown();
     kept_->TearDown();
-    g_current = previous_;
+    std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (LiveEngines().empty()) throw std::logic_error("no engine is running");
+    return *LiveEngines().back();
 }
 
 bool Engine::HasCurrent() {
-    return g_current != nullptr;
+    return !LiveEngines().empty();
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder build) {

@@ -20,8 +20,8 @@ class Physics2D;
 class Script;
 
 // The engine: the registered scenes, the scene that runs, time, input, physics, tweens and the
-// services a backend provides. One engine is current at a time; scripts reach it through
-// Engine::Current() (or the shortcuts of Script).
+// services a backend provides. One engine is current at a time, the newest one alive; scripts
+// reach it through Engine::Current() (or the shortcuts of Script).
 class Engine {
 public:
     Engine();
@@ -97,7 +97,6 @@ private:
     Services services_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace platform

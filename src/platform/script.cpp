@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/scene.hpp"
+#include "platform/unknown_names.hpp"
 
 namespace platform {
 
@@ -25,13 +26,21 @@ const std::function<void()>* MessageTable::Find(std::string_view name) const {
 
 Script::~Script() = default;
 
-bool Script::ReceiveMessage(std::string_view name) {
+const MessageTable& Script::Table() {
     if (!messages_) {
         messages_ = std::make_unique<MessageTable>();
         messages_->owner_ = this;
         Messages(*messages_);
     }
-    const auto* handler = messages_->Find(name);
+    return *messages_;
+}
+
+bool Script::HasHandler(std::string_view name) {
+    return Table().Find(name) != nullptr;
+}
+
+bool Script::ReceiveMessage(std::string_view name) {
+    const auto* handler = Table().Find(name);
     if (!handler) return false;
     // The handler may destroy things but never this script before the frame ends.
     (*handler)();
@@ -81,6 +90,7 @@ int Script::runningSequences() const {
 }
 
 void Script::Invoke(std::string handlerName, double delaySeconds) {
+    if (!HasHandler(handlerName)) ReportUnknownName("delayed call", gameObject(), handlerName);
     delayed_.push_back({std::move(handlerName), engine().time().scaledTime + delaySeconds});
 }
 
@@ -130,7 +140,10 @@ void Script::Destroy(GameObject& object, double delaySeconds) const {
 
 void SendMessage(GameObject* object, std::string_view name) {
     if (!object || name.empty()) return;
-    for (Script* script : object->GetAll<Script>()) script->ReceiveMessage(name);
+    bool answered = false;
+    for (Script* script : object->GetAll<Script>())
+        answered = script->ReceiveMessage(name) || answered;
+    if (!answered) ReportUnknownName("message", *object, name);
 }
 
 }  // namespace platform

@@ -56,6 +56,8 @@ public:
 
     // Calls the handler of that name; false when the script has none.
     bool ReceiveMessage(std::string_view name);
+    // Whether the script offers a handler of that name.
+    bool HasHandler(std::string_view name);
 
     // Runs the sequence at once up to its first wait; the engine resumes it afterwards.
     void StartSequence(Sequence sequence);
@@ -94,6 +96,7 @@ private:
         std::string name;
         double at;
     };
+    const MessageTable& Table();
     void Schedule(Running& r);
     // Resumes the sequences and delayed calls that are due; returns false when nothing runs.
     void RunDue(double now, long frame);
@@ -106,7 +109,8 @@ private:
 };
 
 // Calls the handler of that name on every script of the object that has one, as a button does
-// with its target. Nothing happens without an object or a name.
+// with its target. Nothing happens without an object or a name; a name no script of the object
+// answers to is reported as unknown.
 void SendMessage(GameObject* object, std::string_view name);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "scenes/cashier_counter_scene.hpp"
 #include "scenes/category2_scene.hpp"
+#include "scenes/game_reset.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/sample_scene.hpp"
 #include "scenes/select_menu_type_scene.hpp"
@@ -20,4 +21,9 @@ void SetUpGame(platform::Engine& engine) {
     RegisterSelectMenuTypeScene(engine);
     RegisterCategory2Scene(engine);
     RegisterWordScene(engine);
+}
+
+void StartFreshGame(platform::Engine& engine, const std::string& scene) {
+    ResetGameState();
+    engine.LoadSceneNow(scene);
 }

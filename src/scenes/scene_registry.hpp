@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class Engine;
 }
@@ -7,3 +9,7 @@ class Engine;
 // Registers every scene of the game with the engine and installs the game's hooks into the
 // engine layer (the sprite button's record of the pressed button).
 void SetUpGame(platform::Engine& engine);
+
+// The game's first scene load: everything process-wide back to a new start (ResetGameState),
+// then the scene, at once. The programs start the game with it.
+void StartFreshGame(platform::Engine& engine, const std::string& scene);

@@ -43,6 +43,7 @@ public:
 
 void InstallCountingBot() {
     FrameCounter::frames = 0;
+    FrameCounter::quitAt = 0;
     SetAutoplayFactory(
         [](platform::Engine& engine) { engine.scene().Create("Bot").Add<FrameCounter>(); });
 }

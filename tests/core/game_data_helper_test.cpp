@@ -58,8 +58,7 @@ GameSaveData SomeProgress() {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Works whether this test has the process to itself or shares it with others.
-        GameDataHelper::filePath = folder_.path();
+        platform::SetPersistentDataPath(folder_.path());
         GameSaveData::Instance = std::make_shared<GameSaveData>();
         platform::SetLogToStderr(false);
     }
@@ -86,14 +85,15 @@ TEST_F(SaveFileTest, FirstLoadCreatesTheFileFromANewRecord) {
 TEST_F(SaveFileTest, TheFileIsInTheDataFolderTheGameWasGiven) {
     const std::string dataFolder = folder_ / "deeper/TinyTill";
     platform::SetPersistentDataPath(dataFolder);
-    GameDataHelper::filePath.clear();  // as in a fresh process
 
     EXPECT_EQ(GameDataHelper::GetFilePath(), dataFolder + "/GameDataFile.bin");
     GameDataHelper::SaveProgess();  // the folder does not exist yet
     EXPECT_TRUE(fs::is_regular_file(dataFolder + "/GameDataFile.bin"));
 
-    platform::SetPersistentDataPath(folder_ / "elsewhere");
-    EXPECT_EQ(GameDataHelper::GetFilePath(), dataFolder + "/GameDataFile.bin");
+    // The path follows the folder chosen now, not the one of the first save.
+    const std::string elsewhere = folder_ / "elsewhere";
+    platform::SetPersistentDataPath(elsewhere);
+    EXPECT_EQ(GameDataHelper::GetFilePath(), elsewhere + "/GameDataFile.bin");
 }
 
 TEST_F(SaveFileTest, SavingTwiceWithoutChangeGivesTheSameFile) {
@@ -368,7 +368,7 @@ TEST_F(SaveFileTest, WhileSavesFailTheRecordInMemoryStaysTheTruth) {
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     WriteBytes(folder_ / "not-a-folder", fixtures::Hex("00"));
-    GameDataHelper::filePath = folder_ / "not-a-folder";
+    platform::SetPersistentDataPath(folder_ / "not-a-folder");
 
     GameDataHelper::SaveProgess();
     GameDataHelper::LoadProgress();

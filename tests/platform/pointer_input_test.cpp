@@ -14,6 +14,7 @@
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/unknown_names.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace platform;
@@ -234,6 +235,7 @@ struct ButtonCase {
     std::string message;
     bool enabled;
     Names heard;
+    Names reported = {};  // names nobody answers to, as logged
 };
 
 class SpriteButtonPress : public PointerTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -250,12 +252,18 @@ TEST_P(SpriteButtonPress, SendsItsMessageByNameToTheTarget) {
     engine.pointer().Release({0, 0});
     engine.Frame(kFrame);
     EXPECT_EQ(Object("Till").Get<Till>()->heard, c.heard);
+    EXPECT_EQ(platform::TakeReportedUnknownNames(), c.reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointer, SpriteButtonPress,
                          ::testing::Values(ButtonCase{"Ring", "Ring", true, {"Ring"}},
                                            ButtonCase{"Open", "Open", true, {"Open"}},
-                                           ButtonCase{"UnknownMessage", "Sing", true, {}},
+                                           ButtonCase{"UnknownMessage",
+                                                      "Sing",
+                                                      true,
+                                                      {},
+                                                      {"unknown message \"Sing\" for Till in "
+                                                       "scene T"}},
                                            ButtonCase{"Disabled", "Ring", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "app/bot/till_bot.hpp"
-#include "core/game_manager.hpp"
-#include "core/game_save_data.hpp"
-#include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/sprite_button.hpp"
+#include "scenes/game_reset.hpp"
 #include "support/game_driver.hpp"
 
 // The whole game as a child meets it: from the main menu through the selection into a level,
@@ -24,15 +22,6 @@ constexpr const char* kLevelList2 = "FreamAll/LevelSelectionScene2";
 
 std::string LevelButton(int level) {
     return std::string(kLevelList1) + "/levelButtons" + std::to_string(level);
-}
-
-// What a new process of the game starts with: nothing loaded yet, no music playing.
-void ForgetProcessState() {
-    GameManager::Instance() = GameManager{};
-    GameSaveData::Instance = std::make_shared<GameSaveData>();
-    OnDen::IsSoundCreated = false;
-    SelectionScene::IsLoading = false;
-    SelectionScene::LevelNo = 0;
 }
 
 bool LevelIsOpen(GameDriver& game, int level) {
@@ -109,11 +98,36 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     EXPECT_EQ(saved->unlockLevel1, 2);
 
     game.reset();
-    ForgetProcessState();
+    ResetGameState();  // as a new process of the game starts
     game.emplace(folder());
     GoToSelection(*game);
     EXPECT_TRUE(LevelIsOpen(*game, 2)) << "the save file keeps level 2 open";
     EXPECT_FALSE(LevelIsOpen(*game, 3));
+}
+
+// Two games, one after the other in one process, each on its own data folder: each buys a
+// bag on its own coins and keeps its save file in its own folder.
+TEST_F(GameFlow, TwoGamesOneAfterTheOtherSaveIntoTheirOwnFolders) {
+    const std::string folders[] = {folder() + "/first", folder() + "/second"};
+    const int bagsBought[] = {1, 2};
+    for (int g = 0; g < 2; ++g) {
+        SCOPED_TRACE(folders[g]);
+        ResetGameState();
+        GameDriver game(folders[g]);
+        ChooseLevel(1, 1, 2);
+        game.Load("CashierCounter");
+        for (int b = 0; b < bagsBought[g]; ++b) {
+            ASSERT_TRUE(game.Tap("BagBtnTargetWindow"));
+            game.Run(1.1);
+        }
+    }
+    for (int g = 0; g < 2; ++g) {
+        GameDriver look(folders[g]);
+        const auto saved = look.SavedProgress();
+        ASSERT_TRUE(saved.has_value()) << "no save file in " << folders[g];
+        EXPECT_EQ(saved->UserBags, bagsBought[g]) << folders[g];
+        EXPECT_EQ(saved->UserValue, 100 - 10 * bagsBought[g]) << folders[g];
+    }
 }
 
 // Left alone on the main menu, the bot finds its way into the levels and plays on after a win.

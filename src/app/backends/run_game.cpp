@@ -175,7 +175,7 @@ int RunGame(const Options& options) {
 
     Runner runner(options, engine, std::move(playback));
     if (!runner.OpenBackend(assets)) return kExitFailed;
-    engine.LoadSceneNow(scene);
+    StartFreshGame(engine, scene);
     StartAutoplay(options, engine);
     runner.Run();
 

@@ -61,7 +61,7 @@ WebGame::WebGame() {
 
 void WebGame::Start() {
     const std::string scene = UrlOption("scene").value_or("Menu");
-    engine_.LoadSceneNow(engine_.HasScene(scene) ? scene : "Menu");
+    StartFreshGame(engine_, engine_.HasScene(scene) ? scene : "Menu");
     if (UrlOption("autoplay") == "1") TillBot::Attach(engine_);
 }
 

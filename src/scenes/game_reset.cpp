@@ -1,0 +1,61 @@
+#include "scenes/game_reset.hpp"
+
+#include <memory>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_manager.hpp"
+#include "core/game_save_data.hpp"
+#include "counter/cashier_counter.hpp"
+#include "menus/on_den.hpp"
+#include "menus/selection_scene.hpp"
+#include "parents/settings.hpp"
+#include "payment/call_again_all.hpp"
+#include "payment/collect_cash_trigger.hpp"
+#include "payment/move_customer.hpp"
+#include "payment/purse_trigger.hpp"
+#include "platform/unknown_names.hpp"
+#include "shopping/cash_play_shopping.hpp"
+
+namespace {
+
+void ResetTillCounters() {
+    CashierCounter::TotalNoOfCustomers = 0;
+    CashierCounter::NoOfGoods = 0;
+    CashierCounter::ProductCounter = 0;
+    CashierCounter::ProductNo = 0;
+    CashierCounter::NoOfNotesToSumbit = 0;
+    CashierCounter::TotalMoneyUser = 0;
+    CashierCounter::BagCost = 0;
+    CashierCounter::RobotCost = 0;
+    CashierCounter::LolipopCost = 0;
+    CashierCounter::CustomersWithoutBag = 0;
+}
+
+void ResetPaymentCounters() {
+    CollectCashTrigger::NoteCounter = 0;
+    PurseTrigger::NoteGiveCount = 0;
+    CallAgainAll::CustomerCount = 0;
+    MoveCustomer::StopForever = false;
+    MoveCustomer::MoveCart = 0;
+}
+
+void ResetShopAndMenuCounters() {
+    CashPlayShopping::BuyCounter = 0;
+    CashPlayShopping::TotalNoOfCustomers = 0;
+    SelectionScene::IsLoading = false;
+    SelectionScene::LevelNo = 0;
+    OnDen::IsSoundCreated = false;
+}
+
+}  // namespace
+
+void ResetGameState() {
+    GameManager::Instance() = GameManager{};
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    GameDataHelper::filePath.clear();
+    ResetTillCounters();
+    ResetPaymentCounters();
+    ResetShopAndMenuCounters();
+    parents::ResetCurrentSettings();
+    platform::ForgetReportedUnknownNames();
+}
