@@ -53,6 +53,7 @@ void ResetGameState() {
     GameManager::Instance() = GameManager{};
     GameSaveData::Instance = std::make_shared<GameSaveData>();
     GameDataHelper::filePath.clear();
+    GameDataHelper::gameLoadData = GameLoadData{};
     ResetTillCounters();
     ResetPaymentCounters();
     ResetShopAndMenuCounters();

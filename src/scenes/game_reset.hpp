@@ -4,7 +4,7 @@
 //
 // Everything the game keeps for the whole process goes back to what a new process starts with:
 // the game state (GameManager), the progress record (GameSaveData::Instance), the save path
-// (GameDataHelper::filePath), the scripts' class-level counters and once-flags (CashierCounter,
+// and what the save file's keeper remembers (GameDataHelper::filePath and gameLoadData), the scripts' class-level counters and once-flags (CashierCounter,
 // CallAgainAll, OnDen::IsSoundCreated, ...), the settings read from the settings file, and the
 // names already reported as unknown. The engine's current pointer needs no reset: it always
 // names the newest engine still alive.
