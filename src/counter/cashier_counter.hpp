@@ -93,7 +93,8 @@ public:
     ObjectRef TimmerMover;
     platform::Ref<CashPlayShopping> CashPlayObject;
 
-    // Shared counters: one value per process, kept across scene loads.
+    // Shared counters: one value per process, kept across scene loads (ResetGameState in
+    // scenes/game_reset.hpp sets every class-level counter back; add new ones there).
     static inline std::int32_t TotalNoOfCustomers = 0;
     static inline std::int32_t NoOfGoods = 0;
     static inline std::int32_t ProductCounter = 0;

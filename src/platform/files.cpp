@@ -109,9 +109,13 @@ bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
 // A run killed between writing its temporary file and renaming it leaves the temporary behind.
 // Nothing but this game writes its files, so a temporary found before this process's first
 // write to the destination is such a leftover.
-void RemoveLeftoverTemporaries(const std::string& path) {
+std::set<std::string>& CleanedOfLeftovers() {
     static std::set<std::string> cleaned;
-    if (!cleaned.insert(path).second) return;
+    return cleaned;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    if (!CleanedOfLeftovers().insert(path).second) return;
     const std::string fileName = FileName(path);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(FolderOrHere(path), ec)) {
@@ -194,6 +198,10 @@ std::vector<std::pair<long, std::string>> FilesAside(const std::string& path,
 }
 
 }  // namespace
+
+void ForgetLeftoverChecks() {
+    CleanedOfLeftovers().clear();
+}
 
 std::uint64_t FileChangeCount() {
     return changeCount;

@@ -47,6 +47,10 @@ struct AtomicWriteOptions {
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* error = nullptr, const AtomicWriteOptions& options = {});
 
+// Forgets which files were already cleared of leftovers, so a new game clears them again at its
+// first write.
+void ForgetLeftoverChecks();
+
 // The file a chain of symbolic links at path ends at (path itself when it is no link). The end
 // need not exist; empty when the chain is too long or cannot be read (error says why).
 std::string FollowLinks(const std::string& path, std::string* error = nullptr);

@@ -13,6 +13,7 @@
 #include "payment/collect_cash_trigger.hpp"
 #include "payment/move_customer.hpp"
 #include "payment/purse_trigger.hpp"
+#include "platform/files.hpp"
 #include "platform/unknown_names.hpp"
 #include "shopping/cash_play_shopping.hpp"
 
@@ -58,5 +59,6 @@ void ResetGameState() {
     ResetPaymentCounters();
     ResetShopAndMenuCounters();
     parents::ResetCurrentSettings();
+    platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
 }

@@ -4,10 +4,11 @@
 //
 // Everything the game keeps for the whole process goes back to what a new process starts with:
 // the game state (GameManager), the progress record (GameSaveData::Instance), the save path
-// and what the save file's keeper remembers (GameDataHelper::filePath and gameLoadData), the scripts' class-level counters and once-flags (CashierCounter,
-// CallAgainAll, OnDen::IsSoundCreated, ...), the settings read from the settings file, and the
-// names already reported as unknown. The engine's current pointer needs no reset: it always
-// names the newest engine still alive.
+// and what the save file's keeper remembers (GameDataHelper::filePath and gameLoadData), the
+// scripts' class-level counters and once-flags (CashierCounter, CallAgainAll,
+// OnDen::IsSoundCreated, ...), the settings read from the settings file, the engine layer's
+// once-per-process checks (leftover temporary files cleared, names already reported as unknown).
+// The engine's current pointer needs no reset: it always names the newest engine still alive.
 //
 // The programs call it through StartFreshGame at the first scene load; the tests call it before
 // every test (tests/support/test_main.cpp), and a test that plays a restart of the game calls it
