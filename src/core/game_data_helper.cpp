@@ -20,8 +20,10 @@ void GameDataHelper::DeleteGameProgress() {
 }
 
 std::string GameDataHelper::GetFilePath() {
-    // Taken at every use, so the save goes into the data folder of the game now running, also
-    // when an earlier game of this process played in another one.
-    filePath = platform::PersistentDataPath();
+    // Checked at every use, so the save goes into the data folder of the game now running, also
+    // when an earlier game of this process played in another one. A child's own folder inside
+    // the data folder (chosen by the profiles) is kept.
+    const std::string data = platform::PersistentDataPath();
+    if (filePath != data && !filePath.starts_with(platform::JoinPath(data, ""))) filePath = data;
     return platform::JoinPath(filePath, "GameDataFile.bin");
 }

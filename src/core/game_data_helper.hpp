@@ -11,8 +11,9 @@ public:
     GameDataHelper() = delete;
 
     static GameLoadData gameLoadData;
-    // The persistent data folder of the save file, taken from the platform at every save, load
-    // or delete (empty until the first), so it follows the folder the running game plays in.
+    // The folder of the save file: the persistent data folder, or a child's folder inside it.
+    // At every save, load or delete a path outside the platform's data folder is replaced by
+    // that folder (empty until the first), so it follows the folder the running game plays in.
     static std::string filePath;
 
     // Writes GameSaveData::Instance to the save file.
