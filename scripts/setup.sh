@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tiny Till needs to build, test and run.
 # Safe to run again: it installs only what is missing.
-# Usage: scripts/setup.sh [web]   (web: also what the browser build and its tests need)
+# Usage: scripts/setup.sh [web|bench]   (web: also what the browser build and its tests need;
+#        bench: also the virtual display and valgrind that scripts/bench.sh uses)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = "web" ]; then
   packages+=(emscripten dpkg-dev nodejs chromium python3)
+fi
+if [ "${1:-}" = "bench" ]; then
+  packages+=(xvfb xauth valgrind)
 fi
 
 missing=()

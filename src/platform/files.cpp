@@ -64,6 +64,7 @@ private:
 };
 
 std::uint64_t changeCount = 0;
+std::uint64_t syncCount = 0;
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
@@ -82,7 +83,9 @@ void SyncFolderOf(const std::string& path) {
     std::string folder = ParentFolder(path);
     if (folder.empty()) folder = ".";
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid()) ::fsync(dir.get());
+    if (!dir.valid()) return;
+    ++syncCount;
+    ::fsync(dir.get());
 }
 
 // Temporary files are the destination's name, this mark and six random characters.
@@ -136,6 +139,7 @@ bool WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes
         return false;
     }
     temporary = pattern;
+    ++syncCount;
     if (::fchmod(file.get(), 0644) != 0 || !WriteAll(file.get(), bytes) ||
         ::fsync(file.get()) != 0 || !file.Close()) {
         SetError(error, SystemError("cannot write", temporary));
@@ -205,6 +209,10 @@ void ForgetLeftoverChecks() {
 
 std::uint64_t FileChangeCount() {
     return changeCount;
+}
+
+std::uint64_t FileSyncCount() {
+    return syncCount;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -82,4 +82,8 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
 // aside). A host whose storage needs telling of changes, as a browser page's does, watches it.
 std::uint64_t FileChangeCount();
 
+// How many times this process has asked the disk to make a file or folder durable (fsync).
+// Each is a wait on the disk, so the benchmarks and tests count them per frame.
+std::uint64_t FileSyncCount();
+
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -95,6 +98,16 @@ bool WriteDump(const platform::Engine& engine, const std::string& path) {
     return false;
 }
 
+// With TINYTILL_FIRST_FRAME_CLOCK set, the wall clock (nanoseconds) at which the first frame was
+// shown goes to standard error: scripts/start_time.sh compares start-ups with it.
+void ReportFirstFrameClock() {
+    if (!std::getenv("TINYTILL_FIRST_FRAME_CLOCK")) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first frame at %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+
 // The frame loop of either backend: pointer events, one engine frame, drawing.
 class Runner {
 public:
@@ -125,7 +138,10 @@ public:
             }
             playback_.SendDue(engine_.time().unscaledTime + dt, engine_.pointer());
             engine_.Frame(dt);
-            if (desktop_) desktop_->Present(platform::BuildDrawList(engine_));
+            if (desktop_) {
+                desktop_->Present(platform::BuildDrawList(engine_));
+                if (frame == 0) ReportFirstFrameClock();
+            }
             if (engine_.services().quitRequested()) break;
         }
     }

@@ -1,0 +1,336 @@
+// The performance report: every figure that says whether the game runs smoothly, side by side in
+// one run. Times are wall clock on this machine (so compare runs made one after the other);
+// allocation, save and sync counts do not depend on the machine.
+//
+//   tinytill_report                 every section
+//   tinytill_report --quick         shorter runs, for a first look
+//   tinytill_report --only NAME     one section: frames, changes, levels or colliders
+//   tinytill_report --frames-of SCENE N
+//                                   only N idle frames of SCENE, nothing printed: for
+//                                   valgrind --tool=callgrind --toggle-collect='platform::Engine::Frame*'
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "app/backends/headless_backend.hpp"
+#include "app/bot/till_bot.hpp"
+#include "core/game_manager.hpp"
+#include "menus/selection_scene.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/engine.hpp"
+#include "platform/files.hpp"
+#include "platform/physics_2d.hpp"
+#include "platform/log.hpp"
+#include "platform/sprite.hpp"
+#include "scenes/scene_registry.hpp"
+#include "stats.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1 / 60.f;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Options {
+    bool quick = false;
+    std::string only;
+};
+
+// What one frame cost and did.
+struct FrameSample {
+    double ms = 0;
+    double allocations = 0;
+    double saves = 0;
+    double syncs = 0;
+};
+
+// Runs fn as one frame and notes its time, allocations, saved files and disk syncs.
+FrameSample Measure(const std::function<void()>& fn) {
+    const std::uint64_t allocs = bench::AllocationCount();
+    const std::uint64_t saves = platform::FileChangeCount();
+    const std::uint64_t syncs = platform::FileSyncCount();
+    const auto start = Clock::now();
+    fn();
+    FrameSample s;
+    s.ms = MsSince(start);
+    s.allocations = static_cast<double>(bench::AllocationCount() - allocs);
+    s.saves = static_cast<double>(platform::FileChangeCount() - saves);
+    s.syncs = static_cast<double>(platform::FileSyncCount() - syncs);
+    return s;
+}
+
+// A save folder of the report's own for each run, chosen before any engine exists.
+void UseFreshDataFolder(const std::string& label) {
+    static int runs = 0;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tinytill-report-" + std::to_string(::getpid())) /
+                        (label + "-" + std::to_string(++runs));
+    std::filesystem::create_directories(folder);
+    platform::SetPersistentDataPath(folder.string());
+}
+
+void RemoveDataFolders() {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                    ("tinytill-report-" + std::to_string(::getpid())),
+                                ec);
+}
+
+void ChooseLevelOne(int category) {
+    GameManager& game = GameManager::Instance();
+    game.currentLevel = category;
+    game.lev1 = category == 1;
+    game.lev2 = category == 2;
+    game.lev3 = category == 3;
+    game.CustomerINLevel1 = 2;
+    game.CountCustomers = 0;
+    SelectionScene::LevelNo = 1;
+}
+
+struct SceneCase {
+    const char* label;
+    const char* scene;
+    int category;  // the level's category for a till scene, 0 for a menu
+};
+
+const std::vector<SceneCase>& Scenes() {
+    static const std::vector<SceneCase> scenes = {
+        {"counter", "CashierCounter", 1}, {"selection", "SelectMenuType", 0},
+        {"shop", "Category2", 2},         {"menu", "Menu", 0},
+        {"category 3", "Category3", 3},
+    };
+    return scenes;
+}
+
+std::unique_ptr<platform::Engine> StartScene(const SceneCase& c, bool withBot) {
+    UseFreshDataFolder(c.label);
+    if (c.category) ChooseLevelOne(c.category);
+    auto engine = std::make_unique<platform::Engine>();
+    SetUpGame(*engine);
+    engine->LoadSceneNow(c.scene);
+    if (withBot) TillBot::Attach(*engine);
+    return engine;
+}
+
+// ---- The frame's own work: Engine::Frame only, no drawing. ----
+
+void ReportFrames(const Options& o) {
+    const int warmUp = 120, frames = o.quick ? 600 : 3000;
+    std::printf("\n## The frame's own work (Engine::Frame, no drawing), %d frames after %d\n", frames,
+                warmUp);
+    std::printf("%-12s %-8s %10s %10s %12s %12s %10s %10s\n", "scene", "who", "median us",
+                "p99 us", "allocs med", "allocs max", "saves max", "syncs max");
+    for (const SceneCase& c : Scenes()) {
+        for (bool withBot : {false, true}) {
+            // In a menu the bot soon taps on into a level; only the till scenes keep it there.
+            if (withBot && !c.category) continue;
+            auto engine = StartScene(c, withBot);
+            for (int i = 0; i < warmUp; ++i) engine->Frame(kFrame);
+            std::vector<double> us, allocs, saves, syncs;
+            for (int i = 0; i < frames; ++i) {
+                const FrameSample s = Measure([&] { engine->Frame(kFrame); });
+                us.push_back(s.ms * 1000);
+                allocs.push_back(s.allocations);
+                saves.push_back(s.saves);
+                syncs.push_back(s.syncs);
+            }
+            std::printf("%-12s %-8s %10.1f %10.1f %12.0f %12.0f %10.0f %10.0f\n", c.label,
+                        withBot ? "bot" : "idle", bench::Median(us), bench::Quantile(us, 0.99),
+                        bench::Median(allocs), bench::Max(allocs), bench::Max(saves),
+                        bench::Max(syncs));
+        }
+    }
+}
+
+// ---- Scene changes: frame, draw list and software drawing, as a window would. ----
+
+struct DrawnRun {
+    platform::Engine& engine;
+    backends::HeadlessBackend& screen;
+
+    FrameSample Frame() {
+        return Measure([&] {
+            engine.Frame(kFrame);
+            screen.Render(platform::BuildDrawList(engine));
+        });
+    }
+};
+
+void ReportSceneChanges(const Options& o) {
+    const int stay = o.quick ? 150 : 300;  // frames in each scene: longer than a cache's patience
+    const int watch = 60;                   // frames after a change that count as the change's
+    std::printf("\n## Worst frame at a scene change (frame + draw, 1280x720 software), %d frames "
+                "watched, %d in each scene\n",
+                watch, stay);
+    std::printf("%-12s %14s %14s %14s\n", "scene", "first visit ms", "later visit ms",
+                "frames > 16.7");
+    UseFreshDataFolder("changes");
+    auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    platform::Engine engine;
+    SetUpGame(engine);
+    engine.LoadSceneNow("Sample");
+    DrawnRun run{engine, *screen};
+    for (int i = 0; i < 10; ++i) run.Frame();
+
+    std::map<std::string, std::vector<double>> worst;  // per scene: worst of each visit
+    std::map<std::string, int> overBudget;
+    for (int round = 0; round < 2; ++round) {
+        for (const SceneCase& c : Scenes()) {
+            if (c.category) ChooseLevelOne(c.category);
+            engine.LoadScene(c.scene);
+            double worstMs = run.Frame().ms;  // the frame that loads it
+            for (int i = 0; i < stay; ++i) {
+                const double ms = run.Frame().ms;
+                if (i < watch) worstMs = std::max(worstMs, ms);
+            }
+            worst[c.label].push_back(worstMs);
+            if (worstMs > kFrameBudgetMs && round > 0) ++overBudget[c.label];
+        }
+    }
+    for (const SceneCase& c : Scenes())
+        std::printf("%-12s %14.1f %14.1f %14d\n", c.label, worst[c.label][0], worst[c.label][1],
+                    overBudget[c.label]);
+
+    // The win dialog at a level's end, in two levels one after the other.
+    for (int level = 0; level < 2; ++level) {
+        ChooseLevelOne(1);
+        engine.LoadScene("CashierCounter");
+        run.Frame();
+        if (level == 0) TillBot::Attach(engine);
+        double worstMs = 0, saveFrameMs = 0;
+        double saves = 0, syncs = 0;
+        int after = -1;
+        for (int i = 0; i < 60 * 600 && after < watch; ++i) {
+            const FrameSample s = run.Frame();
+            if (after < 0 && engine.Find("WinDialog")) after = 0;
+            if (after >= 0) {
+                ++after;
+                worstMs = std::max(worstMs, s.ms);
+            }
+            if (s.saves > saves) saveFrameMs = s.ms;
+            saves = std::max(saves, s.saves);
+            syncs = std::max(syncs, s.syncs);
+        }
+        std::printf("%-12s %14s %14.1f   (%s level; the busiest save frame: %.0f saves, %.0f "
+                    "syncs, %.1f ms)\n",
+                    "win dialog", "", worstMs, level == 0 ? "first" : "later", saves, syncs,
+                    saveFrameMs);
+    }
+}
+
+// ---- Whole levels played by the bot as fast as the machine allows, no drawing. ----
+
+void ReportLevels(const Options& o) {
+    const int levels = o.quick ? 1 : 3;
+    std::printf("\n## Whole levels played by the bot, no drawing, %d levels each\n", levels);
+    std::printf("%-12s %14s %12s %12s %12s %14s\n", "scene", "sim s/wall s", "frames",
+                "saves max", "syncs max", "save frames");
+    for (const SceneCase& c : Scenes()) {
+        if (!c.category) continue;
+        double simulated = 0, wall = 0, saves = 0, syncs = 0;
+        long frames = 0, saveFrames = 0;
+        for (int i = 0; i < levels; ++i) {
+            auto engine = StartScene(c, true);
+            const auto start = Clock::now();
+            while (!engine->Find("WinDialog") && engine->time().unscaledTime < 600) {
+                const FrameSample s = Measure([&] { engine->Frame(kFrame); });
+                saves = std::max(saves, s.saves);
+                syncs = std::max(syncs, s.syncs);
+                saveFrames += s.saves > 0;
+                ++frames;
+            }
+            wall += MsSince(start) / 1000;
+            simulated += engine->time().unscaledTime;
+        }
+        std::printf("%-12s %14.0f %12ld %12.0f %12.0f %14ld\n", c.label, simulated / wall,
+                    frames / levels, saves, syncs, saveFrames / levels);
+    }
+}
+
+// ---- Frame cost as the colliders grow. ----
+
+// count boxes on a grid, every other one a trigger; one in ten slides to and fro.
+void FillColliders(platform::Scene& s, int count) {
+    using namespace platform;
+    s.Create("Main Camera").Add<Camera>();
+    const int columns = 100;
+    for (int i = 0; i < count; ++i) {
+        GameObject& o = s.Create("Box " + std::to_string(i));
+        o.SetLocalPosition({-9 + (i % columns) * 0.18f, -5 + (i / columns) * 0.18f, 0});
+        o.Add<Sprite>("goods/apple", Vec2{0.3f, 0.3f}, 1);
+        o.Add<BoxCollider2D>(Vec2{0.3f, 0.3f}, i % 2 == 0);
+        if (i % 10 == 0)
+            s.engine()
+                .tweens()
+                .MoveTo(o, {o.localPosition().x + 0.5f, o.localPosition().y}, 1 + i % 3)
+                .SetLoop(LoopType::PingPong);
+    }
+}
+
+void ReportColliders(const Options& o) {
+    const int frames = o.quick ? 60 : 240;
+    std::printf("\n## Frame cost by collider count (Engine::Frame, one in ten boxes moving)\n");
+    std::printf("%-10s %12s %12s %14s %12s\n", "colliders", "median us", "p99 us",
+                "us per 1000", "bodies");
+    for (int count : {10, 100, 1000, 10000}) {
+        platform::Engine engine;
+        engine.RegisterScene("Boxes", [count](platform::Scene& s) { FillColliders(s, count); });
+        engine.LoadSceneNow("Boxes");
+        for (int i = 0; i < 60; ++i) engine.Frame(kFrame);  // long enough for still boxes to rest
+        std::vector<double> us;
+        for (int i = 0; i < frames; ++i) us.push_back(Measure([&] { engine.Frame(kFrame); }).ms * 1000);
+        const double median = bench::Median(us);
+        std::printf("%-10d %12.1f %12.1f %14.1f %12d\n", count, median, bench::Quantile(us, 0.99),
+                    median / count * 1000, engine.physics().bodyCount());
+    }
+}
+
+// Only idle frames of one scene, for an instruction count under callgrind.
+int FramesOf(const std::string& scene, int frames) {
+    for (const SceneCase& c : Scenes()) {
+        if (scene != c.scene) continue;
+        auto engine = StartScene(c, false);
+        for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
+        return 0;
+    }
+    std::fprintf(stderr, "no such scene in the report: %s\n", scene.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::SetLogToStderr(false);
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--quick")) o.quick = true;
+        if (!std::strcmp(argv[i], "--only") && i + 1 < argc) o.only = argv[++i];
+        if (!std::strcmp(argv[i], "--frames-of") && i + 2 < argc)
+            return FramesOf(argv[i + 1], std::atoi(argv[i + 2]));
+    }
+    std::printf("# Tiny Till performance report\n");
+    auto wanted = [&](const char* name) { return o.only.empty() || o.only == name; };
+    if (wanted("frames")) ReportFrames(o);
+    if (wanted("changes")) ReportSceneChanges(o);
+    if (wanted("levels")) ReportLevels(o);
+    if (wanted("colliders")) ReportColliders(o);
+    RemoveDataFolders();
+    return 0;
+}
