@@ -7,7 +7,8 @@
 //   tinytill_report --only NAME     one section: frames, changes, levels or colliders
 //   tinytill_report --frames-of SCENE N
 //                                   only N idle frames of SCENE, nothing printed: for
-//                                   valgrind --tool=callgrind --toggle-collect='platform::Engine::Frame*'
+//                                   valgrind --tool=callgrind
+//                                   --toggle-collect='platform::Engine::Frame*'
 
 #include <unistd.h>
 
@@ -32,8 +33,8 @@
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
-#include "platform/physics_2d.hpp"
 #include "platform/log.hpp"
+#include "platform/physics_2d.hpp"
 #include "platform/sprite.hpp"
 #include "scenes/scene_registry.hpp"
 #include "stats.hpp"
@@ -88,9 +89,9 @@ void UseFreshDataFolder(const std::string& label) {
 
 void RemoveDataFolders() {
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                    ("tinytill-report-" + std::to_string(::getpid())),
-                                ec);
+    std::filesystem::remove_all(
+        std::filesystem::temp_directory_path() / ("tinytill-report-" + std::to_string(::getpid())),
+        ec);
 }
 
 void ChooseLevelOne(int category) {
@@ -133,10 +134,10 @@ std::unique_ptr<platform::Engine> StartScene(const SceneCase& c, bool withBot) {
 
 void ReportFrames(const Options& o) {
     const int warmUp = 120, frames = o.quick ? 600 : 3000;
-    std::printf("\n## The frame's own work (Engine::Frame, no drawing), %d frames after %d\n", frames,
-                warmUp);
-    std::printf("%-12s %-8s %10s %10s %12s %12s %10s %10s\n", "scene", "who", "median us",
-                "p99 us", "allocs med", "allocs max", "saves max", "syncs max");
+    std::printf("\n## The frame's own work (Engine::Frame, no drawing), %d frames after %d\n",
+                frames, warmUp);
+    std::printf("%-12s %-8s %10s %10s %12s %12s %10s %10s\n", "scene", "who", "median us", "p99 us",
+                "allocs med", "allocs max", "saves max", "syncs max");
     for (const SceneCase& c : Scenes()) {
         for (bool withBot : {false, true}) {
             // In a menu the bot soon taps on into a level; only the till scenes keep it there.
@@ -164,10 +165,13 @@ void ReportFrames(const Options& o) {
 struct DrawnRun {
     platform::Engine& engine;
     backends::HeadlessBackend& screen;
+    double engineMs = 0;  // of the last frame, the part before drawing
 
     FrameSample Frame() {
         return Measure([&] {
+            const auto start = Clock::now();
             engine.Frame(kFrame);
+            engineMs = MsSince(start);
             screen.Render(platform::BuildDrawList(engine));
         });
     }
@@ -175,14 +179,16 @@ struct DrawnRun {
 
 void ReportSceneChanges(const Options& o) {
     const int stay = o.quick ? 150 : 300;  // frames in each scene: longer than a cache's patience
-    const int watch = 60;                   // frames after a change that count as the change's
-    std::printf("\n## Worst frame at a scene change (frame + draw, 1280x720 software), %d frames "
-                "watched, %d in each scene\n",
-                watch, stay);
-    std::printf("%-12s %14s %14s %14s\n", "scene", "first visit ms", "later visit ms",
-                "frames > 16.7");
+    const int watch = 60;                  // frames after a change that count as the change's
+    std::printf(
+        "\n## Worst frame at a scene change (frame + draw, 1280x720 software), %d frames "
+        "watched, %d in each scene\n",
+        watch, stay);
+    std::printf("%-12s %14s %14s %14s %16s %12s\n", "scene", "first visit ms", "later visit ms",
+                "later > 16.7", "of it not drawing", "settled ms");
     UseFreshDataFolder("changes");
     auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    screen->SpreadPictureMaking(6);  // as the window does
     platform::Engine engine;
     SetUpGame(engine);
     engine.LoadSceneNow("Sample");
@@ -191,22 +197,33 @@ void ReportSceneChanges(const Options& o) {
 
     std::map<std::string, std::vector<double>> worst;  // per scene: worst of each visit
     std::map<std::string, int> overBudget;
+    std::map<std::string, double> engineShare;  // of the later visit's worst frame
+    std::map<std::string, double> settledMs;    // a frame once the change is over
     for (int round = 0; round < 2; ++round) {
         for (const SceneCase& c : Scenes()) {
             if (c.category) ChooseLevelOne(c.category);
             engine.LoadScene(c.scene);
             double worstMs = run.Frame().ms;  // the frame that loads it
+            double worstEngineMs = run.engineMs;
+            std::vector<double> settled;
             for (int i = 0; i < stay; ++i) {
                 const double ms = run.Frame().ms;
-                if (i < watch) worstMs = std::max(worstMs, ms);
+                if (i >= watch) settled.push_back(ms);
+                if (i < watch && ms > worstMs) {
+                    worstMs = ms;
+                    worstEngineMs = run.engineMs;
+                }
             }
+            engineShare[c.label] = worstEngineMs;
+            settledMs[c.label] = bench::Median(settled);
             worst[c.label].push_back(worstMs);
             if (worstMs > kFrameBudgetMs && round > 0) ++overBudget[c.label];
         }
     }
     for (const SceneCase& c : Scenes())
-        std::printf("%-12s %14.1f %14.1f %14d\n", c.label, worst[c.label][0], worst[c.label][1],
-                    overBudget[c.label]);
+        std::printf("%-12s %14.1f %14.1f %14d %16.1f %12.1f\n", c.label, worst[c.label][0],
+                    worst[c.label][1], overBudget[c.label], engineShare[c.label],
+                    settledMs[c.label]);
 
     // The win dialog at a level's end, in two levels one after the other.
     for (int level = 0; level < 2; ++level) {
@@ -228,10 +245,10 @@ void ReportSceneChanges(const Options& o) {
             saves = std::max(saves, s.saves);
             syncs = std::max(syncs, s.syncs);
         }
-        std::printf("%-12s %14s %14.1f   (%s level; the busiest save frame: %.0f saves, %.0f "
-                    "syncs, %.1f ms)\n",
-                    "win dialog", "", worstMs, level == 0 ? "first" : "later", saves, syncs,
-                    saveFrameMs);
+        std::printf(
+            "%-12s %14s %14.1f   (%s level; the busiest save frame: %.0f saves, %.0f "
+            "syncs, %.1f ms)\n",
+            "win dialog", "", worstMs, level == 0 ? "first" : "later", saves, syncs, saveFrameMs);
     }
 }
 
@@ -240,8 +257,8 @@ void ReportSceneChanges(const Options& o) {
 void ReportLevels(const Options& o) {
     const int levels = o.quick ? 1 : 3;
     std::printf("\n## Whole levels played by the bot, no drawing, %d levels each\n", levels);
-    std::printf("%-12s %14s %12s %12s %12s %14s\n", "scene", "sim s/wall s", "frames",
-                "saves max", "syncs max", "save frames");
+    std::printf("%-12s %14s %12s %12s %12s %14s\n", "scene", "sim s/wall s", "frames", "saves max",
+                "syncs max", "save frames");
     for (const SceneCase& c : Scenes()) {
         if (!c.category) continue;
         double simulated = 0, wall = 0, saves = 0, syncs = 0;
@@ -287,15 +304,16 @@ void FillColliders(platform::Scene& s, int count) {
 void ReportColliders(const Options& o) {
     const int frames = o.quick ? 60 : 240;
     std::printf("\n## Frame cost by collider count (Engine::Frame, one in ten boxes moving)\n");
-    std::printf("%-10s %12s %12s %14s %12s\n", "colliders", "median us", "p99 us",
-                "us per 1000", "bodies");
+    std::printf("%-10s %12s %12s %14s %12s\n", "colliders", "median us", "p99 us", "us per 1000",
+                "bodies");
     for (int count : {10, 100, 1000, 10000}) {
         platform::Engine engine;
         engine.RegisterScene("Boxes", [count](platform::Scene& s) { FillColliders(s, count); });
         engine.LoadSceneNow("Boxes");
         for (int i = 0; i < 60; ++i) engine.Frame(kFrame);  // long enough for still boxes to rest
         std::vector<double> us;
-        for (int i = 0; i < frames; ++i) us.push_back(Measure([&] { engine.Frame(kFrame); }).ms * 1000);
+        for (int i = 0; i < frames; ++i)
+            us.push_back(Measure([&] { engine.Frame(kFrame); }).ms * 1000);
         const double median = bench::Median(us);
         std::printf("%-10d %12.1f %12.1f %14.1f %12d\n", count, median, bench::Quantile(us, 0.99),
                     median / count * 1000, engine.physics().bodyCount());

@@ -227,4 +227,30 @@ TEST_F(HeadlessDrawingTest, AFrameOfAnotherShapeIsLetterboxed) {
     EXPECT_EQ(frame.At(100 + 14, 100), kBackground);
 }
 
+// A backdrop that hides the whole view is copied as it is, and the bars around the view stay
+// black; one with see-through parts lets the scene's background colour show there.
+TEST_F(HeadlessDrawingTest, AnOpaqueBackdropFillsTheViewAndSeeThroughOnesShowTheBackground) {
+    WriteSvg("ring", R"(<circle cx="50" cy="50" r="10" fill="#0000ff"/>)");
+    const struct {
+        const char* picture;
+        std::uint32_t corner, middle;
+    } cases[] = {
+        {"test/red", kRed, kRed},
+        {"test/ring", kBackground, kBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        list.commands.clear();
+        AddPicture(c.picture, 0, 0, 40);  // far larger than the 17.8 x 10 unit view
+        AddPicture("test/white", 0, 0, 1);
+        const RgbaPicture frame = Draw(200, 200);
+        ASSERT_EQ(frame.height, 200);
+        EXPECT_EQ(frame.At(100, 10), kBlack);
+        EXPECT_EQ(frame.At(100, 190), kBlack);
+        EXPECT_EQ(frame.At(1, 44), c.corner);
+        EXPECT_EQ(frame.At(100, 80), c.middle);
+        EXPECT_EQ(frame.At(100, 100), 0xFFFFFFFF);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
 constexpr SDL_FingerID kNoFinger = -1;
+// New pictures are made in at most this much of a frame, so that a frame stays within 1/60 s
+// while a scene seen for the first time comes in.
+constexpr double kPictureMakingMsPerFrame = 6;
 
 }  // namespace
 
@@ -122,6 +125,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const std::string& assetFol
         return nullptr;
     }
     impl->drawing = std::make_unique<SdlRenderer>(impl->renderer, assetFolder);
+    impl->drawing->SpreadPictureMaking(kPictureMakingMsPerFrame);
     return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
 }
 

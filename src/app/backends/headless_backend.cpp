@@ -51,6 +51,10 @@ void HeadlessBackend::Render(const platform::DrawList& list) {
     SDL_RenderFlush(impl_->renderer);
 }
 
+void HeadlessBackend::SpreadPictureMaking(double millisecondsPerFrame) {
+    impl_->drawing->SpreadPictureMaking(millisecondsPerFrame);
+}
+
 bool HeadlessBackend::SavePng(const std::string& path) const {
     if (IMG_SavePNG(impl_->frame, path.c_str()) == 0) return true;
     platform::Log("cannot write screenshot " + path + ": " + IMG_GetError());

@@ -29,6 +29,9 @@ public:
 
     // Draws the list over the frame, letterboxed when the frame is not 16:9.
     void Render(const platform::DrawList& list);
+    // Makes new pictures in at most this much of a frame, as a window does (see SdlRenderer);
+    // a headless run makes them all at once unless told so.
+    void SpreadPictureMaking(double millisecondsPerFrame);
     // Writes the frame as PNG; false (logged) when it could not.
     bool SavePng(const std::string& path) const;
 

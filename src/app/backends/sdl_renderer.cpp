@@ -37,12 +37,19 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport) {
     const platform::DrawView& view = list.view;
     SDL_RenderSetClipRect(renderer_, &viewport);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, view.background.r, view.background.g, view.background.b, 255);
-    SDL_RenderFillRect(renderer_, &viewport);
-
+    pictures_.BeginFrame();
     const ViewMapping m = ViewMapping::Of(view, {viewport.x, viewport.y, viewport.w, viewport.h});
-    for (const platform::DrawCommand& c : list.commands) {
+    std::size_t first = 0;
+    if (!list.commands.empty() && DrawOpaqueBackdrop(list.commands.front(), m, viewport)) {
+        first = 1;
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, view.background.r, view.background.g, view.background.b,
+                               255);
+        SDL_RenderFillRect(renderer_, &viewport);
+    }
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const platform::DrawCommand& c = list.commands[i];
         if (c.kind == platform::DrawCommand::Kind::Image)
             DrawImage(c, m);
         else
@@ -54,9 +61,44 @@ void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport)
 }
 
 void SdlRenderer::DrawWithBars(const platform::DrawList& list, PixelRect view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // Only the bars: the view itself is painted over in full.
+    const SDL_Rect bars[] = {
+        {0, 0, width, view.y},
+        {0, view.y + view.height, width, height - view.y - view.height},
+        {0, view.y, view.x, view.height},
+        {view.x + view.width, view.y, width - view.x - view.width, view.height},
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     Draw(list, SDL_Rect{view.x, view.y, view.width, view.height});
+}
+
+// The scene's backdrop, when it hides everything behind it: copied as it is, with no blending
+// and no fill beneath. False (nothing drawn) when the first picture is not such a backdrop.
+bool SdlRenderer::DrawOpaqueBackdrop(const platform::DrawCommand& c, const ViewMapping& m,
+                                     const SDL_Rect& viewport) {
+    if (c.kind != platform::DrawCommand::Kind::Image || c.rotation != 0 || c.color.r != 255 ||
+        c.color.g != 255 || c.color.b != 255 || c.color.a != 255)
+        return false;
+    const float w = c.width * m.pixelsPerUnit, h = c.height * m.pixelsPerUnit;
+    const platform::Vec2 centre = m.ToPixel(c.x, c.y);
+    const SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (box.x > viewport.x || box.y > viewport.y || box.x + box.w < viewport.x + viewport.w ||
+        box.y + box.h < viewport.y + viewport.h)
+        return false;
+    bool opaque = false;
+    SDL_Texture* texture =
+        pictures_.Get(c.picture, static_cast<int>(std::ceil(std::max(w, h))), &opaque);
+    if (!texture || !opaque) return false;
+    Tint(texture, c.color);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, 0, nullptr, FlipOf(c));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlRenderer::DrawImage(const platform::DrawCommand& c, const ViewMapping& m) {

@@ -18,6 +18,8 @@ namespace backends {
 //   centred, left or right aligned at the label's position, rotated about that point
 // - the view: the camera's rectangle fills the viewport; world y grows upward, screen y
 //   downward
+// - the backdrop: a first picture that is opaque and covers the whole view is copied without
+//   blending, and nothing is filled beneath it (that would only be painted over)
 class SdlRenderer {
 public:
     // assetFolder holds "art/"; the renderer must outlive this object.
@@ -29,11 +31,21 @@ public:
     // Fills the viewport (render target pixels) with the background and draws the list into
     // it; nothing is drawn outside it.
     void Draw(const platform::DrawList& list, const SDL_Rect& viewport);
-    // Clears the whole target to black, the bars, and draws the list into the game's view.
+    // Paints the bars around the game's view black and draws the list into the view.
     void DrawWithBars(const platform::DrawList& list, PixelRect view);
+
+    // Spreads the making of pictures not seen before over frames, at most about this many
+    // milliseconds a frame (0: all in the frame that first draws them). A window sets it, so a
+    // scene seen for the first time comes in over a few smooth frames instead of one stall.
+    void SpreadPictureMaking(double millisecondsPerFrame) {
+        pictures_.SetPreparationTimePerFrame(millisecondsPerFrame);
+    }
+    const PictureCache& pictures() const { return pictures_; }
 
 private:
     void DrawImage(const platform::DrawCommand& c, const ViewMapping& m);
+    bool DrawOpaqueBackdrop(const platform::DrawCommand& c, const ViewMapping& m,
+                            const SDL_Rect& viewport);
     void DrawText(const platform::DrawCommand& c, const ViewMapping& m);
     SDL_Texture* Placeholder();
 
