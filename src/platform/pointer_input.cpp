@@ -123,6 +123,17 @@ GameObject* RayCast3D(const Engine& engine, Vec2 world) {
     return best;
 }
 
+GameObject* PointerInput::pressedObject(int touch) const {
+    const auto it = touches_.find(touch);
+    return it == touches_.end() ? nullptr : it->second.pressed.get();
+}
+
+bool PointerInput::OwnedByAnother(const GameObject& object, int touch) const {
+    for (const auto& [id, held] : touches_)
+        if (id != touch && held.pressed.get() == &object) return true;
+    return false;
+}
+
 void PointerInput::Dispatch(Engine& engine) {
     std::vector<Event> events;
     events.swap(queue_);
@@ -134,39 +145,40 @@ void PointerInput::Dispatch(Engine& engine) {
         screen_.z = 0;
         switch (e.kind) {
             case Kind::Press:
-                HandlePress(engine);
+                HandlePress(engine, e.touch);
                 break;
             case Kind::Move:
-                HandleMove();
+                HandleMove(engine, e.touch);
                 break;
             case Kind::Release:
-                HandleRelease(engine);
+                HandleRelease(engine, e.touch);
                 break;
         }
     }
 }
 
-void PointerInput::HandlePress(Engine& engine) {
-    held_ = true;
+void PointerInput::HandlePress(Engine& engine, int touch) {
+    // A press on a touch already down means its lift was lost: that touch lets go first.
+    if (held(touch)) HandleRelease(engine, touch);
     GameObject* hit = HitTest(engine, world_);
-    pressed_ = hit ? hit->ref() : ObjectRef{};
+    if (hit && OwnedByAnother(*hit, touch)) hit = nullptr;
+    touches_[touch].pressed = hit ? hit->ref() : ObjectRef{};
     if (!hit) return;
     if (auto* button = hit->Get<SpriteButton>()) button->Press();
-    if (GameObject* still = pressed_.get())
+    if (GameObject* still = pressedObject(touch))
         for (Script* s : ScriptsOf(*still)) s->OnPointerDown();
 }
 
-void PointerInput::HandleMove() {
-    if (!held_) return;
-    if (GameObject* o = pressed_.get())
+void PointerInput::HandleMove(Engine&, int touch) {
+    if (GameObject* o = pressedObject(touch))
         for (Script* s : ScriptsOf(*o)) s->OnPointerDrag();
 }
 
-void PointerInput::HandleRelease(Engine& engine) {
-    if (!held_) return;
-    held_ = false;
-    GameObject* o = pressed_.get();
-    pressed_.reset();
+void PointerInput::HandleRelease(Engine& engine, int touch) {
+    const auto it = touches_.find(touch);
+    if (it == touches_.end()) return;
+    GameObject* o = it->second.pressed.get();
+    touches_.erase(it);
     if (!o) return;
     ObjectRef keep = o->ref();
     for (Script* s : ScriptsOf(*o)) s->OnPointerUp();

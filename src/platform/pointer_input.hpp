@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/ref.hpp"
@@ -10,42 +11,56 @@ namespace platform {
 class Engine;
 class GameObject;
 
-// The one pointer (a mouse or a finger). Backends and tests send presses, moves and releases;
-// the engine hands them out at the start of the next frame, to the collider drawn on top.
+// The fingers on the screen (or the mouse, touch 0). Backends and tests send presses, moves
+// and releases, each with the id of its touch; the engine hands them out at the start of the
+// next frame. Each touch is followed on its own:
+// - a touch that starts on nothing takes nothing, however it moves;
+// - a touch that starts on an object owns it until it lifts, and only its moves drag it;
+// - an object has one owner: a second finger pressing an object already held takes nothing.
+// So a thumb resting on the picture's edge leaves the other fingers free to play.
 class PointerInput {
 public:
     enum class Kind { Press, Move, Release };
     struct Event {
         Kind kind;
         Vec2 world;
+        int touch = 0;
     };
 
     void Send(Event event) { queue_.push_back(event); }
-    void Press(Vec2 world) { Send({Kind::Press, world}); }
-    void Move(Vec2 world) { Send({Kind::Move, world}); }
-    void Release(Vec2 world) { Send({Kind::Release, world}); }
+    void Press(Vec2 world, int touch = 0) { Send({Kind::Press, world, touch}); }
+    void Move(Vec2 world, int touch = 0) { Send({Kind::Move, world, touch}); }
+    void Release(Vec2 world, int touch = 0) { Send({Kind::Release, world, touch}); }
 
-    // Where the pointer is, in screen pixels of the game view (depth 0).
+    // Where the touch of the event being handled is (the last one's, between frames), in screen
+    // pixels of the game view (depth 0) and in the scene. Handlers read it for their own touch.
     Vec3 screenPosition() const { return screen_; }
     Vec2 worldPosition() const { return world_; }
-    bool held() const { return held_; }
-    GameObject* pressedObject() const { return pressed_.get(); }
+    // Whether any touch is down, or that one.
+    bool held() const { return !touches_.empty(); }
+    bool held(int touch) const { return touches_.count(touch) != 0; }
+    int touchesDown() const { return static_cast<int>(touches_.size()); }
+    // What that touch owns, or nullptr.
+    GameObject* pressedObject(int touch = 0) const;
 
     bool cursorVisible = true;
 
-    // Sends the queued events to the objects under the pointer.
+    // Sends the queued events to the objects their touches own.
     void Dispatch(Engine& engine);
 
 private:
-    void HandlePress(Engine& engine);
-    void HandleMove();
-    void HandleRelease(Engine& engine);
+    struct Touch {
+        ObjectRef pressed;
+    };
+    void HandlePress(Engine& engine, int touch);
+    void HandleMove(Engine& engine, int touch);
+    void HandleRelease(Engine& engine, int touch);
+    bool OwnedByAnother(const GameObject& object, int touch) const;
 
     std::vector<Event> queue_;
     Vec2 world_{};
     Vec3 screen_{};
-    bool held_ = false;
-    ObjectRef pressed_;
+    std::map<int, Touch> touches_;
 };
 
 // The object whose enabled 2D or 3D box lies under the point and is drawn on top, or nullptr.

@@ -34,6 +34,18 @@ TEST(InputScriptTest, ReadsStepsSkippingBlankLinesAndComments) {
     EXPECT_FLOAT_EQ(script.steps[2].world.y, -2.5f);
 }
 
+// Two fingers down at once: a thumb resting as touch 1 while touch 2 taps.
+TEST(InputScriptTest, AFifthFieldNamesTheTouchAndWithoutItTheTouchIsZero) {
+    const InputScript script =
+        ParseInputScript("0 press -8 0 1\n0.1 press 2 2 2\n0.2 release 2 2 2\n0.3 move 1 1\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].touch, 1);
+    EXPECT_EQ(script.steps[1].touch, 2);
+    EXPECT_EQ(script.steps[2].touch, 2);
+    EXPECT_EQ(script.steps[3].touch, 0);
+}
+
 TEST(InputScriptTest, StepsAreOrderedByTimeAndSameTimesKeepTheirOrder) {
     const InputScript script = ParseInputScript("1 release 0 0\n0 press 0 0\n0 move 1 1\n");
     ASSERT_TRUE(script.ok());
@@ -61,19 +73,17 @@ TEST_P(InputScriptBadLineTest, IsRejectedWithItsLineNumber) {
     EXPECT_TRUE(script.steps.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputScriptBadLineTest,
-                         ::testing::Values(BadLine{"TooFewFields", "1 press 2"},
-                                           BadLine{"TooManyFields", "1 press 2 3 4"},
-                                           BadLine{"UnknownKind", "1 click 2 3"},
-                                           BadLine{"TimeNotANumber", "soon press 2 3"},
-                                           BadLine{"NegativeTime", "-1 press 2 3"},
-                                           BadLine{"PositionNotANumber", "1 press 2 x"},
-                                           BadLine{"TrailingGarbage", "1 press 2 3y"},
-                                           BadLine{"NotFinite", "1 press inf 3"},
-                                           BadLine{"TooLarge", "1 press 1e300 3"},
-                                           BadLine{"FarOutside", "1 press 0 -2e6"},
-                                           BadLine{"LaterThanTheLongestRun", "1e8 press 0 0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptBadLineTest,
+    ::testing::Values(
+        BadLine{"TooFewFields", "1 press 2"}, BadLine{"TooManyFields", "1 press 2 3 4 5"},
+        BadLine{"TouchNotWhole", "1 press 2 3 1.5"}, BadLine{"TouchTooLarge", "1 press 2 3 100"},
+        BadLine{"UnknownKind", "1 click 2 3"}, BadLine{"TimeNotANumber", "soon press 2 3"},
+        BadLine{"NegativeTime", "-1 press 2 3"}, BadLine{"PositionNotANumber", "1 press 2 x"},
+        BadLine{"TrailingGarbage", "1 press 2 3y"}, BadLine{"NotFinite", "1 press inf 3"},
+        BadLine{"TooLarge", "1 press 1e300 3"}, BadLine{"FarOutside", "1 press 0 -2e6"},
+        BadLine{"LaterThanTheLongestRun", "1e8 press 0 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A line of a huge file that is all one word must not end up whole in the log.
 TEST(InputScriptTest, AHugeFieldIsQuotedShort) {

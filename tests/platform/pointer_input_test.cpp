@@ -305,3 +305,131 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Several fingers at once. A note follows the finger that owns it; the till's keys ring.
+class FollowFinger : public Cloneable<FollowFinger, Script> {
+public:
+    void OnPointerDrag() override {
+        const Vec2 at = engine().pointer().worldPosition();
+        gameObject().SetPosition({at.x, at.y, 0});
+    }
+    const char* TypeName() const override { return "FollowFinger"; }
+};
+
+class MultiTouchTest : public PointerTest {
+protected:
+    // Two notes side by side, a key above them, the rest of the view empty.
+    void SetUp() override {
+        Load([](Scene& s) {
+            AddTarget(s, "Note1", {-3, -2}).Add<FollowFinger>();
+            AddTarget(s, "Note2", {3, -2}).Add<FollowFinger>();
+            GameObject& till = s.Create("Till");
+            till.Add<Till>();
+            GameObject& key = AddBox3D(s, "Key", {0, 2, 0}, {1.5f, 1.5f, 1});
+            key.Add<SpriteButton>(till.ref(), "Ring");
+        });
+    }
+    Vec3 At(const std::string& name) { return Object(name).position(); }
+    const Names& Rings() { return Object("Till").Get<Till>()->heard; }
+
+    static constexpr Vec2 kEdge{-8.7f, 0};  // where a hand holds the tablet
+};
+
+TEST_F(MultiTouchTest, ARestingThumbLeavesTheOtherFingersFreeToTapAndDrag) {
+    PointerInput& p = engine.pointer();
+    p.Press(kEdge, 1);
+    Run(1);
+    p.Press({0, 2}, 2);
+    p.Release({0, 2}, 2);
+    Run(1);
+    EXPECT_EQ(Rings(), Names{"Ring"});
+    p.Press({-3, -2}, 3);
+    p.Move({-1, 0}, 3);
+    Run(1);
+    EXPECT_EQ(At("Note1"), (Vec3{-1, 0, 0}));
+    EXPECT_TRUE(p.held(1));
+    EXPECT_EQ(p.pressedObject(1), nullptr) << "the thumb started on nothing and holds nothing";
+    p.Release({-1, 0}, 3);
+    p.Release(kEdge, 1);
+    Run(1);
+    EXPECT_EQ(p.touchesDown(), 0);
+    EXPECT_EQ(Events("Note1"), (Names{"down", "drag", "up"}));
+}
+
+// Each finger moves only what it pressed, in the same frame as the other.
+TEST_F(MultiTouchTest, TwoFingersDragTwoNotesEachWithItsOwnFinger) {
+    PointerInput& p = engine.pointer();
+    p.Press({-3, -2}, 1);
+    p.Press({3, -2}, 2);
+    Run(1);
+    p.Move({-4, 1}, 1);
+    p.Move({4, 1}, 2);
+    p.Move({-5, 2}, 1);
+    Run(1);
+    EXPECT_EQ(At("Note1"), (Vec3{-5, 2, 0}));
+    EXPECT_EQ(At("Note2"), (Vec3{4, 1, 0}));
+    EXPECT_EQ(Events("Note1"), (Names{"down", "drag", "drag"}));
+    EXPECT_EQ(Events("Note2"), (Names{"down", "drag"}));
+    p.Release({-5, 2}, 1);
+    Run(1);
+    EXPECT_EQ(Events("Note1").back(), "up");
+    EXPECT_EQ(Events("Note2").back(), "drag") << "the other finger still holds its note";
+}
+
+// Three fingers: a thumb on the edge, one holding a note, one pressing the key twice.
+TEST_F(MultiTouchTest, ThreeFingersAtOnceEachKeepTheirOwnThing) {
+    PointerInput& p = engine.pointer();
+    p.Press(kEdge, 1);
+    p.Press({3, -2}, 2);
+    Run(1);
+    for (int i = 0; i < 2; ++i) {
+        p.Press({0, 2}, 3);
+        p.Move({2, 0}, 2);
+        p.Release({0, 2}, 3);
+        Run(1);
+    }
+    EXPECT_EQ(Rings(), (Names{"Ring", "Ring"}));
+    EXPECT_EQ(At("Note2"), (Vec3{2, 0, 0}));
+    EXPECT_EQ(p.touchesDown(), 2);
+    EXPECT_EQ(p.pressedObject(2), &Object("Note2"));
+}
+
+// One drag per object: a second finger on a note already held takes nothing, and its moves
+// leave the note with the first finger.
+TEST_F(MultiTouchTest, ASecondFingerOnAHeldNoteTakesNothing) {
+    PointerInput& p = engine.pointer();
+    p.Press({-3, -2}, 1);
+    p.Press({-3, -2}, 2);
+    p.Move({5, 4}, 2);
+    Run(1);
+    EXPECT_EQ(p.pressedObject(2), nullptr);
+    EXPECT_EQ(At("Note1"), (Vec3{-3, -2, 0}));
+    EXPECT_EQ(Events("Note1"), Names{"down"});
+    p.Release({5, 4}, 2);
+    p.Move({-2, -1}, 1);
+    Run(1);
+    EXPECT_EQ(At("Note1"), (Vec3{-2, -1, 0}));
+}
+
+// A finger that lands on nothing and slides over a note never picks it up.
+TEST_F(MultiTouchTest, ATouchStartingOnNothingTakesNothingOnTheWay) {
+    PointerInput& p = engine.pointer();
+    p.Press({-6, -2}, 1);
+    p.Move({-3, -2}, 1);
+    p.Move({-2, -2}, 1);
+    p.Release({-2, -2}, 1);
+    Run(1);
+    EXPECT_TRUE(Events("Note1").empty());
+    EXPECT_EQ(At("Note1"), (Vec3{-3, -2, 0}));
+}
+
+// A lift the platform never reported: the touch's next press lets go of what it held first.
+TEST_F(MultiTouchTest, ASecondPressOfOneTouchReleasesWhatItHeld) {
+    PointerInput& p = engine.pointer();
+    p.Press({-3, -2}, 1);
+    p.Press({3, -2}, 1);
+    Run(1);
+    EXPECT_EQ(Events("Note1"), (Names{"down", "up"}));
+    EXPECT_EQ(p.pressedObject(1), &Object("Note2"));
+    EXPECT_EQ(p.touchesDown(), 1);
+}

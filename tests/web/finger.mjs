@@ -35,3 +35,47 @@ export class Finger {
     await this.touch('touchEnd', to.x, to.y);
   }
 }
+
+// A hand of several fingers on the page at once, each with its own id: the browser gets every
+// finger still down in each event, as a real touch screen reports them.
+export class Hand {
+  static async on(page) {
+    return new Hand(page, await page.context().newCDPSession(page));
+  }
+
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+    this.down = new Map();  // id -> {x, y}
+  }
+
+  points() {
+    return [...this.down].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 8, radiusY: 8 }));
+  }
+
+  async press(id, x, y) {
+    this.down.set(id, { x, y });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() });
+  }
+
+  async move(id, x, y) {
+    this.down.set(id, { x, y });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() });
+  }
+
+  // DevTools ends the points it is given and keeps the others down.
+  async lift(id) {
+    const p = this.down.get(id);
+    this.down.delete(id);
+    await this.cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchEnd', touchPoints: [{ x: p.x, y: p.y, id, radiusX: 8, radiusY: 8 }],
+    });
+  }
+
+  // One finger taps while the others stay where they are.
+  async tap(id, x, y) {
+    await this.press(id, x, y);
+    await this.page.waitForTimeout(60);
+    await this.lift(id);
+  }
+}

@@ -8,6 +8,7 @@
 
 #include "app/backends/letterbox.hpp"
 #include "app/backends/sdl_renderer.hpp"
+#include "app/backends/touch_ids.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 720;
-constexpr SDL_FingerID kNoFinger = -1;
 // New pictures are made in at most this much of a frame, so that a frame stays within 1/60 s
 // while a scene seen for the first time comes in.
 constexpr double kPictureMakingMsPerFrame = 6;
@@ -29,7 +29,7 @@ struct DesktopBackend::Impl {
     std::unique_ptr<SdlRenderer> drawing;
     bool videoStarted = false;
     FrameClock clock;
-    SDL_FingerID finger = kNoFinger;
+    TouchIds fingers;
 
     ~Impl() {
         drawing.reset();
@@ -55,8 +55,9 @@ struct DesktopBackend::Impl {
         return {x * static_cast<float>(size.x) / std::max(ww, 1),
                 y * static_cast<float>(size.y) / std::max(wh, 1)};
     }
-    void Send(platform::Engine& engine, platform::PointerInput::Kind kind, SDL_FPoint output) {
-        engine.pointer().Send({kind, PixelToWorld(engine, output.x, output.y, View())});
+    void Send(platform::Engine& engine, platform::PointerInput::Kind kind, SDL_FPoint output,
+              int touch = 0) {
+        engine.pointer().Send({kind, PixelToWorld(engine, output.x, output.y, View()), touch});
     }
     void HandleMouse(platform::Engine& engine, const SDL_Event& e);
     void HandleFinger(platform::Engine& engine, const SDL_Event& e);
@@ -80,24 +81,22 @@ void DesktopBackend::Impl::HandleMouse(platform::Engine& engine, const SDL_Event
     }
 }
 
-// The game has one pointer: the first finger down is it until it lifts.
+// Every finger is a touch of its own, numbered from 1 while it is down (the mouse is 0).
 void DesktopBackend::Impl::HandleFinger(platform::Engine& engine, const SDL_Event& e) {
     using Kind = platform::PointerInput::Kind;
     const SDL_Point size = OutputSize();
     const SDL_FPoint at{e.tfinger.x * size.x, e.tfinger.y * size.y};
     switch (e.type) {
         case SDL_FINGERDOWN:
-            if (finger != kNoFinger) return;
-            finger = e.tfinger.fingerId;
-            Send(engine, Kind::Press, at);
+            Send(engine, Kind::Press, at, fingers.Down(e.tfinger.fingerId));
             break;
         case SDL_FINGERMOTION:
-            if (e.tfinger.fingerId == finger) Send(engine, Kind::Move, at);
+            if (const int touch = fingers.Of(e.tfinger.fingerId); touch > 0)
+                Send(engine, Kind::Move, at, touch);
             break;
         case SDL_FINGERUP:
-            if (e.tfinger.fingerId != finger) return;
-            finger = kNoFinger;
-            Send(engine, Kind::Release, at);
+            if (const int touch = fingers.Up(e.tfinger.fingerId); touch > 0)
+                Send(engine, Kind::Release, at, touch);
             break;
     }
 }

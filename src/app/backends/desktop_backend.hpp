@@ -15,8 +15,8 @@ namespace backends {
 // The game in a desktop window.
 // - window: resizable, 1280x720 at the start; the 16:9 view is letterboxed into it
 // - drawing: accelerated renderer with vsync, software renderer when there is none
-// - pointer: left mouse button and the first finger on a touch screen, as presses, moves and
-//   releases at scene positions through the main camera
+// - pointer: the left mouse button (touch 0) and every finger on a touch screen (touches 1, 2,
+//   ...), as presses, moves and releases at scene positions through the main camera
 // - time: measured per frame, at most 1/20 s so a stall never makes the game jump
 class DesktopBackend {
 public:

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 // Frame times add up in floats; a step a hair later than its frame still belongs to it.
 constexpr double kTimeSlack = 1e-6;
+// Ten fingers each of several hands is plenty.
+constexpr double kMaxTouch = 99;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -50,11 +52,13 @@ std::optional<platform::PointerInput::Kind> KindOf(std::string_view word) {
 // One line as a step, or the reason it is not one.
 std::optional<PointerStep> StepOf(std::string_view line, std::string& why) {
     const auto words = Words(line);
-    if (words.size() != 4) {
-        why = "expected 'SECONDS press|move|release X Y', got " + std::to_string(words.size()) +
-              " fields";
+    if (words.size() != 4 && words.size() != 5) {
+        why = "expected 'SECONDS press|move|release X Y [TOUCH]', got " +
+              std::to_string(words.size()) + " fields";
         return std::nullopt;
     }
+    const auto touch =
+        words.size() == 5 ? NumberOf(words[4], 0, kMaxTouch) : std::optional<double>{0};
     const auto seconds = NumberOf(words[0], 0, kMaxSeconds);
     const auto kind = KindOf(words[1]);
     const auto x = NumberOf(words[2], -kMaxInputDistance, kMaxInputDistance);
@@ -67,8 +71,13 @@ std::optional<PointerStep> StepOf(std::string_view line, std::string& why) {
         why = "the position's x " + Quoted(words[2]) + " is not a number from -1000000 to 1000000";
     } else if (!y) {
         why = "the position's y " + Quoted(words[3]) + " is not a number from -1000000 to 1000000";
+    } else if (!touch || *touch != std::floor(*touch)) {
+        why = "the touch " + Quoted(words[4]) + " is not a whole number from 0 to 99";
     } else {
-        return PointerStep{*seconds, *kind, {static_cast<float>(*x), static_cast<float>(*y)}};
+        return PointerStep{*seconds,
+                           *kind,
+                           {static_cast<float>(*x), static_cast<float>(*y)},
+                           static_cast<int>(*touch)};
     }
     return std::nullopt;
 }
@@ -121,7 +130,7 @@ InputScript ReadInputScript(const std::string& path) {
 void InputPlayback::SendDue(double frameTime, platform::PointerInput& pointer) {
     while (next_ < steps_.size() && steps_[next_].seconds <= frameTime + kTimeSlack) {
         const PointerStep& step = steps_[next_++];
-        pointer.Send({step.kind, step.world});
+        pointer.Send({step.kind, step.world, step.touch});
     }
 }
 

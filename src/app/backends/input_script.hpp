@@ -10,13 +10,15 @@
 namespace app {
 
 // Pointer events played back into a run, one per line:
-//   SECONDS press|move|release X Y
-// SECONDS counts from the start of the run, X and Y are scene units. Blank lines and lines
-// starting with # are skipped.
+//   SECONDS press|move|release X Y [TOUCH]
+// SECONDS counts from the start of the run, X and Y are scene units, TOUCH (0 to 99, 0 when left
+// out) tells fingers apart, so several can be down at once. Blank lines and lines starting
+// with # are skipped.
 struct PointerStep {
     double seconds = 0;
     platform::PointerInput::Kind kind = platform::PointerInput::Kind::Press;
     platform::Vec2 world;
+    int touch = 0;
 };
 
 struct InputScript {

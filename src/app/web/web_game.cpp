@@ -79,10 +79,10 @@ void WebGame::Frame() {
 }
 
 // The page's kinds are numbered as the pointer's: press, move, release.
-void WebGame::Pointer(int kind, float x, float y) {
+void WebGame::Pointer(int kind, float x, float y, int touch) {
     if (kind < 0 || kind > 2) return;
     engine_.pointer().Send({static_cast<platform::PointerInput::Kind>(kind),
-                            backends::PixelToWorld(engine_, x, y, view_)});
+                            backends::PixelToWorld(engine_, x, y, view_), touch});
 }
 
 std::string WebGame::Inspect() const {

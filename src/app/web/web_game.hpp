@@ -22,8 +22,9 @@ public:
     void Start();
     // One frame: the time since the last, the game, the drawing, the storage.
     void Frame();
-    // A pointer event from the page: kind 0 press, 1 move, 2 release, at a canvas pixel.
-    void Pointer(int kind, float x, float y);
+    // A pointer event from the page: kind 0 press, 1 move, 2 release, at a canvas pixel, by
+    // one touch (0 the mouse, 1, 2, ... the fingers).
+    void Pointer(int kind, float x, float y, int touch);
     // What the screen shows, as JSON, for checks from the page.
     std::string Inspect() const;
 

@@ -17,9 +17,10 @@ void RunFrame() {
 }
 }  // namespace
 
-// The page's pointer listener: kind is 0 press, 1 move, 2 release; x and y in canvas pixels.
-extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_pointer(int kind, float x, float y) {
-    if (game) game->Pointer(kind, x, y);
+// The page's pointer listener: kind is 0 press, 1 move, 2 release; x and y in canvas pixels;
+// touch tells the fingers apart (0 is the mouse).
+extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_pointer(int kind, float x, float y, int touch) {
+    if (game) game->Pointer(kind, x, y, touch);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tinytill_inspect() {

@@ -313,34 +313,44 @@ const TinyTillPage = (() => {
   })();
   page.sound = sound;
 
-  // One pointer, whether finger or mouse: the first one down until it lifts.
-  let activePointer = null;
+  // Every finger is a touch of its own, numbered 1, 2, ... while it is down; the mouse is touch
+  // 0. A thumb resting on the picture's edge keeps its number and leaves the others free.
+  const touches = new Map();  // pointerId -> touch number
+  function touchOf(e) {
+    if (e.pointerType === 'mouse') return 0;
+    if (touches.has(e.pointerId)) return touches.get(e.pointerId);
+    const taken = new Set(touches.values());
+    let n = 1;
+    while (taken.has(n)) n++;
+    touches.set(e.pointerId, n);
+    return n;
+  }
   function toCanvas(e) {
     const rect = canvas.getBoundingClientRect();
     return [(e.clientX - rect.left) * canvas.width / rect.width,
             (e.clientY - rect.top) * canvas.height / rect.height];
   }
-  function send(kind, e) {
+  function send(kind, e, touch) {
     if (!Module.calledRun) return;
     const [x, y] = toCanvas(e);
-    Module._tinytill_pointer(kind, x, y);
+    Module._tinytill_pointer(kind, x, y, touch);
   }
   canvas.addEventListener('pointerdown', (e) => {
     sound.unlock();
-    if (activePointer !== null) return;
-    activePointer = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
-    send(0, e);
+    send(0, e, touchOf(e));
     e.preventDefault();
   });
   canvas.addEventListener('pointermove', (e) => {
-    if (activePointer === e.pointerId || (activePointer === null && e.pointerType === 'mouse'))
-      send(1, e);
+    if (e.pointerType === 'mouse') send(1, e, 0);
+    else if (touches.has(e.pointerId)) send(1, e, touches.get(e.pointerId));
   });
   const lift = (e) => {
-    if (activePointer !== e.pointerId) return;
-    activePointer = null;
-    send(2, e);
+    if (e.pointerType === 'mouse') return send(2, e, 0);
+    if (!touches.has(e.pointerId)) return;
+    const touch = touches.get(e.pointerId);
+    touches.delete(e.pointerId);
+    send(2, e, touch);
   };
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
