@@ -1,5 +1,6 @@
 #include "menus/on_den.hpp"
 
+#include "parents/sound_settings.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -20,4 +21,6 @@ void OnDen::CreateBackgroundMusic() {
     source.Play();
     source.pitch = 1.5f;
     engine().KeepAcrossLoads(music);
+    // A grown-up may have switched the music off or made it softer.
+    parents::ApplySoundSettings(engine(), true);
 }

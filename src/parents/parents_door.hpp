@@ -6,6 +6,7 @@
 // corner, and the picker that switches to another child.
 class ParentsDoor : public platform::Cloneable<ParentsDoor, platform::Script> {
 public:
+    void Start() override;
     void OpenParentsCorner();
     void SwitchChild();
 

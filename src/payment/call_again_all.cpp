@@ -11,6 +11,8 @@
 #include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "menus/selection_scene.hpp"
+#include "parents/play_clock.hpp"
+#include "parents/play_time.hpp"
 #include "payment/collect_cash_trigger.hpp"
 #include "payment/purse_trigger.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -122,6 +124,7 @@ platform::Sequence CallAgainAll::Turnover() {
         co_await WaitSeconds{kDecideAfterSeconds};
         platform::Log("Total counted custmer are = " + std::to_string(game.CountCustomers));
         platform::Log("Total No of custmer are = " + std::to_string(game.totalCustomer));
+        if (game.CountCustomers < game.totalCustomer && TakeABreak()) co_return;
         if (game.CountCustomers < game.totalCustomer) {
             engine().LoadScene(kShoppingScene);
             gameObject().SetActive(false);
@@ -132,6 +135,7 @@ platform::Sequence CallAgainAll::Turnover() {
         co_await WaitSeconds{kRemoveCustomerAfterSeconds};
         RemoveCustomer();
         co_await WaitSeconds{kDecideAfterSeconds};
+        if (CustomerCount < CashierCounter::TotalNoOfCustomers && TakeABreak()) co_return;
         if (CustomerCount < CashierCounter::TotalNoOfCustomers) {
             if (CashierObj) CashierObj->SpawnCustomer();
             gameObject().SetActive(false);
@@ -139,6 +143,15 @@ platform::Sequence CallAgainAll::Turnover() {
         }
     }
     MakeLevelResult();
+}
+
+// The customer has gone with their bill; with the day's play time used up, no one else comes.
+bool CallAgainAll::TakeABreak() {
+    if (!parents::BreakIsDue()) return false;
+    parents::SaveCurrentSettings();
+    engine().LoadScene(PlayClock::kBreakScene);
+    gameObject().SetActive(false);
+    return true;
 }
 
 void CallAgainAll::SaveBags() {
@@ -155,6 +168,7 @@ void CallAgainAll::MakeLevelResult() {
         progress::SaturatingAdd(GameSaveData::Instance->unlockLevel, 1);
     RecordUnlockAndStars();
     GameDataHelper::SaveProgess();
+    parents::CountLevelPlayed();
     OpenNextCategoryAfterLevelTen();
     ShowWinDialog();
     SaveCoinsAndBags();

@@ -52,6 +52,7 @@ private:
     void ClearCalculator();
     void ClearCustomerValues();
     void SaveBags();
+    bool TakeABreak();
     void RemoveCustomer();
     void MakeLevelResult();
     void RecordUnlockAndStars();

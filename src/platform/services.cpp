@@ -62,7 +62,9 @@ void Services::PlayEffect(const std::string& clipPath) {
     // Effects take voices of their own, far from the numbers of the scene's audio sources.
     constexpr std::uint64_t kFirstEffectVoice = 1ull << 62;
     constexpr int kEffectVoices = 6;
-    audio_->Play(kFirstEffectVoice + effectsPlayed_++ % kEffectVoices, clipPath, false, 1, 1);
+    if (effectsVolume <= 0) return;
+    audio_->Play(kFirstEffectVoice + effectsPlayed_++ % kEffectVoices, clipPath, false, 1,
+                 effectsVolume);
 }
 
 void Services::SetAds(std::unique_ptr<AdService> ads) {

@@ -77,6 +77,8 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> audio);
     // Plays a short sound once ("Sounds/pop"); a few can sound at the same time.
     void PlayEffect(const std::string& clipPath);
+    // How loud effects play, 0 (silent) to 1.
+    float effectsVolume = 1;
     // The click of every button that sends its message (empty: buttons are silent).
     std::string buttonSound;
     void PlayButtonSound() {

@@ -5,6 +5,7 @@
 #include "menus/on_den.hpp"
 #include "menus/round_button.hpp"
 #include "parents/parents_door.hpp"
+#include "parents/profiles.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
@@ -94,6 +95,16 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     MakeCanvasRoundButton(button, door, "OpenParentsCorner",
                           {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
     PutBehindGate(button, gate, door, "OpenParentsCorner");
+
+    // With more than one child here, the playing child's picture; a grown-up switches from it.
+    if (parents::CurrentSettings().profiles.size() < 2) return;
+    GameObject& child = s.Create("SwitchChildBtn");
+    child.SetPosition({-6.2f, 3.95f, 0});
+    MakeCanvasRoundButton(child, door, "SwitchChild",
+                          {"counter/button_round", parents::ProfileArt(parents::CurrentProfile()),
+                           "", 1.3f, 20});
+    child.children().front()->SetLocalScale({1.35f, 1.35f, 1});
+    PutBehindGate(child, gate, door, "SwitchChild");
 }
 
 // The drawer that the menu button slides out: music on above music off.

@@ -6,6 +6,8 @@
 #include "scenes/category2_scene.hpp"
 #include "scenes/game_reset.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/parents_corner_scene.hpp"
+#include "scenes/rest_scenes.hpp"
 #include "scenes/sample_scene.hpp"
 #include "scenes/select_menu_type_scene.hpp"
 #include "scenes/word_scene.hpp"
@@ -21,6 +23,8 @@ void SetUpGame(platform::Engine& engine) {
     RegisterSelectMenuTypeScene(engine);
     RegisterCategory2Scene(engine);
     RegisterWordScene(engine);
+    RegisterParentsCornerScene(engine);
+    RegisterRestScenes(engine);
 }
 
 void StartFreshGame(platform::Engine& engine, const std::string& scene) {

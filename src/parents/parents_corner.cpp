@@ -1,0 +1,257 @@
+#include "parents/parents_corner.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_data_helper.hpp"
+#include "core/object_switches.hpp"
+#include "parents/clear_progress_dialog.hpp"
+#include "parents/play_time.hpp"
+#include "parents/profiles.hpp"
+#include "parents/progress_clearing.hpp"
+#include "parents/sound_settings.hpp"
+#include "platform/engine.hpp"
+#include "scenes/game_settings.hpp"
+
+namespace parents {
+const std::vector<std::string>& LanguageChoices() {
+    static const std::vector<std::string> codes = {"", "en", "de", "fr", "es"};
+    return codes;
+}
+}  // namespace parents
+
+namespace {
+
+constexpr const char* kOnDisc = "counter/button_round";
+constexpr const char* kOffDisc = "counter/button_round_red";
+constexpr const char* kChoiceDisc = "counter/button_round_blue";
+const platform::Color kStepOn{108, 194, 74, 255};
+const platform::Color kStepOff{200, 190, 170, 255};
+const platform::Color kOpenCell{255, 255, 255, 255};
+const platform::Color kLockedCell{170, 168, 178, 160};
+constexpr int kVolumeStep = 20;
+constexpr int kLimits[] = {0, 15, 30, 45, 60};
+
+std::string Minutes(std::int64_t seconds) {
+    return std::to_string(seconds / 60) + " min";
+}
+
+const std::vector<std::int32_t>& StarsOf(const GameSaveData& p, int category) {
+    return category == 0   ? p.saveStarsValue1
+           : category == 1 ? p.saveStarsValue2
+                           : p.saveStarsValue3;
+}
+
+std::int32_t UnlockedOf(const GameSaveData& p, int category) {
+    return category == 0 ? p.unlockLevel1 : category == 1 ? p.unlockLevel2 : p.unlockLevel3;
+}
+
+}  // namespace
+
+void ParentsCorner::Start() {
+    // The playing child's progress as the file holds it now.
+    GameDataHelper::LoadProgress();
+    viewed_ = parents::CurrentProfileIndex();
+    Refresh();
+}
+
+void ParentsCorner::Refresh() {
+    RefreshChildren();
+    RefreshProgress();
+    RefreshTime();
+    RefreshSettings();
+}
+
+void ParentsCorner::RefreshChildren() {
+    const auto& profiles = parents::CurrentSettings().profiles;
+    for (std::size_t i = 0; i < childTabs.size(); ++i) {
+        const bool there = i < profiles.size();
+        switches::SetShown(childTabs[i], there);
+        if (!there || !childTabs[i]) continue;
+        if (i < childTabIcons.size() && childTabIcons[i])
+            childTabIcons[i]->picture = parents::ProfileArt(profiles[i]);
+        if (i < childTabDiscs.size() && childTabDiscs[i])
+            childTabDiscs[i]->picture = static_cast<int>(i) == viewed_ ? kOnDisc : kChoiceDisc;
+    }
+    switches::SetShown(addChild, profiles.size() < static_cast<std::size_t>(parents::kMaxProfiles));
+    const std::string name = parents::ProfileName(profiles[viewed_]);
+    switches::ShowText(childName, name);
+    switches::ShowText(playAsLabel, viewed_ == parents::CurrentProfileIndex() ? name + " plays now"
+                                                                              : "Play as " + name);
+}
+
+void ParentsCorner::RefreshProgress() {
+    const GameSaveData progress = parents::ProgressOf(viewed_);
+    for (int c = 0; c < kCategories; ++c) {
+        const auto& stars = StarsOf(progress, c);
+        // A category is open once the one before it was finished; within it, the levels so far.
+        const bool categoryOpen = c < progress.LockMainButtons;
+        for (int l = 0; l < kLevels; ++l) {
+            const std::size_t index = static_cast<std::size_t>(c * kLevels + l);
+            if (index >= levels.size()) return;
+            LevelCell& cell = levels[index];
+            const int earned = l < static_cast<int>(stars.size()) ? std::clamp(stars[l], 0, 3) : 0;
+            const bool open = categoryOpen && l < UnlockedOf(progress, c);
+            if (cell.cell) cell.cell->tint = open ? kOpenCell : kLockedCell;
+            switches::SetShown(cell.empty, earned == 0);
+            for (int s = 0; s < 3; ++s) {
+                switches::SetShown(cell.stars[s], s < earned);
+                if (s < earned && cell.stars[s]) {
+                    const float x = (static_cast<float>(s) - (earned - 1) / 2.f) * 0.2f;
+                    platform::Vec3 at = cell.stars[s]->localPosition();
+                    cell.stars[s]->SetLocalPosition({x, at.y, at.z});
+                }
+            }
+        }
+    }
+    switches::ShowNumber(coins, progress.UserValue);
+    switches::ShowNumber(levelsPlayed, parents::CurrentSettings().profiles[viewed_].levelsPlayed);
+}
+
+void ParentsCorner::RefreshTime() {
+    const parents::Profile& profile = parents::CurrentSettings().profiles[viewed_];
+    const std::string today = parents::Today();
+    std::int64_t most = 30 * 60;  // the bars' top: half an hour, or the longest day
+    for (int back = 0; back < kDays; ++back)
+        most = std::max(most, parents::SecondsOn(profile, parents::DaysBefore(today, back)));
+    for (int i = 0; i < static_cast<int>(timeBars.size()) && i < kDays; ++i) {
+        const std::int64_t seconds =
+            parents::SecondsOn(profile, parents::DaysBefore(today, kDays - 1 - i));
+        // A sliver even for a day without play, so every day has its place.
+        const float height =
+            std::max(0.04f, static_cast<float>(seconds) / static_cast<float>(most));
+        if (timeBars[i]) timeBars[i]->SetLocalScale({1, height, 1});
+        if (i < static_cast<int>(timeDays.size()))
+            switches::ShowText(timeDays[i],
+                               parents::WeekdayName(parents::DaysBefore(today, kDays - 1 - i)));
+    }
+    switches::ShowText(timeCaption, "Today " + Minutes(parents::SecondsOn(profile, today)) +
+                                        ", this week " +
+                                        Minutes(parents::SecondsThisWeek(profile)));
+}
+
+void ParentsCorner::RefreshSettings() {
+    const parents::Settings& s = parents::CurrentSettings();
+    const auto showSound = [](SoundRow& row, const parents::SoundSetting& sound) {
+        if (row.disc) row.disc->picture = sound.on ? kOnDisc : kOffDisc;
+        if (row.icon)
+            row.icon->picture = sound.on ? "counter/icon_sound_on" : "counter/icon_sound_off";
+        for (std::size_t i = 0; i < row.steps.size(); ++i)
+            if (row.steps[i])
+                row.steps[i]->tint =
+                    sound.on && sound.volume >= static_cast<int>(i + 1) * kVolumeStep ? kStepOn
+                                                                                      : kStepOff;
+    };
+    showSound(music, s.music);
+    showSound(effects, s.effects);
+    showSound(voice, s.voice);
+    switches::ShowText(language, s.language.empty() ? "auto" : s.language);
+    for (std::size_t i = 0; i < limitDiscs.size() && i < std::size(kLimits); ++i)
+        if (limitDiscs[i])
+            limitDiscs[i]->picture = s.dailyMinutes == kLimits[i] ? kOnDisc : kChoiceDisc;
+    if (adsDisc) adsDisc->picture = s.adsOff ? kOffDisc : kOnDisc;
+    switches::ShowText(adsLabel, s.adsOff ? "off" : "on");
+    switches::SetShown(undoClear, parents::CanUndoClear(viewed_));
+    switches::SetShown(rate, !GameSettings::StoreAddress().empty());
+}
+
+void ParentsCorner::Changed() {
+    parents::SaveCurrentSettings();
+    Refresh();
+}
+
+void ParentsCorner::ShowChild(int index) {
+    if (index < 0 || index >= static_cast<int>(parents::CurrentSettings().profiles.size())) return;
+    viewed_ = index;
+    Refresh();
+}
+
+void ParentsCorner::AddChild() {
+    if (std::optional<int> added = parents::AddProfile()) viewed_ = *added;
+    Refresh();
+}
+
+void ParentsCorner::ChangeSound(parents::SoundSetting parents::Settings::*which, int volumeStep,
+                                bool toggle) {
+    parents::SoundSetting& sound = parents::CurrentSettings().*which;
+    if (toggle) sound.on = !sound.on;
+    if (volumeStep != 0) {
+        sound.volume = std::clamp(sound.volume + volumeStep, 0, 100);
+        sound.on = sound.volume > 0;
+    }
+    parents::ApplySoundSettings(engine(), which == &parents::Settings::music);
+    Changed();
+}
+
+void ParentsCorner::SetLimit(int minutes) {
+    parents::CurrentSettings().dailyMinutes = minutes;
+    Changed();
+}
+
+void ParentsCorner::NextLanguage() {
+    const auto& codes = parents::LanguageChoices();
+    std::string& language = parents::CurrentSettings().language;
+    auto it = std::find(codes.begin(), codes.end(), language);
+    language = (it == codes.end() || it + 1 == codes.end()) ? codes.front() : *(it + 1);
+    Changed();
+}
+
+void ParentsCorner::ToggleAds() {
+    parents::Settings& s = parents::CurrentSettings();
+    s.adsOff = !s.adsOff;
+    GameSettings::SetAdsOn(!s.adsOff);
+    GameSettings::ApplyAdsSetting(engine().services());
+    Changed();
+}
+
+void ParentsCorner::AskToClear() {
+    if (!clearDialog) return;
+    if (auto* dialog = clearDialog->Get<ClearProgressDialog>()) dialog->Ask(viewed_);
+}
+
+void ParentsCorner::ClearViewedChild() {
+    parents::ClearProgress(viewed_);
+    Refresh();
+}
+
+void ParentsCorner::UndoClearOfViewedChild() {
+    parents::UndoClear(viewed_);
+    Refresh();
+}
+
+void ParentsCorner::PlayAsViewedChild() {
+    parents::UseProfile(viewed_);
+    engine().LoadScene("Menu");
+}
+
+void ParentsCorner::OpenStorePage() {
+    const std::string address = GameSettings::StoreAddress();
+    if (!address.empty()) engine().services().OpenUrl(address);
+}
+
+void ParentsCorner::Messages(platform::MessageTable& t) {
+    using parents::Settings;
+    for (int i = 0; i < parents::kMaxProfiles; ++i)
+        t.On("ShowChild" + std::to_string(i), [this, i] { ShowChild(i); });
+    t.On("AddChild", [this] { AddChild(); });
+    const std::pair<const char*, parents::SoundSetting Settings::*> sounds[] = {
+        {"Music", &Settings::music}, {"Effects", &Settings::effects}, {"Voice", &Settings::voice}};
+    for (const auto& [name, which] : sounds) {
+        auto member = which;
+        t.On(std::string(name) + "OnOff", [this, member] { ChangeSound(member, 0, true); });
+        t.On(std::string(name) + "Louder",
+             [this, member] { ChangeSound(member, kVolumeStep, false); });
+        t.On(std::string(name) + "Softer",
+             [this, member] { ChangeSound(member, -kVolumeStep, false); });
+    }
+    for (int minutes : kLimits)
+        t.On("Limit" + std::to_string(minutes), [this, minutes] { SetLimit(minutes); });
+    t.On("NextLanguage", [this] { NextLanguage(); });
+    t.On("AdsOnOff", [this] { ToggleAds(); });
+    t.On("AskToClearChild", [this] { AskToClear(); });
+    t.On("ClearViewedChild", [this] { ClearViewedChild(); });
+    t.On("UndoClear", [this] { UndoClearOfViewedChild(); });
+    t.On("PlayAsViewedChild", [this] { PlayAsViewedChild(); });
+    t.On("OpenStorePage", [this] { OpenStorePage(); });
+    t.On("BackToMenu", [this] { engine().LoadScene("Menu"); });
+}

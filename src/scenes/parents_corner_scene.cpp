@@ -1,0 +1,227 @@
+#include "scenes/parents_corner_scene.hpp"
+
+#include <string>
+
+#include "menus/round_button.hpp"
+#include "parents/parents_corner.hpp"
+#include "platform/camera.hpp"
+#include "platform/sprite.hpp"
+#include "scenes/clear_progress_dialog_builder.hpp"
+#include "scenes/scene_pieces.hpp"
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kPlateX = 4.45f;
+constexpr float kPlateY = -0.45f;
+const platform::Color kBrown{92, 52, 24, 255};
+const platform::Color kTodayBar{245, 154, 35, 255};
+const platform::Color kDayBar{92, 160, 220, 255};
+
+GameObject& Caption(Scene& s, GameObject& parent, std::string name, std::string text, Vec2 at,
+                    float height, platform::TextAlign align) {
+    GameObject& object =
+        pieces::Text(s, &parent, std::move(name), std::move(text), at, height, 12, kBrown);
+    object.Get<platform::TextLabel>()->align = align;
+    return object;
+}
+
+// A round button sending message to the corner's script.
+GameObject& Button(Scene& s, GameObject& parent, GameObject& corner, std::string name,
+                   std::string message, Vec2 at, RoundButtonLook look) {
+    GameObject& button = pieces::Place(s, &parent, std::move(name), at);
+    return MakeCanvasRoundButton(button, corner, std::move(message), look);
+}
+
+void BuildChildTabs(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    for (int i = 0; i < parents::kMaxProfiles; ++i) {
+        GameObject& tab = Button(s, plate, corner, "ChildTab" + std::to_string(i),
+                                 "ShowChild" + std::to_string(i), {-7.8f + i * 1.25f, 3.15f},
+                                 {"counter/button_round_blue", "profiles/fox", "", 1.15f, 12});
+        script.childTabs.push_back(tab.ref());
+        script.childTabDiscs.push_back(tab.GetRef<platform::Sprite>());
+        script.childTabIcons.push_back(tab.children().front()->GetRef<platform::Sprite>());
+        // The picture fills most of the disc: it is the child's sign.
+        tab.children().front()->SetLocalScale({1.4f, 1.4f, 1});
+    }
+    GameObject& add = Button(s, plate, corner, "AddChild", "AddChild", {-7.8f + 4 * 1.25f, 3.15f},
+                             {"counter/button_round", "", "+", 1.0f, 12});
+    script.addChild = add.ref();
+    script.childName =
+        Caption(s, plate, "ChildName", "", {-0.55f, 3.1f}, 0.45f, platform::TextAlign::Right)
+            .GetRef<platform::TextLabel>();
+}
+
+// Three rows of ten cells, one per level, each with the stars it earned.
+void BuildStarsGrid(Scene& s, GameObject& plate, ParentsCorner& script) {
+    for (int c = 0; c < ParentsCorner::kCategories; ++c) {
+        const float y = 1.75f - c * 0.85f;
+        pieces::Picture(s, &plate, "CategoryIcon" + std::to_string(c),
+                        "menu/category_" + std::to_string(c + 1), {-8.0f, y}, {0.75f, 0.75f}, 12);
+        for (int l = 0; l < ParentsCorner::kLevels; ++l) {
+            const Vec2 at{-7.25f + l * 0.7f, y};
+            GameObject& cell = pieces::Picture(
+                s, &plate, "Level" + std::to_string(c + 1) + "_" + std::to_string(l + 1),
+                "counter/key", at, {0.64f, 0.64f}, 12);
+            ParentsCorner::LevelCell entry;
+            entry.cell = cell.GetRef<platform::Sprite>();
+            entry.empty =
+                pieces::Picture(s, &cell, "none", "counter/star_empty", at, {0.34f, 0.34f}, 13)
+                    .ref();
+            for (int star = 0; star < 3; ++star)
+                entry.stars[star] = pieces::Picture(s, &cell, "star" + std::to_string(star),
+                                                    "counter/star_full", at, {0.26f, 0.26f}, 14)
+                                        .ref();
+            script.levels.push_back(entry);
+        }
+    }
+}
+
+void BuildCounts(Scene& s, GameObject& plate, ParentsCorner& script) {
+    pieces::Picture(s, &plate, "CoinsIcon", "counter/icon_coin", {-7.9f, -0.9f}, {0.7f, 0.7f}, 12);
+    script.coins = Caption(s, plate, "Coins", "", {-7.4f, -0.9f}, 0.42f, platform::TextAlign::Left)
+                       .GetRef<platform::TextLabel>();
+    pieces::Picture(s, &plate, "LevelsPlayedIcon", "menu/level_button", {-4.4f, -0.9f},
+                    {0.7f, 0.7f}, 12);
+    Caption(s, plate, "LevelsPlayedMark", "✓", {-4.4f, -0.87f}, 0.34f, platform::TextAlign::Center);
+    script.levelsPlayed =
+        Caption(s, plate, "LevelsPlayed", "", {-3.9f, -0.9f}, 0.42f, platform::TextAlign::Left)
+            .GetRef<platform::TextLabel>();
+}
+
+// Seven bars, one per day, today's on the right and in orange; they grow from their foot.
+void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
+    script.timeCaption =
+        Caption(s, plate, "TimeCaption", "", {-4.45f, -1.75f}, 0.3f, platform::TextAlign::Center)
+            .GetRef<platform::TextLabel>();
+    constexpr float kFoot = -4.05f;
+    constexpr float kTop = 1.85f;
+    for (int d = 0; d < ParentsCorner::kDays; ++d) {
+        const float x = -7.45f + d * 1.0f;
+        GameObject& bar = pieces::Place(s, &plate, "TimeBar" + std::to_string(d), {x, kFoot});
+        GameObject& body =
+            pieces::Picture(s, &bar, "body", "extra/dim", {x, kFoot + kTop / 2}, {0.62f, kTop}, 12);
+        body.Get<platform::Sprite>()->tint = d == ParentsCorner::kDays - 1 ? kTodayBar : kDayBar;
+        script.timeBars.push_back(bar.ref());
+        GameObject& day = Caption(s, plate, "TimeDay" + std::to_string(d), "", {x, kFoot - 0.3f},
+                                  0.22f, platform::TextAlign::Center);
+        script.timeDays.push_back(day.GetRef<platform::TextLabel>());
+    }
+    pieces::Picture(s, &plate, "TimeBase", "extra/dim", {-4.45f, kFoot - 0.03f}, {7.4f, 0.06f}, 13)
+        .Get<platform::Sprite>()
+        ->tint = kBrown;
+}
+
+void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::string& kind,
+                   const char* title, float y, ParentsCorner::SoundRow& row) {
+    Caption(s, plate, kind + "Title", title, {0.85f, y}, 0.36f, platform::TextAlign::Left);
+    GameObject& toggle = Button(s, plate, corner, kind + "OnOff", kind + "OnOff", {3.9f, y},
+                                {"counter/button_round", "counter/icon_sound_on", "", 0.95f, 12});
+    row.disc = toggle.GetRef<platform::Sprite>();
+    row.icon = toggle.children().front()->GetRef<platform::Sprite>();
+    Button(s, plate, corner, kind + "Softer", kind + "Softer", {5.05f, y},
+           {"counter/button_round_blue", "", "−", 0.9f, 12});
+    for (int i = 0; i < 5; ++i) {
+        const float height = 0.2f + i * 0.12f;
+        GameObject& step =
+            pieces::Picture(s, &plate, kind + "Step" + std::to_string(i), "extra/dim",
+                            {5.85f + i * 0.3f, y - 0.35f + height / 2}, {0.2f, height}, 12);
+        row.steps.push_back(step.GetRef<platform::Sprite>());
+    }
+    Button(s, plate, corner, kind + "Louder", kind + "Louder", {7.85f, y},
+           {"counter/button_round_blue", "", "+", 0.9f, 12});
+}
+
+void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    BuildSoundRow(s, plate, corner, "Music", "Music", 3.15f, script.music);
+    BuildSoundRow(s, plate, corner, "Effects", "Sounds", 2.1f, script.effects);
+    BuildSoundRow(s, plate, corner, "Voice", "Voice", 1.05f, script.voice);
+
+    Caption(s, plate, "LanguageTitle", "Language", {0.85f, 0.0f}, 0.36f, platform::TextAlign::Left);
+    GameObject& language = Button(s, plate, corner, "NextLanguage", "NextLanguage", {5.05f, 0.0f},
+                                  {"counter/button_round_blue", "", "", 0.95f, 12});
+    script.language =
+        Caption(s, language, "LanguageCode", "", {5.05f, 0.0f}, 0.3f, platform::TextAlign::Center)
+            .GetRef<platform::TextLabel>();
+    script.language->color = {255, 255, 255, 255};
+    script.language->sortingOrder = 13;
+
+    Caption(s, plate, "LimitTitle", "Play time a day", {0.85f, -0.65f}, 0.3f,
+            platform::TextAlign::Left);
+    const char* limits[] = {"off", "15", "30", "45", "60"};
+    const int minutes[] = {0, 15, 30, 45, 60};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& limit =
+            Button(s, plate, corner, std::string("Limit") + std::to_string(minutes[i]),
+                   "Limit" + std::to_string(minutes[i]), {1.4f + i * 1.15f, -1.35f},
+                   {"counter/button_round_blue", "", limits[i], 0.95f, 12});
+        limit.children().front()->Get<platform::TextLabel>()->height = 0.3f;
+        script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
+    }
+
+    Caption(s, plate, "AdsTitle", "Ads", {0.85f, -2.4f}, 0.36f, platform::TextAlign::Left);
+    GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.4f},
+                             {"counter/button_round", "", "", 0.95f, 12});
+    script.adsDisc = ads.GetRef<platform::Sprite>();
+    script.adsLabel =
+        Caption(s, ads, "AdsState", "", {3.9f, -2.4f}, 0.28f, platform::TextAlign::Center)
+            .GetRef<platform::TextLabel>();
+    script.adsLabel->color = {255, 255, 255, 255};
+    script.adsLabel->sortingOrder = 13;
+}
+
+void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    constexpr float y = -3.65f;
+    Button(s, plate, corner, "ClearChild", "AskToClearChild", {1.45f, y},
+           {"counter/button_round_red", "counter/icon_replay", "", 1.1f, 12});
+    Caption(s, plate, "ClearCaption", "Clear", {1.45f, y - 0.75f}, 0.22f,
+            platform::TextAlign::Center);
+    GameObject& undo = Button(s, plate, corner, "UndoClear", "UndoClear", {3.35f, y},
+                              {"counter/button_round_blue", "counter/icon_back", "", 1.1f, 12});
+    Caption(s, undo, "UndoCaption", "Undo clear", {3.35f, y - 0.75f}, 0.22f,
+            platform::TextAlign::Center);
+    script.undoClear = undo.ref();
+    GameObject& rate = Button(s, plate, corner, "RateUsBtn", "OpenStorePage", {5.25f, y},
+                              {"counter/button_round", "counter/star_full", "", 1.1f, 12});
+    Caption(s, rate, "RateCaption", "Rate", {5.25f, y - 0.75f}, 0.22f, platform::TextAlign::Center);
+    script.rate = rate.ref();
+    Button(s, plate, corner, "PlayAsViewedChild", "PlayAsViewedChild", {7.2f, y},
+           {"counter/button_round", "counter/icon_play", "", 1.1f, 12});
+    script.playAsLabel = Caption(s, plate, "PlayAsCaption", "", {7.2f, y - 0.75f}, 0.22f,
+                                 platform::TextAlign::Center)
+                             .GetRef<platform::TextLabel>();
+}
+
+void BuildParentsCorner(Scene& s) {
+    s.Create("Main Camera").Add<platform::Camera>().orthographicSize = 5;
+    pieces::Picture(s, nullptr, "background", "menu/selection_background", {0, 0},
+                    pieces::kViewSize, 0);
+    GameObject& corner = s.Create("ParentsCorner");
+    auto& script = corner.Add<ParentsCorner>();
+
+    GameObject& root = s.Create("CornerPlates");
+    pieces::Picture(s, &root, "ProgressPlate", "counter/panel", {-kPlateX, kPlateY}, {8.5f, 8.7f},
+                    10);
+    pieces::Picture(s, &root, "SettingsPlate", "counter/panel", {kPlateX, kPlateY}, {8.5f, 8.7f},
+                    10);
+    pieces::Text(s, &root, "CornerTitle", "Parents' corner", {0, 4.45f}, 0.42f, 12, kBrown);
+    Button(s, root, corner, "BackToMenu", "BackToMenu", {-7.95f, 4.4f},
+           {"counter/button_round_blue", "counter/icon_home", "", 0.95f, 20});
+
+    BuildChildTabs(s, root, corner, script);
+    BuildStarsGrid(s, root, script);
+    BuildCounts(s, root, script);
+    BuildTimeChart(s, root, script);
+    BuildSettings(s, root, corner, script);
+    BuildActions(s, root, corner, script);
+    script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
+}
+
+}  // namespace
+
+void RegisterParentsCornerScene(platform::Engine& engine) {
+    engine.RegisterScene("ParentsCorner", BuildParentsCorner);
+}

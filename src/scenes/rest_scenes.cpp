@@ -1,0 +1,84 @@
+#include "scenes/rest_scenes.hpp"
+
+#include <string>
+
+#include "menus/round_button.hpp"
+#include "parents/break_screen.hpp"
+#include "parents/profile_picker.hpp"
+#include "parents/settings.hpp"
+#include "platform/animation_player.hpp"
+#include "platform/camera.hpp"
+#include "scenes/grown_up_gate_dialog.hpp"
+#include "scenes/scene_pieces.hpp"
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+
+namespace {
+
+const platform::Color kBrown{120, 52, 20, 255};
+const platform::Color kNightText{255, 243, 214, 255};
+const platform::Color kNight{40, 52, 96, 255};
+
+void BuildCamera(Scene& s) {
+    s.Create("Main Camera").Add<platform::Camera>().orthographicSize = 5;
+}
+
+// Big round pictures in a row, each a child's sign, their names under them for the grown-ups.
+void BuildProfilePicker(Scene& s) {
+    BuildCamera(s);
+    pieces::Picture(s, nullptr, "background", "menu/background", {0, 0}, pieces::kViewSize, 0);
+    GameObject& pickerObject = s.Create("ProfilePicker");
+    auto& picker = pickerObject.Add<ProfilePicker>();
+    GameObject& title =
+        pieces::Picture(s, nullptr, "PickerTitle", "menu/logo_plate", {0, 3.55f}, {7.2f, 1.8f}, 5);
+    pieces::Text(s, &title, "question", "Who is playing?", {0, 3.6f}, 0.5f, 6, kBrown);
+
+    constexpr float kSize = 3.2f;  // 37 mm across on a 10-inch tablet
+    for (int i = 0; i < parents::kMaxProfiles; ++i) {
+        const Vec2 at{-6.0f + i * 4.0f, -0.3f};
+        GameObject& button = pieces::Place(s, nullptr, "Child" + std::to_string(i), at);
+        MakeCanvasRoundButton(button, pickerObject, "Choose" + std::to_string(i),
+                              {"counter/button_round_blue", "profiles/fox", "", kSize, 10});
+        button.children().front()->SetLocalScale({1.35f, 1.35f, 1});
+        button.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed =
+            0.4f + 0.1f * i;
+        GameObject& name =
+            pieces::Text(s, &button, "name", "", {at.x, at.y - 2.2f}, 0.5f, 11, kBrown);
+        picker.buttons.push_back(button.ref());
+        picker.pictures.push_back(button.children().front()->GetRef<platform::Sprite>());
+        picker.names.push_back(name.GetRef<platform::TextLabel>());
+    }
+    GameObject& back = pieces::Place(s, nullptr, "BackToMenu", {-7.9f, 3.95f});
+    MakeCanvasRoundButton(back, pickerObject, "BackToMenu",
+                          {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
+    picker.back = back.ref();
+}
+
+// A night sky with a sleepy moon; nothing here plays. Only a grown-up's button, behind the gate.
+void BuildBreakScreen(Scene& s) {
+    BuildCamera(s);
+    pieces::Picture(s, nullptr, "background", "extra/dim", {0, 0}, {19, 11}, 0)
+        .Get<platform::Sprite>()
+        ->tint = kNight;
+    GameObject& screen = s.Create("BreakScreen");
+    screen.Add<BreakScreen>();
+    GameObject& moon =
+        pieces::Picture(s, nullptr, "BreakMoon", "menu/break_moon", {0, 0.9f}, {5.0f, 5.0f}, 5);
+    moon.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.25f;
+    pieces::Text(s, nullptr, "BreakText", "Time for a break", {0, -2.9f}, 0.75f, 6, kNightText);
+
+    GameObject& gate = BuildGrownUpGate(s);
+    GameObject& grownUps = pieces::Place(s, nullptr, "ParentsBtn", {-7.85f, -3.95f});
+    MakeCanvasRoundButton(grownUps, screen, "LetPlayOn",
+                          {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
+    PutBehindGate(grownUps, gate, screen, "LetPlayOn");
+}
+
+}  // namespace
+
+void RegisterRestScenes(platform::Engine& engine) {
+    engine.RegisterScene("ProfilePicker", BuildProfilePicker);
+    engine.RegisterScene("TimeForABreak", BuildBreakScreen);
+}

@@ -1,0 +1,285 @@
+// The grown-ups' screens played as a parent and a child would: the daily play time ending at the
+// till, the break screen, the parents' corner and its settings, and choosing a child.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/bot/till_bot.hpp"
+#include "core/game_data_helper.hpp"
+#include "core/game_manager.hpp"
+#include "core/save_file_format.hpp"
+#include "menus/on_den.hpp"
+#include "menus/selection_scene.hpp"
+#include "parents/play_time.hpp"
+#include "parents/profiles.hpp"
+#include "parents/settings.hpp"
+#include "payment/call_again_all.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/log.hpp"
+#include "platform/services.hpp"
+#include "platform/sprite.hpp"
+#include "platform/text_label.hpp"
+#include "scenes/game_settings.hpp"
+#include "support/game_driver.hpp"
+#include "support/gate_hands.hpp"
+
+namespace {
+
+constexpr const char* kToday = "2026-12-24";
+
+// What a new start of the game begins with.
+void ForgetProcessState() {
+    GameManager::Instance() = GameManager{};
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    GameDataHelper::filePath.clear();
+    OnDen::IsSoundCreated = false;
+    SelectionScene::IsLoading = false;
+    SelectionScene::LevelNo = 0;
+    parents::ResetCurrentSettings();
+    parents::ResetProfileChoice();
+    parents::ResetPlayOn();
+    GameSettings::SetAdsOn(true);
+}
+
+class ParentsPlay : public ::testing::Test {
+protected:
+    ParentsPlay() {
+        platform::SetLogToStderr(false);
+        ForgetProcessState();
+        parents::SetTodayForTests(kToday);
+        game.emplace(folder);
+    }
+    ~ParentsPlay() override {
+        game.reset();
+        ForgetProcessState();
+        parents::SetTodayForTests("");
+        std::filesystem::remove_all(folder);
+    }
+    // Starts the game again on the same folder, as after closing it.
+    void Restart() {
+        game.reset();
+        ForgetProcessState();
+        game.emplace(folder);
+    }
+    void WriteSettings(const parents::Settings& s) {
+        ASSERT_TRUE(parents::SaveSettingsFile(folder + "/settings.json", s));
+        parents::ResetCurrentSettings();
+    }
+    parents::Settings SettingsOnDisk() {
+        return parents::LoadSettingsFile(folder + "/settings.json");
+    }
+    void WriteProgress(const std::string& file, const GameSaveData& progress) {
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        const auto bytes = save_file::Encode(progress);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    }
+    std::string Label(const std::string& name) { return game->Label(name); }
+    bool OnScene(const char* name) { return game->engine().sceneName() == name; }
+    // Taps the button and, as a grown-up, answers the gate that opens.
+    void TapPastTheGate(const std::string& button) {
+        ASSERT_TRUE(game->Tap(button));
+        game->Frame();
+        ASSERT_TRUE(gate_hands::PassGate(game->engine())) << "no gate after " << button;
+        game->Frame();
+    }
+
+    std::string folder = (std::filesystem::temp_directory_path() /
+                          ("tinytill-parents-" + std::to_string(::getpid())))
+                             .string();
+    std::optional<GameDriver> game;
+};
+
+TEST_F(ParentsPlay, TheDailyPlayTimeEndsAfterTheCustomerAtTheTill) {
+    parents::Settings s = parents::DefaultSettings();
+    s.dailyMinutes = 15;
+    s.profiles[0].secondsPerDay = {{kToday, 15 * 60 - 25}};  // 25 seconds of play left
+    WriteSettings(s);
+    game->Load("Menu");
+    TillBot& bot = TillBot::Attach(game->engine());
+
+    ASSERT_TRUE(game->RunUntil([] { return parents::BreakIsDue(); }, 60));
+    ASSERT_TRUE(OnScene("CashierCounter")) << "the time ran out on " << game->engine().sceneName();
+    const int servedBefore = CallAgainAll::CustomerCount;
+    // The customer at the till is served to the end; then the break, and no one else comes.
+    ASSERT_TRUE(game->RunUntil([&] { return OnScene("TimeForABreak"); }, 90))
+        << "stuck after '" << bot.lastRule() << "'";
+    EXPECT_EQ(CallAgainAll::CustomerCount, servedBefore + 1);
+    EXPECT_TRUE(game->IsShown("BreakText"));
+    EXPECT_EQ(Label("BreakText"), "Time for a break");
+    EXPECT_GE(parents::SecondsOn(SettingsOnDisk().profiles[0], kToday), 15 * 60);
+
+    // Play time on the break screen does not count, and the bot finds nothing to do there.
+    game->Run(10);
+    EXPECT_TRUE(OnScene("TimeForABreak"));
+    // A restart does not get round it: the game opens on the break again.
+    bot.SetEnabled(false);
+    Restart();
+    game->Load("Menu");
+    game->Frame();
+    EXPECT_TRUE(OnScene("TimeForABreak"));
+}
+
+TEST_F(ParentsPlay, OnlyTheGateLeavesTheBreak) {
+    parents::Settings s = parents::DefaultSettings();
+    s.dailyMinutes = 30;
+    s.profiles[0].secondsPerDay = {{kToday, 31 * 60}};
+    WriteSettings(s);
+    game->Load("Menu");
+    game->Frame();
+    ASSERT_TRUE(OnScene("TimeForABreak"));
+
+    // A child pressing everywhere, quick or long, stays on the break.
+    std::mt19937 child(7);
+    std::uniform_real_distribution<float> x(-8.8f, 8.8f), y(-4.9f, 4.9f);
+    for (int press = 0; press < 300; ++press) {
+        gate_hands::HoldAt(game->engine(), {x(child), y(child)}, (press % 5) * 0.3);
+        ASSERT_TRUE(OnScene("TimeForABreak")) << "after press " << press;
+    }
+    // A grown-up lets them play on: the menu, and the limit counts again from now.
+    if (!gate_hands::OpenGate(game->engine())) {
+        ASSERT_TRUE(game->Tap("ParentsBtn"));
+    }
+    ASSERT_TRUE(gate_hands::PassGate(game->engine()));
+    game->Frame();
+    EXPECT_TRUE(OnScene("Menu"));
+    EXPECT_FALSE(parents::BreakIsDue());
+}
+
+TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
+    GameSaveData played;
+    played.UserValue = 450;
+    played.unlockLevel1 = 4;
+    played.saveStarsValue1 = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0};
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    parents::Settings s = parents::DefaultSettings();
+    s.profiles[0].name = "Mia";
+    s.profiles[0].levelsPlayed = 7;
+    s.profiles[0].secondsPerDay = {{parents::DaysBefore(kToday, 1), 1200}, {kToday, 300}};
+    WriteSettings(s);
+
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_EQ(Label("ChildName"), "Mia");
+    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(Label("LevelsPlayed"), "7");
+    EXPECT_EQ(Label("TimeCaption"), "Today 5 min, this week 25 min");
+    // Stars as a picture: level 1 shows three, level 2 two, level 4 none.
+    const auto starsShown = [&](const std::string& cell) {
+        int n = 0;
+        for (int star = 0; star < 3; ++star)
+            n += game->IsShown(cell + "/star" + std::to_string(star));
+        return n;
+    };
+    EXPECT_EQ(starsShown("CornerPlates/Level1_1"), 3);
+    EXPECT_EQ(starsShown("CornerPlates/Level1_2"), 2);
+    EXPECT_EQ(starsShown("CornerPlates/Level1_3"), 1);
+    EXPECT_EQ(starsShown("CornerPlates/Level1_4"), 0);
+    EXPECT_TRUE(game->IsShown("CornerPlates/Level1_4/none"));
+    // Today's bar is about a quarter of yesterday's (the menu and the gate took a few seconds).
+    EXPECT_NEAR(game->Get("CornerPlates/TimeBar6").localScale().y * 4,
+                game->Get("CornerPlates/TimeBar5").localScale().y, 0.05);
+    // The bars reach up to half an hour, the longest day being shorter.
+    EXPECT_FLOAT_EQ(game->Get("CornerPlates/TimeBar5").localScale().y, 1200.f / 1800.f);
+
+    for (const char* button : {"MusicOnOff", "EffectsSofter", "EffectsSofter", "VoiceOnOff",
+                               "Limit30", "NextLanguage", "NextLanguage", "AdsOnOff"})
+        ASSERT_TRUE(game->Tap(std::string("CornerPlates/") + button)) << button;
+    const auto checkSettings = [](const parents::Settings& on) {
+        EXPECT_FALSE(on.music.on);
+        EXPECT_EQ(on.effects.volume, 60);
+        EXPECT_FALSE(on.voice.on);
+        EXPECT_EQ(on.dailyMinutes, 30);
+        EXPECT_EQ(on.language, "de");
+        EXPECT_TRUE(on.adsOff);
+    };
+    checkSettings(SettingsOnDisk());
+    // They take effect at once: the music rests, effects are softer, the ad service is off.
+    const auto* music = game->Find("SoundBG")->Get<platform::AudioSource>();
+    EXPECT_FALSE(music->playing());
+    EXPECT_FLOAT_EQ(game->engine().services().effectsVolume, 0.6f);
+    EXPECT_FALSE(GameSettings::AdsOn());
+    EXPECT_EQ(Label("CornerPlates/NextLanguage/LanguageCode"), "de");
+
+    Restart();
+    checkSettings(parents::CurrentSettings());
+    game->Load("Menu");
+    EXPECT_FALSE(game->Find("SoundBG")->Get<platform::AudioSource>()->playing());
+}
+
+TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {
+    GameSaveData played;
+    played.UserValue = 450;
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_FALSE(game->IsShown("CornerPlates/UndoClear"));
+
+    ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
+    EXPECT_EQ(Label("ClearQuestion"), "Clear all progress of Fox?");
+    ASSERT_TRUE(game->Tap("ConfirmClear"));
+    EXPECT_EQ(Label("Coins"), "100");
+    EXPECT_EQ(game->SavedProgress()->UserValue, 100);
+
+    ASSERT_TRUE(game->Tap("CornerPlates/UndoClear"));
+    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450);
+    EXPECT_FALSE(game->IsShown("CornerPlates/UndoClear"));
+}
+
+TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
+    GameSaveData played;
+    played.UserValue = 450;
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    game->Load("Menu");
+    EXPECT_FALSE(game->IsShown("SwitchChildBtn"));
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));
+    EXPECT_EQ(Label("ChildName"), "Apple");
+    EXPECT_EQ(Label("Coins"), "100");
+    EXPECT_TRUE(game->IsShown("CornerPlates/ChildTab1"));
+    ASSERT_TRUE(game->Tap("CornerPlates/PlayAsViewedChild"));
+    game->Frame();
+    ASSERT_TRUE(OnScene("Menu"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/child2/GameDataFile.bin"));
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450) << "the first child's file is untouched";
+
+    // Next start: the first screen asks who plays, by picture.
+    Restart();
+    game->Load("Menu");
+    game->Frame();
+    ASSERT_TRUE(OnScene("ProfilePicker"));
+    EXPECT_FALSE(game->IsShown("BackToMenu"));
+    EXPECT_EQ(game->Get("Child1").GetInChildren<platform::Sprite>()->picture,
+              "counter/button_round_blue");
+    EXPECT_EQ(game->Get("Child1/icon").Get<platform::Sprite>()->picture, "goods/apple");
+    EXPECT_FALSE(game->IsShown("Child2"));
+    ASSERT_TRUE(game->Tap("Child0"));
+    game->Frame();
+    ASSERT_TRUE(OnScene("Menu"));
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
+
+    // Switching later takes the grown-up gate.
+    ASSERT_TRUE(game->Tap("SwitchChildBtn"));
+    ASSERT_TRUE(gate_hands::FailGate(game->engine()));
+    game->Frame();
+    EXPECT_TRUE(OnScene("Menu"));
+    TapPastTheGate("SwitchChildBtn");
+    ASSERT_TRUE(OnScene("ProfilePicker"));
+    EXPECT_TRUE(game->IsShown("BackToMenu"));
+    ASSERT_TRUE(game->Tap("Child1"));
+    game->Frame();
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
+    EXPECT_EQ(GameDataHelper::GetFilePath(), folder + "/child2/GameDataFile.bin");
+}
+
+}  // namespace
