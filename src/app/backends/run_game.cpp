@@ -16,6 +16,7 @@
 #include "app/backends/sdl_audio.hpp"
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
+#include "parents/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -46,7 +47,7 @@ std::string SceneList(const platform::Engine& engine) {
 void ConfigureServices(const Options& options, const std::string& assets,
                        platform::Engine& engine) {
     platform::Services& services = engine.services();
-    GameSettings::SetAdsOn(!options.noAds);
+    GameSettings::SetAdsOn(!options.noAds && !parents::CurrentSettings().adsOff);
     GameSettings::ApplyAdsSetting(services);
     GameSettings::SetStoreAddress(options.storeAddress);
     if (!options.headless || options.sound) services.SetAudio(backends::SdlAudio::Open(assets));

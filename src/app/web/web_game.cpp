@@ -11,6 +11,7 @@
 #include "app/bot/till_bot.hpp"
 #include "app/web/page_inspector.hpp"
 #include "app/web/web_audio.hpp"
+#include "parents/settings.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "scenes/game_settings.hpp"
@@ -54,12 +55,13 @@ WebGame::WebGame() {
     platform::Services& services = engine_.services();
     services.SetAudio(std::make_unique<WebAudio>());
     services.SetUrlOpener(OpenWebAddress);
-    GameSettings::SetAdsOn(UrlOption("ads") != "off");
-    GameSettings::ApplyAdsSetting(services);
     SeedRandom();
 }
 
+// The saved files are there from here on: the settings file may switch the ads off.
 void WebGame::Start() {
+    GameSettings::SetAdsOn(UrlOption("ads") != "off" && !parents::CurrentSettings().adsOff);
+    GameSettings::ApplyAdsSetting(engine_.services());
     const std::string scene = UrlOption("scene").value_or("Menu");
     StartFreshGame(engine_, engine_.HasScene(scene) ? scene : "Menu");
     if (UrlOption("autoplay") == "1") TillBot::Attach(engine_);
