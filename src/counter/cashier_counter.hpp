@@ -91,6 +91,12 @@ public:
     ObjectRef HandMoneyToBankIndication;
     ObjectRef LevelFailedDailog;
     ObjectRef TimmerMover;
+    // The robot that carries each keyed good into the bag, shown while one is bought for
+    // this level; the bag's two pictures (its own, and the paper bag given when none is left).
+    ObjectRef RobotHelper;
+    ObjectRef PaperBag;
+    // Shown above a customer who has been given a lollipop.
+    ObjectRef DelightedCustomer;
     platform::Ref<CashPlayShopping> CashPlayObject;
 
     // Shared counters: one value per process, kept across scene loads (ResetGameState in
@@ -104,9 +110,11 @@ public:
     static inline std::int32_t BagCost = 0;
     static inline std::int32_t RobotCost = 0;
     static inline std::int32_t LolipopCost = 0;
-    // Customers of the current level who left while no bag was in stock; the level's stars
-    // come from it. Cleared when a level begins.
-    static inline std::int32_t CustomersWithoutBag = 0;
+    // The child's slips in the current level (a wrong digit, a dot, a clear, plus out of
+    // turn, a thing dropped where it does not belong); the level's stars come from it.
+    // Cleared when a level begins.
+    static inline std::int32_t SlipsInLevel = 0;
+    static void CountSlip();
 
     void Start() override;
     void Update() override;
@@ -186,7 +194,9 @@ private:
     // The plus key takes presses and pulses; the digits stop pulsing.
     void OfferPlus();
     void StopDigitPulses();
-    void AddDisplayedAmountToTotal();
+    void WithdrawPlus();
+    void PulsePriceKey();
+    bool DisplayHoldsPriceDue() const;
     void DisableDigitAndTotalKeys();
     void LayCustomerNotes();
 
@@ -197,6 +207,18 @@ private:
     void GiveBackKeysAfterPause();
     std::vector<ObjectRef> keysToGiveBack_;
 
+    // The price of the goods waiting on the counter to be keyed, 0 when none is; whether the
+    // customer has laid the notes and the total key is due.
+    int priceDue_ = 0;
+    bool totalDue_ = false;
+
     // Shop.
     void ShowLollipopControl();
+    // The stock and the coins go into the save file together.
+    void SaveStockAndCoins();
+    void ShowRobot();
+    void HelpWithRobot();
+    void ChooseBagPicture();
+    platform::Sequence GiveLollipop();
+    bool customerHasLollipop_ = false;
 };

@@ -19,7 +19,6 @@ using platform::Ease;
 using platform::LoopType;
 
 using counter_places::kBagAtCounter;
-constexpr float kNoteSpacing = 0.1f;
 
 // The display read as a whole number of decimal digits, nothing before or after them; nothing
 // when it holds no number (empty after clear, say) or one too large for the till.
@@ -39,18 +38,18 @@ std::optional<int> CheckedSum(std::int64_t sum) {
     return static_cast<int>(sum);
 }
 
-// Which notes the customer lays for an amount w: how many, and which entry of Notes.
-struct NoteBand {
-    int count;
+// The notes a customer pays with, largest first: entries of Notes and what each is worth.
+struct NoteKind {
     std::size_t entry;
+    int value;
 };
+constexpr std::array<NoteKind, 3> kPayingNotes{{{5, 50}, {4, 20}, {3, 10}}};
 
-std::optional<NoteBand> NoteBandFor(int w) {
-    if (w >= 1 && w <= 50) return NoteBand{w / 10, 3};
-    if (w >= 51 && w <= 100) return NoteBand{w / 20, 4};
-    if (w >= 101 && w <= 200) return NoteBand{w / 50, 5};
-    return std::nullopt;
-}
+// Notes lie side by side, three to a row, the next row a little lower.
+constexpr float kNoteStep = 1.7f;
+constexpr float kNoteRowStep = 0.9f;
+constexpr int kNotesPerRow = 3;
+constexpr float kNoteSpacingFromStart = 0.1f;
 
 }  // namespace
 
@@ -58,10 +57,21 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
     return {&key0, &key1, &key2, &key3, &key4, &key5, &key6, &key7, &key8, &key9};
 }
 
-// One press is one digit: the display shows it alone, and plus may add it.
+void CashierCounter::CountSlip() {
+    ++SlipsInLevel;
+}
+
+// One press is one digit: the display shows it alone. The price of the goods on the counter
+// lets plus add it; any other digit is a slip, and the price key pulses again.
 void CashierCounter::PressDigit(int digit) {
     switches::ShowNumber(CalculatorBillText, digit);
-    OfferPlus();
+    if (priceDue_ != 0 && digit == priceDue_) {
+        OfferPlus();
+        return;
+    }
+    CountSlip();
+    WithdrawPlus();
+    PulsePriceKey();
 }
 
 void CashierCounter::OfferPlus() {
@@ -70,14 +80,23 @@ void CashierCounter::OfferPlus() {
     StopDigitPulses();
 }
 
+void CashierCounter::WithdrawPlus() {
+    switches::SetButtonEnabled(keyplus, false);
+    switches::SetAnimationPlaying(keyplus, false);
+}
+
 void CashierCounter::StopDigitPulses() {
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
     for (int d = 1; d <= 9; ++d) switches::SetAnimationPlaying(*keys[d], false);
 }
 
+void CashierCounter::PulsePriceKey() {
+    if (priceDue_ < 1 || priceDue_ > 9) return;
+    switches::SetAnimationPlaying(*DigitKeys()[priceDue_], true);
+}
+
 void CashierCounter::KeyPress0() {
-    switches::ShowText(CalculatorBillText, "0");
-    switches::SetButtonEnabled(keyplus, true);
+    PressDigit(0);
 }
 void CashierCounter::KeyPress1() {
     PressDigit(1);
@@ -107,23 +126,34 @@ void CashierCounter::KeyPress9() {
     PressDigit(9);
 }
 
+// Prices are whole numbers: the dot has nothing to add, and it is a slip.
 void CashierCounter::KeyPressDot() {
-    OfferPlus();
+    CountSlip();
 }
 
+// Clearing takes the keyed digit away; the price key pulses again while a price is due.
 void CashierCounter::KeyPressClear() {
+    CountSlip();
+    if (priceDue_ == 0) return;
     switches::ShowText(CalculatorBillText, "");
-    switches::SetButtonEnabled(keyplus, false);
+    WithdrawPlus();
+    PulsePriceKey();
 }
 
+// Plus adds the price of the goods on the counter, once, and only when the display shows it;
+// at any other moment it does nothing.
 platform::Sequence CashierCounter::KeyPressPlus() {
+    if (!DisplayHoldsPriceDue()) {
+        if (priceDue_ != 0) CountSlip();
+        co_return;
+    }
+    TotalAmount += priceDue_;
+    priceDue_ = 0;
     switches::SetShown(EnterAmountandPlus, false);
     DisableDigitAndTotalKeys();
-    AddDisplayedAmountToTotal();
     switches::ShowNumber(CalculatorBillText, TotalAmount);
     switches::ShowNumber(SmallMachinetxt, TotalAmount);
-    switches::SetButtonEnabled(keyplus, false);
-    switches::SetAnimationPlaying(keyplus, false);
+    WithdrawPlus();
     if (ShoppingBag)
         engine()
             .tweens()
@@ -136,17 +166,13 @@ platform::Sequence CashierCounter::KeyPressPlus() {
     switches::SetColliderEnabled(CloneProduct, true);
     switches::SetColliderEnabled(ShoppingBag, true);
     switches::SetShown(HandProductToBagIndication, true);
+    HelpWithRobot();
 }
 
-// Dot, clear and plus can leave the display without a number (clear, dot, plus) or let the
-// total double until it no longer fits (dot, plus again and again). Then plus adds nothing, so
-// the total stays a whole number the till can hold.
-void CashierCounter::AddDisplayedAmountToTotal() {
-    if (!CalculatorBillText) return;
+bool CashierCounter::DisplayHoldsPriceDue() const {
+    if (priceDue_ == 0 || !CalculatorBillText) return false;
     const std::optional<int> shown = DisplayedNumber(CalculatorBillText->text());
-    if (!shown) return;
-    if (const std::optional<int> sum = CheckedSum(std::int64_t{TotalAmount} + *shown))
-        TotalAmount = *sum;
+    return shown && *shown == priceDue_;
 }
 
 void CashierCounter::DisableDigitAndTotalKeys() {
@@ -163,7 +189,10 @@ int CashierCounter::RoundUp(int toRound) {
     return CheckedSum(std::int64_t{toRound} + 10 - r).value_or(toRound);
 }
 
+// The customer pays once every good is keyed and bagged; a customer who has nothing to pay
+// for does not ask for money.
 void CashierCounter::ClickCustomer() {
+    if (totalDue_ || TotalAmount <= 0 || CustomerWillGive != 0) return;
     switches::SetShown(TapOnCustomer, false);
     switches::SetButtonEnabled(CloneCustomer, false);
     switches::SetShown(CustomerGivingCash, true);
@@ -171,31 +200,41 @@ void CashierCounter::ClickCustomer() {
     switches::ShowText(CustomerGave, "$" + std::to_string(CustomerWillGive));
     switches::SetShown(HandTotal, true);
     LayCustomerNotes();
+    totalDue_ = true;
     switches::SetButtonEnabled(keyTotal, true);
     switches::SetAnimationPlaying(keyTotal, true);
 }
 
-// The notes go down in a row, each a little to the right of the one before. Amounts outside the
-// bands lay nothing and leave the number of notes the money box waits for as it was.
+// The fewest notes of 50, 20 and 10 that make the amount, largest first, laid side by side so a
+// child can count them.
 void CashierCounter::LayCustomerNotes() {
-    const std::optional<NoteBand> band = NoteBandFor(CustomerWillGive);
-    if (!band) return;
-    NoOfNotesToSumbit = band->count;
-    const bool haveTemplate = band->entry < Notes.size() && Notes[band->entry];
-    for (int i = 0; i < band->count; ++i) {
-        CashtoGivePlace.x += kNoteSpacing;
-        if (haveTemplate) CloneNotes = Instantiate(*Notes[band->entry], CashtoGivePlace).ref();
+    NoOfNotesToSumbit = 0;
+    int left = CustomerWillGive;
+    const platform::Vec2 first = CashtoGivePlace;
+    for (const NoteKind& kind : kPayingNotes) {
+        for (; left >= kind.value; left -= kind.value) {
+            const int row = NoOfNotesToSumbit / kNotesPerRow;
+            const int column = NoOfNotesToSumbit % kNotesPerRow;
+            CashtoGivePlace = {first.x + kNoteSpacingFromStart + column * kNoteStep,
+                               first.y - row * kNoteRowStep};
+            ++NoOfNotesToSumbit;
+            if (kind.entry < Notes.size() && Notes[kind.entry])
+                CloneNotes = Instantiate(*Notes[kind.entry], CashtoGivePlace).ref();
+        }
     }
 }
 
+// The total key works out the change once the customer has laid the notes, and only then.
 void CashierCounter::KeyPressTotal() {
+    if (!totalDue_) return;
+    totalDue_ = false;
     switches::SetShown(BalanceWord, true);
     if (CalculatorBalanceText) CalculatorBalanceText->gameObject().SetActive(true);
     CustomerGaveAmount = CustomerWillGive;
     // The change; a sum that cannot be subtracted within range leaves the total as it is.
     TotalAmount = CheckedSum(std::int64_t{CustomerWillGive} - TotalAmount).value_or(TotalAmount);
     switches::ShowNumber(CalculatorBalanceText, TotalAmount);
-    switches::SetButtonEnabled(keyplus, false);
+    WithdrawPlus();
     switches::SetShown(MoneyBox, true);
     DisableDigitAndTotalKeys();
     switches::SetShown(HandTotal, false);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/game_data_helper.hpp"
@@ -46,8 +47,8 @@ void CashierCounter::StartCashierLevel() {
     switches::SetShown(TargetWindowDialog, true);
     const int k = SelectionScene::LevelNo;
     switches::ShowNumber(LevelNoText, k);
-    // Every cashier level begins here; the stars count the customers who left without a bag.
-    CustomersWithoutBag = 0;
+    // Every cashier level begins here; the stars count the child's slips in it.
+    SlipsInLevel = 0;
 
     GameManager& game = GameManager::Instance();
     const std::int32_t* customers = game.CustomersInLevel(k);
@@ -62,10 +63,11 @@ void CashierCounter::StartCashierLevel() {
 }
 
 // One customer per shopping scene: no target window, the customer comes at once. Only the
-// level's first customer (no target set yet) sets the target and may unlock.
+// level's first customer (none served yet) sets the target, starts the slips afresh and may
+// unlock; a target left from an earlier level must not make it skip that.
 void CashierCounter::StartShoppingCustomer() {
     GameManager& game = GameManager::Instance();
-    const std::int32_t customersSoFar = game.totalCustomer;
+    const bool firstCustomer = game.CountCustomers == 0;
     ProductNo = -1;
     ResetTill();
     SetSpawnPositions();
@@ -74,10 +76,12 @@ void CashierCounter::StartShoppingCustomer() {
     SetPrices();
     switches::ShowText(CustomersTargetText, "1");
     switches::SetShown(TargetWindowDialog, false);
+    // The shopper's counter has the same pause, with home and replay, as the other counters.
+    switches::SetShown(PauseButton, true);
     SpawnCustomer();
-    if (customersSoFar >= 1) return;
+    if (!firstCustomer) return;
 
-    CustomersWithoutBag = 0;
+    SlipsInLevel = 0;
     const int k = SelectionScene::LevelNo;
     const std::int32_t* customers = game.CustomersInLevel(k);
     if (!customers) return;
@@ -103,6 +107,8 @@ void CashierCounter::ResetTill() {
     CustomerGaveAmount = 0;
     CustomerWillGive = 0;
     NoOfNotesToSumbit = 0;
+    priceDue_ = 0;
+    totalDue_ = false;
     for (const ObjectRef* key : DigitKeys()) switches::SetButtonEnabled(*key, false);
     switches::SetButtonEnabled(keyTotal, false);
     switches::SetAnimationPlaying(keyTotal, false);
@@ -121,12 +127,15 @@ void CashierCounter::SetSpawnPositions() {
 // replaced by the load before.
 void CashierCounter::LoadStock() {
     GameDataHelper::LoadProgress();
-    BagsCounter = GameSaveData::Instance->UserBags;
+    // A stock below zero (a file written by an older game) counts as none.
+    BagsCounter = std::max(0, GameSaveData::Instance->UserBags);
     switches::ShowNumber(BagsCountertxt, BagsCounter);
-    // Robots are not kept between scenes; their label keeps whatever it shows.
+    // A robot helps for one level: none at the start of a scene.
     RebotCounter = 0;
+    switches::ShowNumber(RebotCountertxt, RebotCounter);
+    ShowRobot();
     GameDataHelper::LoadProgress();
-    LolipopCounter = GameSaveData::Instance->userLolipops;
+    LolipopCounter = std::max(0, GameSaveData::Instance->userLolipops);
     switches::ShowNumber(LolipopCountertxt, LolipopCounter);
     ShowLollipopControl();
     GameDataHelper::LoadProgress();

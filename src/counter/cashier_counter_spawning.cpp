@@ -44,6 +44,9 @@ void CashierCounter::PlayTarrgetWindow() {
 void CashierCounter::SpawnCustomer() {
     platform::Log("total customers are" + std::to_string(GameManager::Instance().totalCustomer));
     const bool shopping = InShoppingMode();
+    customerHasLollipop_ = false;
+    switches::SetShown(DelightedCustomer, false);
+    ChooseBagPicture();
     StartSequence(CusSpwaner());
     if (TimmerMover)
         engine().tweens().PanelXTo(*TimmerMover, 0, 2).SetEase(Ease::Linear).SetDelay(1.1);
@@ -55,6 +58,8 @@ void CashierCounter::SpawnCustomer() {
     // Both ends included; a MaxOrder at the top of the range cannot be one higher.
     const int upper = MaxOrder < INT_MAX ? MaxOrder + 1 : MaxOrder;
     RandGoodsNo = engine().random().Range(MinOrder, upper);
+    // Every customer brings something to pay for.
+    if (RandGoodsNo < 1) RandGoodsNo = 1;
     NoOfGoods = RandGoodsNo;
 }
 
@@ -140,16 +145,16 @@ platform::ObjectRef CashierCounter::CopyShoppingListGoods() {
     return goods.ref();
 }
 
-// Only the key of the price on the tag can be pressed, and it pulses.
+// The price on the tag is due: every digit key takes presses, so a wrong one shows what was
+// pressed, and the key of the price pulses.
 void CashierCounter::OfferPriceTagKey() {
     const std::array<const ObjectRef*, 10> keys = DigitKeys();
-    for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, false);
-    if (!ClonePriceTag) return;
-    for (int d = 1; d <= 9; ++d) {
-        if (ClonePriceTag->tag != std::to_string(d)) continue;
-        switches::SetButtonEnabled(*keys[d], true);
-        switches::SetAnimationPlaying(*keys[d], true);
-    }
+    priceDue_ = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (ClonePriceTag && ClonePriceTag->tag == std::to_string(d)) priceDue_ = d;
+    for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, priceDue_ != 0);
+    StopDigitPulses();
+    PulsePriceKey();
 }
 
 platform::Sequence CashierCounter::PriceTagSpawn() {

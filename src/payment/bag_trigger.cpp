@@ -10,7 +10,12 @@
 using platform::ObjectRef;
 using platform::WaitSeconds;
 
+// The bag takes only the goods the child has just keyed; a note or a bill dropped on it is left
+// alone and goes back where it came from.
 void BagTrigger::OnTriggerEnter2D(platform::GameObject& other) {
+    if (!Spawner || Spawner->CloneProduct.get() != &other) return;
+    const auto* drag = other.Get<ProductsDrag>();
+    if (!drag || !drag->enabled()) return;
     StartSequence(TakeGoods(other.ref()));
 }
 

@@ -1,5 +1,6 @@
 #include "payment/call_again_all.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
+#include "core/stars_rule.hpp"
 #include "counter/cashier_counter.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/play_clock.hpp"
@@ -49,13 +51,6 @@ std::optional<CategoryProgress> ProgressOfPlayedCategory(GameSaveData& save) {
 std::int32_t CustomersOfLevel() {
     GameManager& game = GameManager::Instance();
     return game.GamebyCash ? game.totalCustomer : CashierCounter::TotalNoOfCustomers;
-}
-
-// Three stars when every customer left with a bag, two when at most half went without, else one.
-std::int32_t StarsFor(std::int32_t customers, std::int32_t withoutBag) {
-    if (withoutBag <= 0) return 3;
-    if (2 * withoutBag <= customers) return 2;
-    return 1;
 }
 
 }  // namespace
@@ -177,18 +172,19 @@ void CallAgainAll::MakeLevelResult() {
 
 void CallAgainAll::RecordUnlockAndStars() {
     GameManager::Instance().StarsOfLevel =
-        StarsFor(CustomersOfLevel(), CashierCounter::CustomersWithoutBag);
+        StarsForSlips(CashierCounter::SlipsInLevel, CustomersOfLevel());
     GameSaveData& save = *GameSaveData::Instance;
     std::optional<CategoryProgress> category = ProgressOfPlayedCategory(save);
-    // Only finishing the highest unlocked level opens the next and earns stars; a replay of an
-    // earlier level changes neither.
-    if (!category || category->unlocked != category->playing) return;
-    category->unlocked += 1;
+    if (!category) return;
+    // Only finishing the highest unlocked level opens the next one.
+    if (category->unlocked == category->playing) category->unlocked += 1;
     // A level number outside 1..10 (a counter scene opened without the selection) has no entry.
     const std::int32_t level = SelectionScene::LevelNo;
     if (level < 1 || level > static_cast<std::int32_t>(category->stars.size())) return;
-    category->stars[level - 1] = GameManager::Instance().StarsOfLevel;
-    platform::Log("Earned Star = " + std::to_string(category->stars[level - 1]));
+    // A replay keeps the better result: stars never go down.
+    std::int32_t& stars = category->stars[level - 1];
+    stars = std::max(stars, GameManager::Instance().StarsOfLevel);
+    platform::Log("Earned Star = " + std::to_string(stars));
 }
 
 void CallAgainAll::OpenNextCategoryAfterLevelTen() {

@@ -1,10 +1,19 @@
 #include "payment/drag_behaviour.hpp"
 
+#include <cmath>
+
+#include "counter/cashier_counter.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 
 using platform::Vec3;
+
+namespace {
+float Distance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+}  // namespace
 
 void DragBehaviour::Start() {
     pos = StartingHome();
@@ -33,7 +42,12 @@ void DragBehaviour::OnPointerDrag() {
 
 void DragBehaviour::OnPointerUp() {
     engine().pointer().cursorVisible = true;
-    if (enabled()) gameObject().SetPosition(ReleasePlace());
+    if (enabled()) {
+        // Carried off and let go where nothing takes it: a slip, and it goes back home.
+        if (CountsStraySlips() && Distance(gameObject().position(), ReleasePlace()) > kStraySlip)
+            CashierCounter::CountSlip();
+        gameObject().SetPosition(ReleasePlace());
+    }
     Turn();
     if (IsWaterPipe()) SetWaterVisible(false);
     ActionUpEvent.Call();

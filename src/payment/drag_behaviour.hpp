@@ -17,6 +17,9 @@ public:
     static constexpr float kPinkSoapHomeX = -1.9f;
     static constexpr float kTowelHomeX = 1.09f;
     static constexpr double kMoveItemSeconds = 1;
+    // How far from home a thing must be let go for the drop to count as a slip at the till
+    // (a tap that barely moves it is none).
+    static constexpr float kStraySlip = 0.6f;
 
     // Home position: where the object goes back to on release, applied as a world position.
     platform::Vec3 pos;
@@ -45,6 +48,8 @@ protected:
     virtual platform::Vec3 StartingHome() const;
     // The member's own turn of the object, on press and on release.
     virtual void Turn() {}
+    // Whether a drop where nothing takes the object is one of the child's slips at the till.
+    virtual bool CountsStraySlips() const { return true; }
 
 private:
     platform::Vec3 TouchPointInWorld() const;

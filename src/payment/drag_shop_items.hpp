@@ -10,4 +10,6 @@ public:
 
 protected:
     platform::Vec3 StartingHome() const override { return gameObject().position(); }
+    // Shelf goods are the shopper's, not the till's.
+    bool CountsStraySlips() const override { return false; }
 };

@@ -1,9 +1,9 @@
 #include "payment/purse_trigger.hpp"
 
 #include "core/object_switches.hpp"
-#include "core/progress_limits.hpp"
 #include "counter/cashier_counter.hpp"
 #include "payment/bill_drag.hpp"
+#include "payment/drag_behaviour.hpp"
 #include "platform/engine.hpp"
 
 using platform::ObjectRef;
@@ -16,8 +16,22 @@ void PurseTrigger::Start() {
     BillSpawnPlace = kBillPlace;
 }
 
+// The purse takes only what is the customer's: a change note while change is due, then the
+// bill once it is printed. Anything else (the bag sliding past, the customer's own notes, goods)
+// is left alone and goes back where it came from.
 void PurseTrigger::OnTriggerEnter2D(platform::GameObject& other) {
+    if (!Belongs(other)) return;
+    // Taken at once: it cannot be counted a second time by a contact in the same step.
+    if (auto* drag = other.Get<DragBehaviour>()) drag->SetEnabled(false);
     StartSequence(TakeIntoPurse(other.ref()));
+}
+
+bool PurseTrigger::Belongs(const platform::GameObject& other) const {
+    const auto* drag = other.Get<DragBehaviour>();
+    if (!drag || !drag->enabled()) return false;
+    if (other.tag == kChangeTag) return CountNotes < NoteGiveCount;
+    if (other.tag == kBillTag) return CountNotes == NoteGiveCount && BillClone.get() == &other;
+    return false;
 }
 
 void PurseTrigger::GentrateBil() {
@@ -78,11 +92,10 @@ void PurseTrigger::WalkCustomerOut() {
         .SetDelay(kWalkOutDelay);
 }
 
+// With none left the customer had a paper bag, and the stock stays at none.
 void PurseTrigger::UseUpBag() {
     CashierCounter& counter = *CashierObj;
-    counter.BagsCounter = progress::SaturatingAdd(counter.BagsCounter, -1);
-    // Below zero the customer went without a bag; the level's stars count those customers.
-    if (counter.BagsCounter < 0) ++CashierCounter::CustomersWithoutBag;
+    if (counter.BagsCounter > 0) --counter.BagsCounter;
     switches::ShowNumber(counter.BagsCountertxt, counter.BagsCounter);
 }
 

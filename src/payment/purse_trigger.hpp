@@ -9,9 +9,9 @@
 
 class CashierCounter;
 
-// The customer's purse. It counts what the player drops into it: the change notes, then the
-// bill. The last change note prints the bill; the bill sends the customer away, uses up one
-// bag and switches on the next-customer object.
+// The customer's purse. It takes and counts the change notes, then the bill, and nothing else. The
+// last change note prints the bill; the bill sends the customer away, uses up one bag and switches
+// on the next-customer object.
 class PurseTrigger : public platform::Cloneable<PurseTrigger, platform::Script> {
 public:
     static constexpr platform::Vec2 kBillPlace = counter_places::kBillPlace;
@@ -24,6 +24,9 @@ public:
     static constexpr double kWalkOutDelay = 0.02;
     static constexpr platform::Vec2 kFirstNotePlace = counter_places::kFirstNotePlace;
     static constexpr double kBillStepSeconds = 0.5;
+    // The tags of the change notes and of the bill, the only things the purse takes.
+    static constexpr const char* kChangeTag = "Change";
+    static constexpr const char* kBillTag = "Bill";
 
     int CountNotes = 0;
     // Change notes the current customer is to receive; the money box sets it.
@@ -45,6 +48,7 @@ public:
     const char* TypeName() const override { return "PurseTrigger"; }
 
 private:
+    bool Belongs(const platform::GameObject& other) const;
     // One run per object that enters the purse.
     platform::Sequence TakeIntoPurse(platform::ObjectRef received);
     platform::Sequence PrintBill();

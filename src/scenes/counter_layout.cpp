@@ -56,6 +56,7 @@ void WireCustomersAndGoods(CashierCounter& till, const CounterParts& p,
     till.Notes = RefsOf(p.Notes);
     till.ProductSlider = RefOf(p.ProductSlider);
     till.ShoppingBag = RefOf(p.ShoppingBag);
+    till.PaperBag = RefOf(p.PaperBag);
     till.MoneyBox = RefOf(p.MoneyBox);
     till.CustomerGivingCash = RefOf(p.CustomerGivingCash);
     till.CustomerGave = LabelOf(p.CustomerGave);
@@ -74,6 +75,8 @@ void WireShop(CashierCounter& till, const CounterParts& p) {
     till.NoMoneyBag = RefOf(p.NoMoneyBag);
     till.NoMoneyLoli = RefOf(p.NoMoneyLoli);
     till.LolipopButton = RefOf(p.LolipopButton);
+    till.RobotHelper = RefOf(p.RobotHelper);
+    till.DelightedCustomer = RefOf(p.DelightedCustomer);
     till.BagBuyParti = p.BagBuyParti->GetRef<platform::ParticleEffect>();
     till.BagsCountertxt = LabelOf(p.BagsCountertxt);
     till.RebotCountertxt = LabelOf(p.RebotCountertxt);

@@ -24,6 +24,9 @@ struct CounterParts {
 
     // Bag, money box, purse.
     platform::GameObject* ShoppingBag = nullptr;
+    platform::GameObject* PaperBag = nullptr;           // over the bag's picture when none is left
+    platform::GameObject* RobotHelper = nullptr;        // stands by the bag while a robot helps
+    platform::GameObject* DelightedCustomer = nullptr;  // the heart over a given lollipop
     platform::GameObject* MoneyBox = nullptr;
     std::vector<platform::GameObject*> NotesInBox;  // the notes of 1, 2 and 5
     platform::GameObject* CustomerGivingCash = nullptr;

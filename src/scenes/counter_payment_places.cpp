@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/particle_effect.hpp"
 #include "scenes/counter_parts.hpp"
@@ -9,8 +10,9 @@
 // purse. The three take what is dropped on them through trigger boxes, so their boxes must not
 // reach anything that lies still nearby:
 // - the bag waits behind the calculator at (6, 1) with its box off, and slides in to (0.3, 0.9);
-// - the money box's box covers only its lower part: the notes of 1, 2 and 5 lie in its
-//   compartments above it, and their change copies are laid 0.3 higher still;
+// - the money box's box covers the whole box a child sees; it counts only the customer's notes,
+//   so the notes of 1, 2 and 5 in its compartments and their change copies laid on it are left
+//   alone;
 // - the purse, inside the customer's offer of cash, opens its box once all notes are in.
 
 namespace {
@@ -22,9 +24,10 @@ constexpr platform::Vec2 kBagSize{1.4f, 1.75f};
 // The notes in the box are as big as a child's fingertip needs (20 x 10.5 mm), one to each of
 // the box's three compartments.
 constexpr platform::Vec2 kMoneyBoxSize{6.3f, 2.1f};
-constexpr platform::Vec2 kMoneyBoxDropSize{6.1f, 0.9f};
-constexpr platform::Vec2 kMoneyBoxDropOffset{0, -0.55f};
 constexpr platform::Vec2 kBoxNoteSize{1.75f, 0.9f};
+constexpr platform::Vec2 kRobotPlace{-1.3f, 0.9f};
+constexpr platform::Vec2 kRobotSize{1.2f, 1.65f};
+constexpr platform::Vec2 kHeartSize{0.9f, 0.82f};
 constexpr float kBoxNoteRise = 0.2f;
 constexpr float kBoxNoteSpacing = 2.05f;
 constexpr platform::Vec2 kPurseSize{1.4f, 1.12f};
@@ -37,6 +40,28 @@ void BuildBag(CounterParts& parts) {
     bag.Add<platform::BoxCollider2D>(kBagSize, true).SetEnabled(false);
     bag.Add<platform::ParticleEffect>();
     parts.ShoppingBag = &bag;
+    // The plain paper bag a customer gets when no bag is left: drawn over the bag's own
+    // picture, which the till hides meanwhile.
+    platform::GameObject& paper = Picture(*parts.scene, &bag, "PaperBag", "counter/paper_bag",
+                                          counter_place::kBagOut, kBagSize, kBag);
+    paper.SetActive(false);
+    parts.PaperBag = &paper;
+}
+
+// The robot a child can buy: it stands beside the bag and carries each keyed good into it.
+void BuildRobotHelper(CounterParts& parts) {
+    platform::GameObject& robot = Picture(*parts.scene, parts.root, "RobotHelper",
+                                          "counter/robot_helper", kRobotPlace, kRobotSize, kBag);
+    robot.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.8f;
+    robot.SetActive(false);
+    parts.RobotHelper = &robot;
+
+    // The heart over a customer who was given a lollipop; the till puts it in place.
+    platform::GameObject& heart = Picture(*parts.scene, parts.root, "DelightedCustomer",
+                                          "counter/heart", {0, 0}, kHeartSize, kHint);
+    heart.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse);
+    heart.SetActive(false);
+    parts.DelightedCustomer = &heart;
 }
 
 void BuildMoneyBox(CounterParts& parts) {
@@ -44,8 +69,7 @@ void BuildMoneyBox(CounterParts& parts) {
     platform::GameObject& box = Picture(s, parts.root, "MoneyBox", "counter/money_box", kMoneyBox,
                                         kMoneyBoxSize, counter_order::kMoneyBox);
     box.tag = counter_tag::kCash;
-    auto& drop = box.Add<platform::BoxCollider2D>(kMoneyBoxDropSize, true);
-    drop.offset = kMoneyBoxDropOffset;
+    box.Add<platform::BoxCollider2D>(kMoneyBoxSize, true);
     parts.MoneyBox = &box;
 
     const int values[] = {1, 2, 5};
@@ -84,6 +108,7 @@ void BuildCustomerOffer(CounterParts& parts) {
 
 void BuildPaymentPlaces(CounterParts& parts) {
     BuildBag(parts);
+    BuildRobotHelper(parts);
     BuildMoneyBox(parts);
     BuildCustomerOffer(parts);
     parts.AgainWork = &pieces::Place(*parts.scene, parts.root, "AgainWork", {0, 0});

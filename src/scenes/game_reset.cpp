@@ -29,7 +29,7 @@ void ResetTillCounters() {
     CashierCounter::BagCost = 0;
     CashierCounter::RobotCost = 0;
     CashierCounter::LolipopCost = 0;
-    CashierCounter::CustomersWithoutBag = 0;
+    CashierCounter::SlipsInLevel = 0;
 }
 
 void ResetPaymentCounters() {
@@ -45,6 +45,8 @@ void ResetShopAndMenuCounters() {
     CashPlayShopping::TotalNoOfCustomers = 0;
     SelectionScene::IsLoading = false;
     SelectionScene::LevelNo = 0;
+    SelectionScene::LastWonLevel = 0;
+    SelectionScene::LastWonCategory = 0;
     OnDen::IsSoundCreated = false;
 }
 

@@ -163,11 +163,11 @@ TEST_F(CashierSetUp, LevelOutsideOneToTenLeavesTargetAndGameStateAlone) {
     }
 }
 
-TEST_F(CashierSetUp, EveryLevelStartsWithNoCustomerWithoutBag) {
-    CashierCounter::CustomersWithoutBag = 3;
+TEST_F(CashierSetUp, EveryLevelStartsWithNoSlips) {
+    CashierCounter::SlipsInLevel = 3;
     SelectionScene::LevelNo = 2;
     LoadTill();
-    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
+    EXPECT_EQ(CashierCounter::SlipsInLevel, 0);
 }
 
 TEST_F(CashierSetUp, ShoppingFlagWithoutShoppingListPlaysACashierLevel) {

@@ -131,6 +131,8 @@ public:
         till_.RebotBtn = Button("RebotBtn", "BuyRebot", {-5, 3.5f});
         till_.LolipopBtn = Button("LolipopBtn", "BuyLolipop", {-4, 3.5f});
         till_.LolipopButton = Button("LolipopButton", "LoliPopClicked", {-3, 3.5f});
+        till_.RobotHelper = Plain("RobotHelper", false);
+        till_.DelightedCustomer = Plain("DelightedCustomer", false);
         till_.BagsCountertxt = Label("BagsCountertxt", "");
         till_.RebotCountertxt = Label("RebotCountertxt", "");
         till_.LolipopCountertxt = Label("LolipopCountertxt", "");
@@ -149,6 +151,9 @@ public:
         bag.Add<platform::Sprite>("counter/bag", Vec2{1.5f, 1.5f}, 10);
         bag.Add<platform::BoxCollider2D>(Vec2{1.5f, 1.5f}, true).SetEnabled(false);
         till_.ShoppingBag = bag.ref();
+        GameObject& paper = bag.AddChild("PaperBag");
+        paper.SetActive(false);
+        till_.PaperBag = paper.ref();
         till_.MoneyBox = Plain("MoneyBox", false);
 
         GameObject& belt = s_.Create("ProductSlider");
@@ -336,6 +341,13 @@ bool TillFixture::ButtonOn(const std::string& name) {
 
 bool TillFixture::AnimationOn(const std::string& name) {
     return Obj(name).Get<platform::AnimationPlayer>()->enabled();
+}
+
+std::vector<int> TillFixture::PulsingDigits() {
+    std::vector<int> digits;
+    for (int d = 0; d <= 9; ++d)
+        if (AnimationOn("key" + std::to_string(d))) digits.push_back(d);
+    return digits;
 }
 
 std::vector<int> TillFixture::PressableDigits() {

@@ -86,6 +86,8 @@ public:
     bool AnimationOn(const std::string& name);
     // The digits whose keys can be pressed.
     std::vector<int> PressableDigits();
+    // The digit keys whose pulse shows the price to key.
+    std::vector<int> PulsingDigits();
 
     TempFolder folder;
     platform::LogCapture log;

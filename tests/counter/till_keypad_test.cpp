@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,24 +17,15 @@ namespace {
 using platform::GameObject;
 using TillKeypad = TillFixture;
 
-void KeyPriceAndPlus(TillFixture& f, int price) {
-    f.till().ReceiveMessage("KeyPress" + std::to_string(price));
-    f.till().ReceiveMessage("KeyPressPlus");
-    f.Run(1.2);
-}
-
-TEST_F(TillKeypad, ThreeFiveAndNineMakeSeventeenAndTheCustomerPaysTwenty) {
+TEST_F(TillKeypad, SeventeenKeyedIsPaidWithOneNoteOfTwentyAndGivesThreeBack) {
     LoadTill();
-    for (int price : {3, 5, 9}) KeyPriceAndPlus(*this, price);
-    EXPECT_EQ(Text("CalculatorBillText"), "17");
-    EXPECT_EQ(Text("SmallMachinetxt"), "17");
-    EXPECT_EQ(till().TotalAmount, 17);
+    till().TotalAmount = 17;  // the goods are keyed and bagged
 
     till().ReceiveMessage("ClickCustomer");
     EXPECT_EQ(till().CustomerWillGive, 20);
     EXPECT_EQ(Text("CustomerGave"), "$20");
-    EXPECT_EQ(CountNamed("Note3"), 2);
-    EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 2);
+    EXPECT_EQ(CountNamed("Note4"), 1);
+    EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 1);
     EXPECT_FALSE(Shown("TapOnCustomer"));
     EXPECT_TRUE(Shown("CustomerGivingCash"));
     EXPECT_TRUE(Shown("HandTotal"));
@@ -46,13 +38,17 @@ TEST_F(TillKeypad, ThreeFiveAndNineMakeSeventeenAndTheCustomerPaysTwenty) {
     EXPECT_TRUE(Shown("BalanceWord"));
     EXPECT_EQ(till().TotalAmount, 3);
     EXPECT_EQ(till().CustomerGaveAmount, 20);
-    EXPECT_EQ(Text("CalculatorBillText"), "17");
     EXPECT_TRUE(Shown("MoneyBox"));
     EXPECT_FALSE(ButtonOn("keyTotal"));
     EXPECT_FALSE(AnimationOn("keyTotal"));
     EXPECT_FALSE(ButtonOn("keyplus"));
     EXPECT_FALSE(Shown("HandTotal"));
     EXPECT_TRUE(Shown("HandMoneyToBankIndication"));
+
+    // Out of its turn the total key does nothing: the change stays the change.
+    till().ReceiveMessage("KeyPressTotal");
+    EXPECT_EQ(till().TotalAmount, 3);
+    EXPECT_EQ(Text("CalculatorBalanceText"), "3");
 }
 
 TEST_F(TillKeypad, KeyedPriceBringsTheBagAndMakesTheGoodsDraggable) {
@@ -96,65 +92,70 @@ TEST_F(TillKeypad, PressingTheDigitTwiceStillAddsItOnce) {
     EXPECT_EQ(till().TotalAmount, 4);
 }
 
-TEST_F(TillKeypad, ClearTakesPlusAwayUntilADigitOrTheDot) {
-    LoadTill();
-    KeyPriceAndPlus(*this, 3);
-    till().ReceiveMessage("KeyPress6");
-    Tap("keyClear");
-    EXPECT_EQ(Text("CalculatorBillText"), "");
-    EXPECT_FALSE(ButtonOn("keyplus"));
-    Tap("keyplus");
-    EXPECT_EQ(till().TotalAmount, 3);
-
-    Tap("keydot");
-    EXPECT_TRUE(ButtonOn("keyplus"));
-    EXPECT_TRUE(AnimationOn("keyplus"));
-    EXPECT_EQ(Text("CalculatorBillText"), "");
-    Tap("keyplus");
-    EXPECT_EQ(till().TotalAmount, 3);
-    EXPECT_EQ(Text("CalculatorBillText"), "3");
-}
-
-TEST_F(TillKeypad, ZeroKeyOffersPlusWithoutPulsing) {
-    LoadTill();
-    till().ReceiveMessage("KeyPress0");
-    EXPECT_EQ(Text("CalculatorBillText"), "0");
-    EXPECT_TRUE(ButtonOn("keyplus"));
-    EXPECT_FALSE(AnimationOn("keyplus"));
-}
-
-struct PlusCase {
-    const char* display;
-    int totalBefore;
-    int totalAfter;
-};
-
-// Plus adds only a display that holds a whole decimal number, and only while the total fits.
-TEST_F(TillKeypad, PlusAddsNothingForADisplayWithoutANumber) {
-    LoadTill();
-    const PlusCase cases[] = {
-        {"7", 5, 12},
-        {"0", 5, 5},
-        {"", 5, 5},
-        {"abc", 5, 5},
-        {"12a", 5, 5},
-        {" 7", 5, 5},
-        {"7 ", 5, 5},
-        {"-3", 5, 5},
-        {"+3", 5, 5},
-        {"99999999999", 5, 5},
-        {"7", INT_MAX - 3, INT_MAX - 3},
-        {"2147483647", 0, INT_MAX},
-    };
-    for (const PlusCase& c : cases) {
-        SCOPED_TRACE(std::string("display \"") + c.display + "\"");
-        till().TotalAmount = c.totalBefore;
-        Obj("CalculatorBillText").Get<platform::TextLabel>()->SetText(c.display);
-        till().ReceiveMessage("KeyPressPlus");
-        EXPECT_EQ(till().TotalAmount, c.totalAfter);
-        EXPECT_EQ(Text("CalculatorBillText"), std::to_string(c.totalAfter));
-        EXPECT_EQ(Text("SmallMachinetxt"), std::to_string(c.totalAfter));
+// Wrong keys, the dot and clear are slips: none of them adds anything, and the price key pulses
+// again until the child keys it.
+TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"7"}));
+    PlayUntilFirstKeyIsOffered();
+    CashierCounter::SlipsInLevel = 0;
+    const struct {
+        const char* key;
+        const char* display;
+    } slips[] = {{"key3", "3"}, {"keydot", "3"}, {"keyClear", ""},
+                 {"key0", "0"}, {"keydot", "0"}, {"keyplus", "0"}};
+    int n = 0;
+    for (const auto& slip : slips) {
+        SCOPED_TRACE(slip.key);
+        Tap(slip.key);
+        ++n;
+        if (std::string(slip.key) == "keyplus") --n;  // plus is not even pressable here
+        EXPECT_EQ(Text("CalculatorBillText"), slip.display);
+        EXPECT_EQ(till().TotalAmount, 0);
+        EXPECT_FALSE(ButtonOn("keyplus"));
+        EXPECT_TRUE(AnimationOn("key7"));
+        EXPECT_EQ(CashierCounter::SlipsInLevel, n);
     }
+    Tap("key7");
+    Tap("key7");  // the same digit again is no slip
+    EXPECT_EQ(CashierCounter::SlipsInLevel, n);
+    EXPECT_TRUE(AnimationOn("keyplus"));
+    Tap("keyplus");
+    EXPECT_EQ(till().TotalAmount, 7);
+
+    // After the price is added, dot and plus add nothing more, and the bag does not come twice.
+    Run(1.2);
+    Tap("keydot");
+    till().ReceiveMessage("KeyPressPlus");
+    Run(1.2);
+    EXPECT_EQ(till().TotalAmount, 7);
+    EXPECT_EQ(Text("CalculatorBillText"), "7");
+}
+
+// Plus adds the price due when the display shows exactly that price, and nothing else.
+TEST_F(TillKeypad, PlusAddsOnlyTheDisplayedPriceDue) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"7"}));
+    PlayUntilFirstKeyIsOffered();
+    for (const char* display :
+         {"0", "", "abc", "7a", " 7", "7 ", "-7", "+7", "07.", "77", "99999999999", "3"}) {
+        SCOPED_TRACE(std::string("display \"") + display + "\"");
+        Obj("CalculatorBillText").Get<platform::TextLabel>()->SetText(display);
+        till().ReceiveMessage("KeyPressPlus");
+        EXPECT_EQ(till().TotalAmount, 0);
+        EXPECT_EQ(Text("CalculatorBillText"), display);
+    }
+    Obj("CalculatorBillText").Get<platform::TextLabel>()->SetText("7");
+    till().ReceiveMessage("KeyPressPlus");
+    EXPECT_EQ(till().TotalAmount, 7);
+    EXPECT_EQ(Text("SmallMachinetxt"), "7");
+}
+
+// A customer with nothing to pay for asks for nothing and lays no note.
+TEST_F(TillKeypad, ACustomerNeverAsksForNothing) {
+    LoadTill();
+    till().ReceiveMessage("ClickCustomer");
+    EXPECT_EQ(till().CustomerWillGive, 0);
+    EXPECT_FALSE(Shown("CustomerGivingCash"));
+    EXPECT_FALSE(ButtonOn("keyTotal"));
 }
 
 TEST(CashierRoundUp, RoundsUpToTheNextMultipleOfTen) {
@@ -183,8 +184,7 @@ TEST(CashierRoundUp, RoundsUpToTheNextMultipleOfTen) {
 struct NotesCase {
     int total;
     int willGive;
-    int notes;             // NoOfNotesToSumbit afterwards; it was 7
-    const char* noteName;  // the template laid, or "" for none
+    std::vector<const char*> notes;  // the templates laid, in order (Note3 = 10, 4 = 20, 5 = 50)
 };
 
 void PrintTo(const NotesCase& c, std::ostream* out) {
@@ -193,7 +193,9 @@ void PrintTo(const NotesCase& c, std::ostream* out) {
 
 class TillCustomerNotes : public TillFixture, public ::testing::WithParamInterface<NotesCase> {};
 
-TEST_P(TillCustomerNotes, CustomerLaysNotesByTheBandOfTheRoundedAmount) {
+// The customer pays with the fewest notes of 50, 20 and 10 that make the amount, and lays them
+// side by side.
+TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
     const NotesCase& c = GetParam();
     LoadTill();
     CashierCounter::NoOfNotesToSumbit = 7;
@@ -202,25 +204,18 @@ TEST_P(TillCustomerNotes, CustomerLaysNotesByTheBandOfTheRoundedAmount) {
 
     EXPECT_EQ(till().CustomerWillGive, c.willGive);
     EXPECT_EQ(Text("CustomerGave"), "$" + std::to_string(c.willGive));
-    EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, c.notes);
-    int laid = 0;
-    for (const char* name : {"Note0", "Note1", "Note2", "Note3", "Note4", "Note5"})
-        laid += CountNamed(name);
-    if (*c.noteName == '\0') {
-        EXPECT_EQ(laid, 0);
-        EXPECT_FLOAT_EQ(till().CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
-    } else {
-        const std::vector<GameObject*> notes = ObjectsNamed(c.noteName);
-        ASSERT_EQ(static_cast<int>(notes.size()), c.notes);
-        EXPECT_EQ(laid, c.notes);
-        for (int i = 0; i < c.notes; ++i) {
-            EXPECT_NEAR(notes[i]->position().x, counter_places::kFirstNotePlace.x + 0.1f * (i + 1),
-                        1e-4)
-                << i;
-            EXPECT_FLOAT_EQ(notes[i]->position().y, counter_places::kFirstNotePlace.y);
-            EXPECT_FLOAT_EQ(notes[i]->position().z, 0);
+    EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, static_cast<int>(c.notes.size()));
+    std::vector<GameObject*> laid;
+    for (const char* name : {"Note5", "Note4", "Note3"})
+        for (GameObject* note : ObjectsNamed(name)) laid.push_back(note);
+    ASSERT_EQ(laid.size(), c.notes.size());
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        EXPECT_EQ(laid[i]->name, c.notes[i]) << i;
+        for (std::size_t j = i + 1; j < laid.size(); ++j) {
+            const platform::Vec3 a = laid[i]->position(), b = laid[j]->position();
+            EXPECT_TRUE(std::abs(a.x - b.x) >= 1.6f || std::abs(a.y - b.y) >= 0.8f)
+                << "notes " << i << " and " << j << " overlap";
         }
-        EXPECT_EQ(till().CloneNotes.get(), notes.back());
     }
 
     till().ReceiveMessage("KeyPressTotal");
@@ -228,11 +223,12 @@ TEST_P(TillCustomerNotes, CustomerLaysNotesByTheBandOfTheRoundedAmount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bands, TillCustomerNotes,
-    ::testing::Values(NotesCase{17, 20, 2, "Note3"}, NotesCase{40, 40, 4, "Note3"},
-                      NotesCase{51, 60, 3, "Note4"}, NotesCase{60, 60, 3, "Note4"},
-                      NotesCase{61, 70, 3, "Note4"}, NotesCase{70, 70, 3, "Note4"},
-                      NotesCase{90, 90, 4, "Note4"}, NotesCase{150, 150, 3, "Note5"},
-                      NotesCase{201, 210, 7, ""}, NotesCase{0, 0, 7, ""}));
+    Amounts, TillCustomerNotes,
+    ::testing::Values(NotesCase{3, 10, {"Note3"}}, NotesCase{17, 20, {"Note4"}},
+                      NotesCase{30, 30, {"Note4", "Note3"}}, NotesCase{40, 40, {"Note4", "Note4"}},
+                      NotesCase{51, 60, {"Note5", "Note3"}}, NotesCase{70, 70, {"Note5", "Note4"}},
+                      NotesCase{90, 90, {"Note5", "Note4", "Note4"}},
+                      NotesCase{150, 150, {"Note5", "Note5", "Note5"}},
+                      NotesCase{201, 210, {"Note5", "Note5", "Note5", "Note5", "Note3"}}));
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     Run(1.2);
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     Run(3.5);
-    EXPECT_EQ(PressableDigits().size(), 1u);
+    EXPECT_EQ(PulsingDigits().size(), 1u);
 }
 
 TEST_F(TillPause, ResumeGivesBackTheKeysThePauseTookAway) {
@@ -47,7 +47,8 @@ TEST_F(TillPause, ResumeGivesBackTheKeysThePauseTookAway) {
     EXPECT_EQ(till().TotalAmount, 0);
 
     till().ReceiveMessage("PlayGameButton");
-    EXPECT_EQ(PressableDigits(), std::vector<int>{7});
+    EXPECT_EQ(PressableDigits().size(), 10u);
+    EXPECT_EQ(PulsingDigits(), std::vector<int>{});  // the pulse went to plus
     EXPECT_TRUE(ButtonOn("keyplus"));
     EXPECT_FALSE(ButtonOn("keyTotal"));
     Tap("keyplus");
@@ -56,6 +57,7 @@ TEST_F(TillPause, ResumeGivesBackTheKeysThePauseTookAway) {
 
 TEST_F(TillPause, TotalKeyOfferedDuringThePauseComesBackOnResume) {
     LoadTill();
+    till().TotalAmount = 7;  // the goods are keyed and bagged
     till().ReceiveMessage("PauseGameBtn");
     Frames(1);
     till().ReceiveMessage("ClickCustomer");

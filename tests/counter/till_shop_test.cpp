@@ -26,7 +26,9 @@ TEST_F(TillShop, TheTargetWindowShowsTheStockBeforeAnythingIsBought) {
     EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "2");
 }
 
-TEST_F(TillShop, BagCoinsGoAtOnceAndTheBagIsCountedAndSavedASecondLater) {
+// The purchase is whole at the press: leaving the scene at once loses neither the coins nor the
+// bag. The small bag flies in, and the new number shows when it lands.
+TEST_F(TillShop, ABagIsBoughtWholeAtThePressAndItsNumberShowsWhenItLands) {
     OpenShop(10, 2);
     till().ReceiveMessage("BuyBag");
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 0);
@@ -36,19 +38,17 @@ TEST_F(TillShop, BagCoinsGoAtOnceAndTheBagIsCountedAndSavedASecondLater) {
     EXPECT_NEAR(smallBag.position().x, -2.02f, 1e-5);
     EXPECT_NEAR(smallBag.position().y, -0.16f, 1e-5);
     EXPECT_TRUE(smallBag.Get<platform::AnimationPlayer>()->enabled());
-    EXPECT_EQ(till().BagsCounter, 2);
-    EXPECT_EQ(SavedProgress()->UserValue, 10);
+    EXPECT_EQ(till().BagsCounter, 3);
+    EXPECT_EQ(SavedProgress()->UserBags, 3);
+    EXPECT_EQ(SavedProgress()->UserValue, 0);
+    EXPECT_EQ(Text("BagsCountertxt"), "2");
 
     Frames(59);
-    EXPECT_EQ(till().BagsCounter, 2);
     EXPECT_EQ(SparklesPlayed(), 0);
     Frames(1);
-    EXPECT_EQ(till().BagsCounter, 3);
     EXPECT_EQ(Text("BagsCountertxt"), "3");
     EXPECT_EQ(Text("BagsCounterTargetWindowText"), "3");
     EXPECT_EQ(SparklesPlayed(), 1);
-    EXPECT_EQ(SavedProgress()->UserBags, 3);
-    EXPECT_EQ(SavedProgress()->UserValue, 0);
     EXPECT_EQ(CountNamed("SmallBag"), 1);
     Frames(1);
     EXPECT_EQ(CountNamed("SmallBag"), 0);
@@ -82,23 +82,28 @@ TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
     EXPECT_EQ(SavedProgress()->UserValue, 5);
 }
 
-TEST_F(TillShop, RobotIsChargedButNotKept) {
+// A robot helps for the level it is bought in; its coins are spent for good at once.
+TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     OpenShop(250);
+    EXPECT_FALSE(Shown("RobotHelper"));
     Tap("RebotBtn");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(Text("RebotCountertxt"), "1");
     EXPECT_EQ(Text("RebotCounterTargetWindowText"), "1");
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
     EXPECT_EQ(Text("TotalCashText"), "50");
-    EXPECT_EQ(SavedProgress()->UserValue, 250);
+    EXPECT_EQ(SavedProgress()->UserValue, 50);
+    EXPECT_TRUE(Shown("RobotHelper"));
 
     Tap("RebotBtn");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
 
     LoadTill();
-    EXPECT_EQ(CashierCounter::TotalMoneyUser, 250);
+    EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
     EXPECT_EQ(till().RebotCounter, 0);
+    EXPECT_EQ(Text("RebotCountertxt"), "0");
+    EXPECT_FALSE(Shown("RobotHelper"));
 }
 
 TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
@@ -129,18 +134,35 @@ TEST_F(TillShop, BuyingTheFirstLollipopOffersItsControl) {
     EXPECT_TRUE(Shown("LolipopButton"));
 }
 
-TEST_F(TillShop, UsingALollipopCountsDownAndSaves) {
+// A lollipop goes to the customer at the counter, one each; without a customer it stays.
+TEST_F(TillShop, ALollipopGoesToTheCustomerWhoIsDelighted) {
     OpenShop(0, 0, 3);
+    Tap("LolipopButton");
+    EXPECT_EQ(till().LolipopCounter, 3) << "no customer at the counter";
+
+    platform::GameObject& customer = engine.scene().Create("Customer");
+    customer.SetPosition({0.32f, -0.65f, 0});
+    till().CloneCustomer = customer.ref();
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 2);
     EXPECT_EQ(Text("LolipopCountertxt"), "2");
     EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");  // using one leaves it as it was
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
     EXPECT_TRUE(Shown("LolipopButton"));
+    Run(1);
+    EXPECT_TRUE(Shown("DelightedCustomer"));
+    EXPECT_GT(customer.localScale().x, 1.0f) << "a hop of joy";
+    Tap("LolipopButton");
+    EXPECT_EQ(till().LolipopCounter, 2) << "one lollipop per customer";
+    Run(2);
+    EXPECT_FALSE(Shown("DelightedCustomer"));
+    EXPECT_NEAR(customer.localScale().x, 1.0f, 1e-4);
 }
 
-TEST_F(TillShop, LastLollipopUsedTakesTheControlAwayAndNoneLeftDoesNothing) {
+TEST_F(TillShop, LastLollipopGivenTakesTheControlAwayAndNoneLeftDoesNothing) {
     OpenShop(0, 0, 1);
+    platform::GameObject& customer = engine.scene().Create("Customer");
+    till().CloneCustomer = customer.ref();
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 0);
     EXPECT_FALSE(Shown("LolipopButton"));

@@ -48,16 +48,17 @@ protected:
 
 TEST_F(TillShoppingMode, LaterCustomerOfTheLevelComesAtOnce) {
     GameManager::Instance().totalCustomer = 4;
+    GameManager::Instance().CountCustomers = 2;  // served so far in this level
     CashierCounter::TotalNoOfCustomers = 9;
-    CashierCounter::CustomersWithoutBag = 2;
+    CashierCounter::SlipsInLevel = 2;
     OpenCounter();
 
     EXPECT_EQ(Text("CustomersTargetText"), "1");
     EXPECT_FALSE(Shown("TargetWindowDialog"));
-    EXPECT_FALSE(Shown("PauseButton"));
+    EXPECT_TRUE(Shown("PauseButton")) << "the shopper's counter can be paused too";
     EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 9);
     EXPECT_EQ(GameManager::Instance().totalCustomer, 4);
-    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 2);
+    EXPECT_EQ(CashierCounter::SlipsInLevel, 2);
     EXPECT_EQ(CashierCounter::ProductNo, -1);
     EXPECT_EQ(CashierCounter::NoOfGoods, 4);
     EXPECT_TRUE(log.Contains("total customers are4"));
@@ -69,26 +70,28 @@ TEST_F(TillShoppingMode, LaterCustomerOfTheLevelComesAtOnce) {
     EXPECT_TRUE(till().CloneCustomer);
 }
 
+// The first customer of a level sets its target and starts the slips afresh, also when an
+// earlier shopping level of the same run left its target behind.
 TEST_F(TillShoppingMode, FirstCustomerSetsTheLevelTargetAfterComing) {
     GameManager& game = GameManager::Instance();
     game.lev2 = true;
-    game.CountCustomers = 3;
-    CashierCounter::CustomersWithoutBag = 2;
+    game.CountCustomers = 0;
+    game.totalCustomer = 4;  // left by the level played before
+    CashierCounter::SlipsInLevel = 2;
     OpenCounter();
 
     EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 6);
     EXPECT_EQ(game.totalCustomer, 6);
     EXPECT_EQ(Text("CustomersTargetText"), "6");
-    EXPECT_LT(LogIndex("total customers are0"), LogIndex("6"));
+    EXPECT_LT(LogIndex("total customers are4"), LogIndex("6"));
     EXPECT_LT(LogIndex("6"), static_cast<int>(log.Lines().size()));
     EXPECT_EQ(game.currentforlevel2, 2);
     EXPECT_EQ(game.CountCustomers, 0);
-    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
+    EXPECT_EQ(CashierCounter::SlipsInLevel, 0);
 }
 
 struct CategoryStart {
     bool lev1, lev2, lev3;
-    int countCustomersAfter;  // it was 5
 };
 
 void PrintTo(const CategoryStart& c, std::ostream* out) {
@@ -98,36 +101,35 @@ void PrintTo(const CategoryStart& c, std::ostream* out) {
 class TillShoppingCategory : public TillShoppingMode,
                              public ::testing::WithParamInterface<CategoryStart> {};
 
-TEST_P(TillShoppingCategory, OnlyTheFirstTwoCategoriesRestartTheCount) {
+TEST_P(TillShoppingCategory, TheFirstCustomerStoresTheLevelOfTheFlaggedCategory) {
     const CategoryStart& c = GetParam();
     GameManager& game = GameManager::Instance();
     game.lev1 = c.lev1;
     game.lev2 = c.lev2;
     game.lev3 = c.lev3;
-    game.CountCustomers = 5;
     OpenCounter();
-    EXPECT_EQ(game.CountCustomers, c.countCustomersAfter);
+    EXPECT_EQ(game.CountCustomers, 0);
     EXPECT_EQ(game.currentforlevel1, c.lev1 ? 2 : 0);
     EXPECT_EQ(game.currentforlevel2, c.lev2 ? 2 : 0);
     EXPECT_EQ(game.currentforlevel3, c.lev3 ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, TillShoppingCategory,
-                         ::testing::Values(CategoryStart{true, false, false, 0},
-                                           CategoryStart{false, true, false, 0},
-                                           CategoryStart{false, false, true, 5}));
+                         ::testing::Values(CategoryStart{true, false, false},
+                                           CategoryStart{false, true, false},
+                                           CategoryStart{false, false, true}));
 
 TEST_F(TillShoppingMode, OnlyTheFirstCustomerOfLevelTenUnlocks) {
-    for (int customersSet : {4, 0}) {
-        SCOPED_TRACE(customersSet);
+    for (int servedSoFar : {4, 0}) {
+        SCOPED_TRACE(servedSoFar);
         GameSaveData record;
         record.unlockLevel = 2;
         SaveProgress(record);
         GameManager::Instance().currentLevel = 2;
-        GameManager::Instance().totalCustomer = customersSet;
+        GameManager::Instance().CountCustomers = servedSoFar;
         SelectionScene::LevelNo = 10;
         OpenCounter();
-        const int expected = customersSet == 0 ? 3 : 2;
+        const int expected = servedSoFar == 0 ? 3 : 2;
         EXPECT_EQ(GameSaveData::Instance->unlockLevel, expected);
         EXPECT_EQ(SavedProgress()->unlockLevel, expected);
     }
@@ -165,7 +167,7 @@ TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
         EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
         ASSERT_NE(goods.Get<platform::BoxCollider2D>(), nullptr);
         EXPECT_FALSE(goods.Get<platform::BoxCollider2D>()->enabled());
-        EXPECT_EQ(PressableDigits().size(), 1u);
+        EXPECT_EQ(PulsingDigits().size(), 1u);
 
         till().SpawnProduct();
         till().SpawnPriceTag();

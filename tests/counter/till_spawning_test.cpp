@@ -12,6 +12,8 @@
 
 namespace {
 
+const std::vector<int> kAllDigits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
 using platform::GameObject;
 using TillSpawning = TillFixture;
 
@@ -83,7 +85,8 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     Frames(1);
     EXPECT_FALSE(BeltRuns(*this));
     ExpectAt(goods, counter_places::kGoodsAtCounter.x, counter_places::kGoodsAtCounter.y);
-    EXPECT_EQ(PressableDigits(), std::vector<int>{7});
+    EXPECT_EQ(PressableDigits(), kAllDigits) << "a wrong digit shows what was pressed";
+    EXPECT_EQ(PulsingDigits(), std::vector<int>{7});
     EXPECT_TRUE(AnimationOn("key7"));
 }
 
@@ -111,7 +114,7 @@ void PrintTo(const OfferedKey& c, std::ostream* out) {
 
 class TillPriceKey : public TillFixture, public ::testing::WithParamInterface<OfferedKey> {};
 
-TEST_P(TillPriceKey, OnlyTheKeyOfTheTagIsOfferedAndPulses) {
+TEST_P(TillPriceKey, OnlyTheKeyOfTheTagPulses) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({GetParam().tag}));
     till().ReceiveMessage("PlayTarrgetWindow");
     Run(4);
@@ -119,10 +122,10 @@ TEST_P(TillPriceKey, OnlyTheKeyOfTheTagIsOfferedAndPulses) {
     for (int d = 0; d <= 9; ++d)
         Obj("key" + std::to_string(d)).Get<platform::SpriteButton>()->SetEnabled(true);
     Run(2.7);
-    EXPECT_EQ(PressableDigits(), GetParam().digits);
-    for (int d = 0; d <= 9; ++d)
-        EXPECT_EQ(AnimationOn("key" + std::to_string(d)), GetParam().digits == std::vector<int>{d})
-            << d;
+    // A price on the tag opens the whole keypad with its key pulsing; a tag without a price
+    // (none is made by the game) offers nothing.
+    EXPECT_EQ(PressableDigits(), GetParam().digits.empty() ? std::vector<int>{} : kAllDigits);
+    EXPECT_EQ(PulsingDigits(), GetParam().digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, TillPriceKey,
@@ -141,7 +144,7 @@ TEST_F(TillSpawning, BagCallsTheNextGoodsWhichCountAtOnce) {
     EXPECT_TRUE(PressableDigits().empty());
     EXPECT_TRUE(BeltRuns(*this));
     Frames(1);
-    EXPECT_EQ(PressableDigits(), std::vector<int>{4});
+    EXPECT_EQ(PulsingDigits(), std::vector<int>{4});
     EXPECT_FALSE(BeltRuns(*this));
 }
 

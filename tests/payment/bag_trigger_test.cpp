@@ -19,6 +19,7 @@ protected:
         Obj("EnterAmountandPlus").SetActive(true);  // shown when the good was sent
         GameObject& goods = engine.scene().Instantiate(*till().Products[0], {0, -1.5f, 0}, 0);
         goods.name = "Good";
+        till().CloneProduct = goods.ref();
         goods.Get<BoxCollider2D>()->SetEnabled(true);
         goods.Get<ProductsDrag>()->SetEnabled(true);
         Frames(1);  // the drag starts and takes its home

@@ -19,13 +19,15 @@ protected:
         return *GameSaveData::Instance;
     }
     // Plays a cashier level of category 2 whose customers all need no change.
-    void PlayLevel(int level, int customers, int bags) {
+    // The slips are the child's in the level; the counter's set-up starts them at 0.
+    void PlayLevel(int level, int customers, int bags, int slips = 0) {
         ChooseLevel(2, level, customers);
         SaveProgress([level, bags](GameSaveData& d) {
             d.unlockLevel2 = level;
             d.UserBags = bags;
         });
         BuildCounter();
+        CashierCounter::SlipsInLevel = slips;
         for (int i = 0; i < customers; ++i) ServeCustomerWithoutChange();
     }
 };
@@ -41,7 +43,7 @@ TEST_F(Turnover, ALevelOfThreeCustomersCallsTwoMoreAndThenMakesTheResult) {
 
     NewCustomer();
     OpenPurse();
-    DropOnto(NewObject("bill", "", {0, -4, 0}), kPurseAt);
+    DropOnto(NewBill({0, -4, 0}), kPurseAt);
     Frames(60);  // the customer leaves 1 s after the bill went in
     ASSERT_TRUE(againWork().activeSelf());
     EXPECT_EQ(Saved().UserBags, 4);  // saved before the customer is removed
@@ -89,7 +91,7 @@ TEST_F(Turnover, SwitchedOnItClearsWhatBelongedToTheServedCustomer) {
     BuildCounter();
     NewCustomer();
     OpenPurse();
-    DropOnto(NewObject("bill", "", {0, -4, 0}), kPurseAt);
+    DropOnto(NewBill({0, -4, 0}), kPurseAt);
     // What the customer left behind, as the till, purse and money box had it.
     CashierCounter& t = till();
     t.TotalAmount = 3;
@@ -133,22 +135,25 @@ struct Unlock {
     const char* name;
     int unlockedBefore;
     int unlockedAfter;
-    int starsAfter;  // entry 3 of the category's stars, preset to 2
+    int starsBefore;  // entry 3 of the category's stars
+    int slips;
+    int starsAfter;
 };
 
 using support::PrintTo;
 
 class TurnoverUnlock : public Turnover, public ::testing::WithParamInterface<Unlock> {};
 
-TEST_P(TurnoverUnlock, OnlyTheHighestUnlockedLevelUnlocksAndEarnsStars) {
+TEST_P(TurnoverUnlock, OnlyTheHighestUnlockedLevelUnlocksAndStarsNeverGoDown) {
     const Unlock u = GetParam();
     ChooseLevel(2, 4, 1);
     SaveProgress([u](GameSaveData& d) {
         d.unlockLevel2 = u.unlockedBefore;
-        d.saveStarsValue2[3] = 2;
+        d.saveStarsValue2[3] = u.starsBefore;
         d.UserBags = 1;
     });
     BuildCounter();
+    CashierCounter::SlipsInLevel = u.slips;
     ServeCustomerWithoutChange();
     const GameSaveData saved = Saved();
     EXPECT_EQ(saved.unlockLevel, 2);  // raised by every level result
@@ -158,8 +163,10 @@ TEST_P(TurnoverUnlock, OnlyTheHighestUnlockedLevelUnlocksAndEarnsStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TurnoverUnlock,
-                         ::testing::Values(Unlock{"FinishedFirstTime", 4, 5, 3},
-                                           Unlock{"Replayed", 5, 5, 2}),
+                         ::testing::Values(Unlock{"FinishedFirstTime", 4, 5, 0, 0, 3},
+                                           Unlock{"ReplayedBetter", 5, 5, 2, 0, 3},
+                                           Unlock{"ReplayedWorse", 5, 5, 3, 9, 3},
+                                           Unlock{"FirstTimeWithSlips", 4, 5, 0, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LevelTen {
@@ -189,19 +196,20 @@ INSTANTIATE_TEST_SUITE_P(Categories, TurnoverLevelTen,
 
 struct StarsCase {
     int customers;
-    int bags;
+    int slips;
     int stars;
 };
 
 void PrintTo(const StarsCase& c, std::ostream* os) {
-    *os << c.customers << " customers, " << c.bags << " bags";
+    *os << c.customers << " customers, " << c.slips << " slips";
 }
 
 class TurnoverStars : public Turnover, public ::testing::WithParamInterface<StarsCase> {};
 
-TEST_P(TurnoverStars, CountCustomersWhoLeftWithoutABag) {
+// The stars measure the child's slips per customer, whatever bags are in stock.
+TEST_P(TurnoverStars, CountTheSlipsPerCustomer) {
     const StarsCase c = GetParam();
-    PlayLevel(3, c.customers, c.bags);
+    PlayLevel(3, c.customers, /*bags=*/0, c.slips);
     EXPECT_EQ(GameManager::Instance().StarsOfLevel, c.stars);
     EXPECT_EQ(Saved().saveStarsValue2[2], c.stars);
     // The win dialog shows as many stars as the level earned.
@@ -215,13 +223,13 @@ TEST_P(TurnoverStars, CountCustomersWhoLeftWithoutABag) {
               std::to_string(CallAgainAll::kCoinsPerCustomer * c.customers));
 }
 
-INSTANTIATE_TEST_SUITE_P(BagsInStock, TurnoverStars,
-                         ::testing::Values(StarsCase{4, 4, 3}, StarsCase{4, 9, 3},
-                                           StarsCase{4, 2, 2}, StarsCase{3, 2, 2},
-                                           StarsCase{4, 1, 1}, StarsCase{2, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(Slips, TurnoverStars,
+                         ::testing::Values(StarsCase{4, 0, 3}, StarsCase{4, 2, 3},
+                                           StarsCase{4, 3, 2}, StarsCase{3, 6, 2},
+                                           StarsCase{3, 7, 1}, StarsCase{1, 1, 2}),
                          [](const auto& info) {
                              return std::to_string(info.param.customers) + "CustomersWith" +
-                                    std::to_string(info.param.bags) + "Bags";
+                                    std::to_string(info.param.slips) + "Slips";
                          });
 
 TEST_F(Turnover, ALevelNumberOutsideOneToTenStoresNoStars) {

@@ -15,6 +15,7 @@
 #include "payment/bill_drag.hpp"
 #include "payment/call_again_all.hpp"
 #include "payment/collect_cash_trigger.hpp"
+#include "payment/my_money_drag.hpp"
 #include "payment/notes_drag.hpp"
 #include "payment/products_drag.hpp"
 #include "payment/purse_trigger.hpp"
@@ -82,6 +83,21 @@ protected:
         return o;
     }
 
+    // A change note handed back by the money box, ready to be dragged into the purse.
+    platform::GameObject& NewChangeNote(const std::string& name, platform::Vec3 at) {
+        platform::GameObject& note = NewObject(name, PurseTrigger::kChangeTag, at);
+        note.Add<MyMoneyDrag>().SetEnabled(true);
+        return note;
+    }
+
+    // The printed bill, ready to be dragged into the purse.
+    platform::GameObject& NewBill(platform::Vec3 at) {
+        platform::GameObject& bill = NewObject("bill", PurseTrigger::kBillTag, at);
+        bill.Add<BillDrag>().SetEnabled(true);
+        purse().BillClone = bill.ref();
+        return bill;
+    }
+
     // Puts the object where the target stands and runs the frame in which they touch.
     void DropOnto(platform::GameObject& object, platform::Vec3 at) {
         object.SetPosition(at);
@@ -115,7 +131,7 @@ protected:
         NewCustomer();
         OpenPurse();
         PurseTrigger::NoteGiveCount = 0;
-        DropOnto(NewObject("bill", "", {0, -4, 0}), kPurseAt);
+        DropOnto(NewBill({0, -4, 0}), kPurseAt);
         Run(2.2);
     }
 
@@ -182,7 +198,7 @@ private:
         const char* names[] = {"Note1", "Note2", "Note5"};
         for (int i = 0; i < 3; ++i) {
             platform::GameObject& note = box.AddChild(names[i]);
-            note.tag = names[i] + 4;
+            note.tag = "Change";
             note.SetLocalPosition({static_cast<float>(i - 1), 0, 0});
             note.Add<platform::Sprite>("money/note", platform::Vec2{0.8f, 0.5f});
             note.Add<platform::BoxCollider2D>(platform::Vec2{0.8f, 0.5f}, true);
@@ -209,6 +225,7 @@ private:
         purse.HandBillToCustomer = billHand.ref();
 
         platform::GameObject& bill = s.CreateTemplate("Bill");
+        bill.tag = PurseTrigger::kBillTag;
         bill.Add<platform::Sprite>("counter/bill", platform::Vec2{1, 1});
         bill.Add<platform::BoxCollider2D>(platform::Vec2{1, 1});
         bill.Add<BillDrag>().SetEnabled(false);

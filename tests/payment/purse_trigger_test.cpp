@@ -34,7 +34,7 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     for (int i = 1; i <= n; ++i) {
         changeHand().SetActive(true);
         const std::string name = "change " + std::to_string(i);
-        DropOnto(NewObject(name, "1", {-7, -4, 0}), kPurseAt);
+        DropOnto(NewChangeNote(name, {-7, -4, 0}), kPurseAt);
         EXPECT_FALSE(engine.Find(name));
         EXPECT_EQ(purse().CountNotes, i);
         ExpectHandParked();
@@ -75,7 +75,6 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     EXPECT_EQ(till().BagsCountertxt->text(), "1");
     EXPECT_EQ(till().CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
     EXPECT_EQ(till().CashtoGivePlace.y, counter_places::kFirstNotePlace.y);
-    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 0);
     EXPECT_EQ(Obj("TimmerMover").Get<UiPanel>()->anchoredX(), -615);
 
     GameObject& customer = *till().CloneCustomer;
@@ -89,14 +88,13 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
 
 INSTANTIATE_TEST_SUITE_P(NoneToThree, ChangeNotes, ::testing::Values(0, 1, 2, 3));
 
-TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountBelowZero) {
+TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {
     SetUpCustomer(0);
     PurseTrigger::NoteGiveCount = 0;
-    DropOnto(NewObject("bill", "", {-7, -4, 0}), kPurseAt);
+    DropOnto(NewBill({-7, -4, 0}), kPurseAt);
     Run(1);
-    EXPECT_EQ(till().BagsCounter, -1);
-    EXPECT_EQ(till().BagsCountertxt->text(), "-1");
-    EXPECT_EQ(CashierCounter::CustomersWithoutBag, 1);
+    EXPECT_EQ(till().BagsCounter, 0);
+    EXPECT_EQ(till().BagsCountertxt->text(), "0");
 }
 
 // The change hint loops without end; the purse stops it when it parks the hand, so that the

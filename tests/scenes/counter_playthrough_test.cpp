@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -36,10 +37,25 @@ struct Sale {
     int goods = 0;
     int sum = 0;
     int paid = 0;
-    int noteValue = 0;
+    int noteValue = 0;  // the largest note paid with
     int notes = 0;
     int change = 0;
 };
+
+// The notes' size on the counter.
+constexpr float kNoteWidth = 1.6f;
+constexpr float kNoteHeight = 0.8f;
+
+// How many notes of 50, 20 and 10 make the amount at the fewest.
+int FewestNotes(int amount) {
+    int best = amount;  // more than any real answer
+    for (int fifties = 0; fifties * 50 <= amount; ++fifties)
+        for (int twenties = 0; fifties * 50 + twenties * 20 <= amount; ++twenties) {
+            const int rest = amount - fifties * 50 - twenties * 20;
+            if (rest % 10 == 0) best = std::min(best, fifties + twenties + rest / 10);
+        }
+    return best;
+}
 
 int Number(const std::string& text) {
     return text.empty() ? -1 : std::stoi(text);
@@ -168,14 +184,21 @@ protected:
         const auto notes = game.CustomerNotes();
         ASSERT_FALSE(notes.empty());
         sale.notes = static_cast<int>(notes.size());
-        sale.noteValue = Number(notes[0]->Get<platform::TextLabel>()->text());
-        for (GameObject* note : notes)
-            EXPECT_EQ(Number(note->Get<platform::TextLabel>()->text()), sale.noteValue);
-        EXPECT_EQ(sale.noteValue, sale.paid <= 50 ? 10 : 20);
-        EXPECT_EQ(sale.notes * sale.noteValue, sale.paid) << "the notes add up to what is paid";
-        EXPECT_TRUE(
-            Near(notes.back()->position(), {counter_places::kFirstNotePlace.x + 0.1f * sale.notes,
-                                            counter_places::kFirstNotePlace.y}));
+        int laid = 0;
+        for (GameObject* note : notes) {
+            const int value = Number(note->Get<platform::TextLabel>()->text());
+            sale.noteValue = std::max(sale.noteValue, value);
+            laid += value;
+        }
+        EXPECT_EQ(laid, sale.paid) << "the notes add up to what the customer says";
+        EXPECT_EQ(sale.notes, FewestNotes(sale.paid));
+        // Side by side: no note lies over another, so each can be counted.
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            for (std::size_t j = i + 1; j < notes.size(); ++j) {
+                const platform::Vec3 a = notes[i]->position(), b = notes[j]->position();
+                EXPECT_TRUE(std::abs(a.x - b.x) >= kNoteWidth || std::abs(a.y - b.y) >= kNoteHeight)
+                    << "notes " << i << " and " << j << " overlap";
+            }
         EXPECT_TRUE(game.IsShown("HandTotal"));
         EXPECT_TRUE(Pulses(game.Find("keyTotal")));
     }
@@ -319,19 +342,14 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
     const int unlocked[] = {0, saved->unlockLevel1, saved->unlockLevel2, saved->unlockLevel3};
     EXPECT_EQ(unlocked[GetParam().category], 2) << "level 2 of the category is open";
 
-    if (GetParam().category == 1) {
-        for (const Sale& s : sales) {
-            EXPECT_LE(s.goods, 3);
-            EXPECT_EQ(s.noteValue, 10) << "small totals are paid with notes of 10";
-        }
-    } else {
-        bool paidWithTwenties = false;
-        for (const Sale& s : sales) {
-            EXPECT_GE(s.goods, 6);
-            paidWithTwenties = paidWithTwenties || (s.sum > 50 && s.noteValue == 20);
-        }
-        EXPECT_TRUE(paidWithTwenties) << "a total above 50 is paid with notes of 20";
+    bool paidWithSeveralKinds = false;
+    for (const Sale& s : sales) {
+        EXPECT_GE(s.goods, GetParam().category == 1 ? 1 : 6);
+        if (GetParam().category == 1) EXPECT_LE(s.goods, 3);
+        paidWithSeveralKinds = paidWithSeveralKinds || (s.paid > 50 && s.noteValue == 50);
     }
+    if (GetParam().category == 3)
+        EXPECT_TRUE(paidWithSeveralKinds) << "a total above 50 is paid with a note of 50 first";
 }
 
 INSTANTIATE_TEST_SUITE_P(CounterScenes, CounterPlaythrough,

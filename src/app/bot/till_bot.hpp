@@ -55,6 +55,12 @@ public:
     void Tap(platform::Vec2 at);
     void Drag(platform::Vec2 from, platform::Vec2 to);
 
+    // Whether the bot's finger is on the screen, in the middle of a gesture.
+    bool touching() const { return nextStep_ > 0 && nextStep_ < planned_.size(); }
+    // Drops a gesture that is planned but not begun, so a test can make the next move itself.
+    void ForgetPlan() {
+        if (!touching()) planned_.clear(), nextStep_ = 0;
+    }
     // For watching and for tests: how many gestures were made, and the rule of the last one.
     int gestures() const { return gestures_; }
     const std::string& lastRule() const { return lastRule_; }

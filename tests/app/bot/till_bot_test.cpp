@@ -41,7 +41,7 @@ TEST_P(TillBotPlays, FinishesLevelOneWithinBoundedTime) {
     ASSERT_TRUE(saved.has_value());
     const int unlocked = GetParam().category == 1 ? saved->unlockLevel1 : saved->unlockLevel3;
     EXPECT_EQ(unlocked, 2);
-    EXPECT_EQ(saved->UserBags, -kCustomersInLevel) << "no bags were bought, each customer used one";
+    EXPECT_EQ(saved->UserBags, 0) << "no bags were bought: paper bags, and the stock stays at none";
 }
 
 INSTANTIATE_TEST_SUITE_P(CounterScenes, TillBotPlays,

@@ -1,0 +1,33 @@
+#include "support/bot_play.hpp"
+
+#include <memory>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
+
+BotPlay::BotPlay(GameDriver& game) : game_(game) {}
+
+TillBot& BotPlay::bot() {
+    if (!bot_) bot_ = &TillBot::Attach(game_.engine());
+    return *bot_;
+}
+
+bool BotPlay::Until(const std::function<bool()>& done, double maxSeconds) {
+    TillBot& hand = bot();
+    hand.SetEnabled(true);
+    const bool reached = game_.RunUntil(
+        [&] {
+            if (hand.touching() || !done()) return false;
+            hand.ForgetPlan();
+            return true;
+        },
+        maxSeconds);
+    hand.SetEnabled(false);
+    return reached;
+}
+
+void StartWithNewProgress() {
+    GameSaveData::Instance = std::make_shared<GameSaveData>();
+    // The save file is looked for in the data folder chosen last (the driver's own).
+    GameDataHelper::filePath.clear();
+}
