@@ -345,11 +345,14 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
     bool paidWithSeveralKinds = false;
     for (const Sale& s : sales) {
         EXPECT_GE(s.goods, GetParam().category == 1 ? 1 : 6);
-        if (GetParam().category == 1) EXPECT_LE(s.goods, 3);
+        if (GetParam().category == 1) {
+            EXPECT_LE(s.goods, 3);
+        }
         paidWithSeveralKinds = paidWithSeveralKinds || (s.paid > 50 && s.noteValue == 50);
     }
-    if (GetParam().category == 3)
+    if (GetParam().category == 3) {
         EXPECT_TRUE(paidWithSeveralKinds) << "a total above 50 is paid with a note of 50 first";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CounterScenes, CounterPlaythrough,
