@@ -24,6 +24,9 @@ struct NumberTexts {
 
 void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
     cli.add_option("--scene", o.scene, "Scene to start with (default: Menu, or Sample without it)");
+    cli.add_option("--level", o.level,
+                   "Level (1 to 10) that a counter scene given with --scene plays (default: 1)")
+        ->check(CLI::Range(1, 10));
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for the saved progress (default: the user's data folder)");
     cli.add_option("--seed", numbers.seed,

@@ -9,6 +9,7 @@ namespace app {
 // How the program runs, as the command line sets it.
 struct Options {
     std::string scene;    // the first scene; empty: "Menu" when the game has one, else "Sample"
+    int level = 1;        // the level a counter scene started first plays, 1 to 10
     std::string dataDir;  // where the progress is saved; empty: the user's data folder
     std::optional<std::uint64_t> seed;  // unset: fixed in headless runs, from the clock otherwise
     bool headless = false;

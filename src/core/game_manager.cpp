@@ -10,6 +10,13 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
+void GameManager::ChooseCategory(std::int32_t category) {
+    currentLevel = category;
+    lev1 = category == 1;
+    lev2 = category == 2;
+    lev3 = category == 3;
+}
+
 void GameManager::StoreLevelOfFlaggedCategories(std::int32_t level) {
     if (lev1) currentforlevel1 = level;
     if (lev2) currentforlevel2 = level;

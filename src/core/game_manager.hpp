@@ -42,6 +42,8 @@ public:
 
     // The customer count of level 1 to 10 (CustomerINLevel1 to 10); nullptr for any other level.
     std::int32_t* CustomersInLevel(int level);
+    // The open category, 1 to 3: currentLevel and exactly its flag among lev1 to lev3.
+    void ChooseCategory(std::int32_t category);
     // The level now played goes into currentforlevel1 to 3 of each category whose flag is set.
     void StoreLevelOfFlaggedCategories(std::int32_t level);
 

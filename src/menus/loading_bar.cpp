@@ -3,7 +3,7 @@
 #include "platform/log.hpp"
 
 void LoadingBar::Start() {
-    Invoke("ShowInterstitial", 1.5);
+    Invoke("ShowInterstitial", kLogAfterSeconds);
 }
 
 void LoadingBar::ShowInterstitial() {

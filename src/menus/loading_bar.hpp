@@ -6,6 +6,8 @@
 // would go. Its panel's animation hides the loading screen through EndAnim.
 class LoadingBar : public platform::Cloneable<LoadingBar, platform::Script> {
 public:
+    static constexpr double kLogAfterSeconds = 0.45;
+
     int Index = 0;
 
     void Start() override;

@@ -5,7 +5,7 @@
 #include "platform/services.hpp"
 
 void ShowInterAd::Start() {
-    Invoke("ShowInterstitial", 1.0);
+    Invoke("ShowInterstitial", kAskAfterSeconds);
 }
 
 void ShowInterAd::ShowInterstitial() {

@@ -5,8 +5,8 @@
 #include "platform/ref.hpp"
 #include "platform/script.hpp"
 
-// The star badges under the level buttons: every slot shows its empty badge, except the first,
-// which shows the stars of the level just finished when there are one, two or three.
+// The star badges under the level buttons: every slot shows the stars saved for its level, ten
+// slots per category, category 1's first.
 class StarsWork : public platform::Cloneable<StarsWork, platform::Script> {
 public:
     platform::ObjectRef StarLvl1;
@@ -26,7 +26,8 @@ public:
 protected:
     void Messages(platform::MessageTable& t) override;
 
+    static constexpr std::size_t kLevelsPerCategory = 10;
+
 private:
-    void ShowEmptyBadge(std::size_t slot);
-    void ShowFirstBadge(int stars);
+    void ShowBadge(std::size_t slot, int stars);
 };

@@ -181,6 +181,8 @@ void CallAgainAll::RecordUnlockAndStars() {
     // A level number outside 1..10 (a counter scene opened without the selection) has no entry.
     const std::int32_t level = SelectionScene::LevelNo;
     if (level < 1 || level > static_cast<std::int32_t>(category->stars.size())) return;
+    SelectionScene::LastWonLevel = level;
+    SelectionScene::LastWonCategory = GameManager::Instance().currentLevel;
     // A replay keeps the better result: stars never go down.
     std::int32_t& stars = category->stars[level - 1];
     stars = std::max(stars, GameManager::Instance().StarsOfLevel);

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "scenes/cashier_counter_scene.hpp"
 #include "scenes/category2_scene.hpp"
+#include "scenes/direct_start.hpp"
 #include "scenes/game_reset.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/parents_corner_scene.hpp"
@@ -27,7 +28,8 @@ void SetUpGame(platform::Engine& engine) {
     RegisterRestScenes(engine);
 }
 
-void StartFreshGame(platform::Engine& engine, const std::string& scene) {
+void StartFreshGame(platform::Engine& engine, const std::string& scene, int level) {
     ResetGameState();
+    SetUpDirectStart(scene, level);
     engine.LoadSceneNow(scene);
 }

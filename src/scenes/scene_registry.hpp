@@ -11,5 +11,6 @@ class Engine;
 void SetUpGame(platform::Engine& engine);
 
 // The game's first scene load: everything process-wide back to a new start (ResetGameState),
-// then the scene, at once. The programs start the game with it.
-void StartFreshGame(platform::Engine& engine, const std::string& scene);
+// then the scene, at once. The programs start the game with it. A counter scene started so
+// plays its category at that level, as if chosen in the selection (SetUpDirectStart).
+void StartFreshGame(platform::Engine& engine, const std::string& scene, int level = 1);

@@ -122,6 +122,8 @@ LevelSlot BuildLevelButton(GameObject& list, GameObject& selection, int category
     button.Add<platform::BoxCollider3D>(platform::Vec3{kLevelButtonSize, kLevelButtonSize, 0.2f});
     // Locked until the level locks open it, so nothing is pressable before the scripts ran.
     button.Add<platform::SpriteButton>(selection.ref(), Numbered("Level", level)).SetEnabled(false);
+    // Pulses on the level to play next.
+    button.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse, false);
 
     GameObject& number = button.AddChild(Numbered("number", level));
     number.Add<platform::TextLabel>(std::to_string(level), 0.8f, 21).color = kBrown;
@@ -395,13 +397,12 @@ void FillSelectionScene(SelectionScene& selection, const Built& built, GameObjec
     selection.CustomerLevel10 = GameSettings::CustomerLevel10;
 }
 
-// The scene is drawn once before its scripts start; placed as the selection's start will leave
-// it (category 2's list), nothing hidden a moment later flashes up or takes that first tap.
+// The scene is drawn once before its scripts start; with the choice and the lists hidden until
+// the selection opens the list it chooses, nothing flashes up or takes that first tap.
 void ShowAsTheSelectionOpens(const Built& built) {
     built.bg->SetActive(false);
     built.selectCategories->SetActive(false);
-    built.levelLists[0]->SetActive(false);
-    built.levelLists[2]->SetActive(false);
+    for (GameObject* list : built.levelLists) list->SetActive(false);
 }
 
 void BuildSelectMenuType(Scene& s) {

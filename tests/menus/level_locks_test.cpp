@@ -68,8 +68,11 @@ TEST_P(LockTest, TheSavedCountsOpenCategoriesAndLevels) {
     Load("SelectMenuType");
     const int unlocks[] = {c.unlockLevel1, c.unlockLevel2, c.unlockLevel3};
 
-    // The scene opens on category 2's list, whether or not its card is open.
-    ExpectLevelsOpen(2, OpenLevels(c.unlockLevel2));
+    // The scene opens on the list of the highest open category (nothing played yet), never on
+    // a locked one.
+    const int opened = std::clamp(c.lockMainButtons, 1, 3);
+    EXPECT_EQ(GameManager::Instance().currentLevel, opened);
+    ExpectLevelsOpen(opened, OpenLevels(unlocks[opened - 1]));
 
     Tap("BackToCategories");
     for (int card = 1; card <= 3; ++card) {
@@ -113,6 +116,7 @@ TEST_F(LevelLockTest, ALockedLevelIgnoresTheTap) {
 
 TEST_F(LevelLockTest, WithNoCategoryOpenTheLevelLocksStayAsTheyAre) {
     GameSaveData progress;
+    progress.LockMainButtons = 2;
     progress.unlockLevel2 = 4;
     SaveProgress(progress);
     Load("SelectMenuType");

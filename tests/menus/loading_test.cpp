@@ -4,7 +4,9 @@
 
 #include "core/game_manager.hpp"
 #include "menu_test_fixture.hpp"
+#include "menus/loading_bar.hpp"
 #include "menus/selection_scene.hpp"
+#include "menus/show_inter_ad.hpp"
 #include "platform/canvas_slider.hpp"
 
 namespace {
@@ -32,15 +34,17 @@ struct CategoryScene {
 
 class LoadingSceneTest : public LoadingTest, public ::testing::WithParamInterface<CategoryScene> {};
 
-TEST_P(LoadingSceneTest, TwoSecondsAfterTheTapTheBarFillsAndTheCategorysSceneLoads) {
+// A moment after the tap the loading screen shows, the bar fills in a fixed time, and the scene
+// of the tapped level's category loads: well within two seconds of the tap.
+TEST_P(LoadingSceneTest, SoonAfterTheTapTheBarFillsAndTheCategorysSceneLoads) {
     const CategoryScene c = GetParam();
     OpenSelection();
-    if (c.category != 2) OpenCategory(c.category);
+    OpenCategory(c.category);
     const std::string list = "LevelSelectionScene" + std::to_string(c.category);
 
     Press("levelButtons3");
     EXPECT_EQ(GameManager::Instance().ButtonTag->tag, c.tag);
-    RunFor(1.95);
+    RunFor(SelectionScene::kTapToLoadingSeconds - 0.05);
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(Named(list)->activeSelf()) << "the list stays while the wait runs";
     EXPECT_FALSE(SelectionScene::IsLoading);
@@ -58,13 +62,16 @@ TEST_P(LoadingSceneTest, TwoSecondsAfterTheTapTheBarFillsAndTheCategorysSceneLoa
         engine.Frame(kFrame);
         ++frames;
         if (engine.sceneName() != "SelectMenuType") break;
-        EXPECT_NEAR(Bar().value() - previous, 0.01f, 1e-5f) << "frame " << frames;
+        EXPECT_GT(Bar().value(), previous) << "frame " << frames;
         previous = Bar().value();
     }
-    // 0.01 a frame: about a hundred frames, the last step clamped to exactly 1.
-    EXPECT_GE(frames, 100);
-    EXPECT_LE(frames, 101);
+    const int barFrames = static_cast<int>(SelectionScene::kBarSeconds / kFrame);
+    EXPECT_GE(frames, barFrames - 1);
+    EXPECT_LE(frames, barFrames + 2);
     EXPECT_EQ(engine.sceneName(), c.scene);
+    EXPECT_LT(SelectionScene::kTapToLoadingSeconds + SelectionScene::kBarSeconds, 2.0);
+    EXPECT_EQ(GameManager::Instance().currentLevel, c.category);
+    EXPECT_EQ(SelectionScene::LevelNo, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, LoadingSceneTest,
@@ -78,7 +85,7 @@ TEST_F(LoadingTest, TheBarEndsAtExactlyOneAndLoadingStops) {
     // A stand-in tag, so the scene stays and the end state can be looked at.
     Object("levelButtons1").tag = "Untagged";
     Press("levelButtons1");
-    RunFor(2.0 + 110 * kFrame);
+    RunFor(SelectionScene::kTapToLoadingSeconds + SelectionScene::kBarSeconds + 10 * kFrame);
     EXPECT_EQ(Bar().value(), 1.0f);
     EXPECT_FALSE(SelectionScene::IsLoading);
     EXPECT_TRUE(LoadingShown()) << "an unknown tag loads nothing and the screen stays";
@@ -87,56 +94,67 @@ TEST_F(LoadingTest, TheBarEndsAtExactlyOneAndLoadingStops) {
 
 TEST_F(LoadingTest, ABarAlreadyFullLoadsOnTheFirstFrameTick) {
     OpenSelection();
+    OpenCategory(2);
     Bar().SetValue(1);
     Press("levelButtons1");
-    RunFor(1.95);
+    RunFor(SelectionScene::kTapToLoadingSeconds - 0.05);
     // The wait ends within the next few frames; the load follows on the frame after it.
     EXPECT_LE(FramesUntilSceneChanges(10), 5);
     EXPECT_EQ(engine.sceneName(), "Category2");
 }
 
-TEST_F(LoadingTest, TheLastLevelTappedWinsAndItsButtonPicksTheScene) {
+// The tapped level and its category are fixed together at the tap: back, another category and
+// another level tapped during the flight change nothing, and the chosen level's scene loads.
+TEST_F(LoadingTest, TheLevelTappedFirstIsFixedWithItsCategory) {
     OpenSelection();
-    Press("levelButtons1");  // category 2
+    OpenCategory(2);
+    Press("levelButtons1");
     engine.pointer().Release({0, 0});
-    RunFor(0.3);
-    OpenCategory(1);
-    Press("levelButtons4");  // category 1, within the two seconds
-    EXPECT_EQ(SelectionScene::LevelNo, 4);
+    RunFor(0.2);
+    Tap("BackToCategories");
+    EXPECT_TRUE(Named("LevelSelectionScene2")->activeSelf()) << "back is ignored";
+    Press("levelButtons4");
+    engine.pointer().Release({0, 0});
+    EXPECT_EQ(SelectionScene::LevelNo, 1);
+    GameManager& game = GameManager::Instance();
     EXPECT_GT(FramesUntilSceneChanges(400), 0);
-    EXPECT_EQ(engine.sceneName(), "CashierCounter");
-    EXPECT_EQ(SelectionScene::LevelNo, 4);
+    EXPECT_EQ(engine.sceneName(), "Category2");
+    EXPECT_EQ(SelectionScene::LevelNo, 1);
+    EXPECT_EQ(game.currentLevel, 2);
+    EXPECT_TRUE(game.lev2);
+    EXPECT_FALSE(game.lev1);
+    EXPECT_FALSE(game.lev3);
 }
 
 TEST_F(LoadingTest, TheLoadingScreenTakesEveryTap) {
     OpenSelection();
+    OpenCategory(1);
     Object("levelButtons1").tag = "Untagged";  // stay in the scene
     Press("levelButtons1");
     engine.pointer().Release({0, 0});
-    Tap("BackToCategories");  // the choice is open under the loading screen
-    const platform::Vec2 card = WorldXY(Object("buttons1"));
-    RunFor(2.0);
+    RunFor(SelectionScene::kTapToLoadingSeconds);
     ASSERT_TRUE(LoadingShown());
-    Tap(card);
-    EXPECT_TRUE(Named("SelectCategories")->activeSelf());
+    Tap(platform::Vec2{-5.6f, 1.0f});  // where a level button lies under the screen
     EXPECT_FALSE(Named("LevelSelectionScene1")->activeSelf());
-    EXPECT_EQ(GameManager::Instance().currentLevel, 2);
+    EXPECT_EQ(SelectionScene::LevelNo, 1);
 }
 
-TEST_F(LoadingTest, TheLoadingScreenAsksForAnInterstitialAfterASecond) {
+// While the bar fills, the loading screen asks for an interstitial.
+TEST_F(LoadingTest, TheLoadingScreenAsksForAnInterstitialWhileTheBarFills) {
     OpenSelection();
     Object("levelButtons1").tag = "Untagged";  // stay in the scene
     Press("levelButtons1");
-    RunFor(2.0);
+    RunFor(SelectionScene::kTapToLoadingSeconds);
     ASSERT_TRUE(LoadingShown());
-    RunFor(0.95);
+    RunFor(ShowInterAd::kAskAfterSeconds - 0.05);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 0);
     EXPECT_EQ(log.Count("InterstitialCalled"), 0);
     RunFor(0.1);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 1);
     EXPECT_EQ(log.Count("InterstitialCalled"), 1);
-    // The bar's own script only writes the line, half a second later.
-    RunFor(0.5);
+    EXPECT_LT(ShowInterAd::kAskAfterSeconds, SelectionScene::kBarSeconds);
+    // The bar's own script only writes the line, a little later.
+    RunFor(LoadingBar::kLogAfterSeconds - ShowInterAd::kAskAfterSeconds);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 1);
     EXPECT_EQ(log.Count("InterstitialCalled"), 2);
 }

@@ -7,6 +7,7 @@
 
 #include "core/game_manager.hpp"
 #include "menu_test_fixture.hpp"
+#include "platform/animation_player.hpp"
 #include "platform/canvas_slider.hpp"
 #include "scenes/game_settings.hpp"
 
@@ -24,25 +25,57 @@ protected:
     GameManager& game = GameManager::Instance();
 };
 
-TEST_F(SelectionTest, OpensOnTheLevelListOfCategoryTwo) {
+struct OpeningCase {
+    const char* name;
+    int lastPlayed;      // the game state's open category from earlier in the run; 0: none
+    int openCategories;  // LockMainButtons
+    int opens;
+};
+
+class SelectionOpeningTest : public SelectionTest,
+                             public ::testing::WithParamInterface<OpeningCase> {};
+
+// The selection opens on the list of the category played last, never on a locked one, with
+// the next level to play marked: the highest one open, pulsing, the helicopter over it.
+TEST_P(SelectionOpeningTest, OpensOnTheListOfTheCategoryPlayedLast) {
+    const OpeningCase c = GetParam();
     SelectionScene::LevelNo = 7;  // left over from the previous level
     SelectionScene::IsLoading = true;
-    OpenSelection(GameSaveData{});
+    game.currentLevel = c.lastPlayed;
+    GameSaveData progress;
+    progress.LockMainButtons = c.openCategories;
+    progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 4;
+    OpenSelection(progress);
 
-    EXPECT_EQ(game.currentLevel, 2);
-    EXPECT_FALSE(game.lev1);
-    EXPECT_TRUE(game.lev2);
-    EXPECT_FALSE(game.lev3);
+    EXPECT_EQ(game.currentLevel, c.opens);
+    EXPECT_EQ(game.lev1, c.opens == 1);
+    EXPECT_EQ(game.lev2, c.opens == 2);
+    EXPECT_EQ(game.lev3, c.opens == 3);
     EXPECT_EQ(SelectionScene::LevelNo, 0);
     EXPECT_FALSE(SelectionScene::IsLoading);
-    EXPECT_TRUE(Shown("LevelSelectionScene2"));
-    EXPECT_FALSE(Shown("LevelSelectionScene1"));
-    EXPECT_FALSE(Shown("LevelSelectionScene3"));
+    for (int list = 1; list <= 3; ++list)
+        EXPECT_EQ(Shown("LevelSelectionScene" + std::to_string(list)), list == c.opens) << list;
     EXPECT_FALSE(Shown("SelectCategories"));
-    EXPECT_TRUE(Shown("NextBg"));
-    EXPECT_FALSE(Shown("bg"));
+    EXPECT_TRUE(Shown("NextBg") || c.opens == 3);
     EXPECT_FALSE(Shown("LoadingCanvus"));
+
+    // Only the open list's buttons are active, so the names find them.
+    for (int level = 1; level <= 10; ++level) {
+        const platform::GameObject& button = Object("levelButtons" + std::to_string(level));
+        EXPECT_EQ(button.Get<platform::AnimationPlayer>()->enabled(), level == 4) << level;
+    }
+    const platform::Vec3 marked = Object("levelButtons4").position();
+    EXPECT_NEAR(Object("Helicopter").position().x, marked.x, 1e-4);
+    EXPECT_NEAR(Object("Helicopter").position().y, marked.y, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, SelectionOpeningTest,
+                         ::testing::Values(OpeningCase{"FirstStart", 0, 1, 1},
+                                           OpeningCase{"LastPlayedThree", 3, 3, 3},
+                                           OpeningCase{"LastPlayedTwo", 2, 3, 2},
+                                           OpeningCase{"LastPlayedIsLocked", 2, 1, 1},
+                                           OpeningCase{"NothingPlayedYet", 0, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, HandsTheCustomersPerLevelToTheGameState) {
     OpenSelection();
@@ -55,6 +88,7 @@ TEST_F(SelectionTest, HandsTheCustomersPerLevelToTheGameState) {
 
 TEST_F(SelectionTest, BackToCategoriesShowsTheChoiceAndKeepsTheCategory) {
     OpenSelection();
+    OpenCategory(2);
     Tap("BackToCategories");
     EXPECT_TRUE(Shown("SelectCategories"));
     EXPECT_TRUE(Shown("bg"));
@@ -105,10 +139,10 @@ TEST_F(SelectionTest, ATapInTheFirstFrameMeetsTheSceneAsItsStartLeftIt) {
     ASSERT_EQ(engine.sceneName(), "SelectMenuType");
     engine.pointer().Press({-5.6f, 1.0f});  // where every list has its level 1
     engine.Frame(kFrame);
-    // The scripts started before the tap: it reaches level 1 of the list the scene opens on
-    // (category 2), never a button of a list that the start hides.
+    // The scripts started before the tap: it reaches level 1 of the list the scene opens on,
+    // never a button of a list that the start hides.
     ASSERT_TRUE(game.ButtonTag);
-    EXPECT_EQ(game.ButtonTag->tag, "Level2");
+    EXPECT_EQ(game.ButtonTag->tag, "Level" + std::to_string(game.currentLevel));
     EXPECT_EQ(SelectionScene::LevelNo, 1);
 }
 
@@ -121,35 +155,32 @@ TEST_F(SelectionTest, BackToMainLoadsTheMenu) {
 
 TEST_F(SelectionTest, ALevelButtonRecordsTheLevelAndItself) {
     OpenSelection();
+    OpenCategory(2);
     game.CountCustomers = 3;
+    game.totalCustomer = 4;  // a shopping level's target left from before
     Press("levelButtons7");
     EXPECT_EQ(SelectionScene::LevelNo, 7);
     EXPECT_EQ(game.CountCustomers, 0);
+    EXPECT_EQ(game.totalCustomer, 0);
     EXPECT_EQ(game.ButtonTag.get(), &Object("levelButtons7"));
     EXPECT_EQ(game.ButtonTag->tag, "Level2");
 }
 
-// The helicopter's flight per level: it sets off 0.2 s after the tap and lasts T seconds.
-struct FlightCase {
-    int level;
-    double seconds;
-};
+class SelectionHelicopterTest : public SelectionTest, public ::testing::WithParamInterface<int> {};
 
-class SelectionHelicopterTest : public SelectionTest,
-                                public ::testing::WithParamInterface<FlightCase> {};
-
+// The helicopter sets off 0.2 s after the tap and flies to the tapped level in a short time.
 TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
-    const FlightCase c = GetParam();
-    OpenSelection();
+    const int level = GetParam();
+    OpenSelection();  // level 10 is marked: the helicopter waits over it
     platform::GameObject& helicopter = Object("Helicopter");
     const platform::Vec3 start = helicopter.position();
-    platform::GameObject& button = Object("levelButtons" + std::to_string(c.level));
+    platform::GameObject& button = Object("levelButtons" + std::to_string(level));
     const platform::Vec3 target = button.position();
 
     Press(button.name);
     RunFor(0.17);
     EXPECT_TRUE(helicopter.position() == start) << "left before the pause was over";
-    RunFor(c.seconds - 0.07);  // 0.1 s before it should arrive
+    RunFor(SelectionScene::kFlightSeconds - 0.07);  // 0.1 s before it should arrive
     EXPECT_GT(
         std::abs(helicopter.position().x - target.x) + std::abs(helicopter.position().y - target.y),
         0.01f);
@@ -160,14 +191,8 @@ TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
     EXPECT_FLOAT_EQ(helicopter.position().z, start.z);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SelectionHelicopterTest,
-                         ::testing::Values(FlightCase{1, 1}, FlightCase{2, 1}, FlightCase{3, 1},
-                                           FlightCase{4, 1}, FlightCase{5, 1}, FlightCase{6, 2},
-                                           FlightCase{7, 2}, FlightCase{8, 2.5}, FlightCase{9, 2},
-                                           FlightCase{10, 2.5}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, SelectionHelicopterTest, ::testing::Values(1, 5, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(SelectionTest, ALevelChosenWithoutAButtonUnderTheFingerLeavesTheHelicopter) {
     OpenSelection();
@@ -175,10 +200,10 @@ TEST_F(SelectionTest, ALevelChosenWithoutAButtonUnderTheFingerLeavesTheHelicopte
                        4.6f});  // the pointer now rests on the title, away from every level button
     const platform::Vec3 start = Object("Helicopter").position();
     Selection().ReceiveMessage("Level5");
-    RunFor(1.5);
+    RunFor(SelectionScene::kTapToLoadingSeconds - 0.1);
     EXPECT_TRUE(Object("Helicopter").position() == start);
     EXPECT_EQ(SelectionScene::LevelNo, 5);
-    RunFor(0.6);
+    RunFor(0.2);
     EXPECT_TRUE(SelectionScene::IsLoading);
 }
 

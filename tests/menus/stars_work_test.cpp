@@ -15,7 +15,6 @@ namespace {
 using SlotState = std::array<bool, 4>;
 
 constexpr SlotState kEmpty = {true, false, false, false};
-constexpr SlotState kAllPlaced = {true, true, true, true};
 
 // Three badge slots placed with every badge shown, so that a slot left alone is easy to tell
 // from one set to its empty badge.
@@ -45,33 +44,43 @@ protected:
 };
 
 struct StarsCase {
-    int starsOfLevel;
+    int saved;  // the stars saved for level 1 of category 1
     SlotState firstSlot;
 };
 
 class StarsBadgeTest : public StarsWorkTest, public ::testing::WithParamInterface<StarsCase> {};
 
-TEST_P(StarsBadgeTest, OnlyTheFirstSlotShowsTheStarsOfTheLevel) {
-    GameManager::Instance().StarsOfLevel = GetParam().starsOfLevel;
+// Each slot shows the stars saved for its level; a count that is no star count shows the empty
+// badge. The stars of the level played last in memory play no part.
+TEST_P(StarsBadgeTest, EachSlotShowsTheSavedStarsOfItsLevel) {
+    GameManager::Instance().StarsOfLevel = 3;
+    GameSaveData progress;
+    progress.saveStarsValue1[0] = GetParam().saved;
+    progress.saveStarsValue1[1] = 2;
+    SaveProgress(progress);
     Load("Badges");
     EXPECT_EQ(Slot(0), GetParam().firstSlot);
-    EXPECT_EQ(Slot(1), kEmpty);
+    EXPECT_EQ(Slot(1), (SlotState{false, false, true, false}));
     EXPECT_EQ(Slot(2), kEmpty);
 }
 
 INSTANTIATE_TEST_SUITE_P(StarCounts, StarsBadgeTest,
-                         ::testing::Values(StarsCase{0, kAllPlaced},
+                         ::testing::Values(StarsCase{0, kEmpty},
                                            StarsCase{1, {false, true, false, false}},
                                            StarsCase{2, {false, false, true, false}},
                                            StarsCase{3, {false, false, false, true}},
-                                           StarsCase{4, kAllPlaced}, StarsCase{-1, kAllPlaced}),
+                                           // The file's counts are kept within 0 to 3.
+                                           StarsCase{4, {false, false, false, true}},
+                                           StarsCase{-1, kEmpty}),
                          [](const auto& info) {
-                             const int n = info.param.starsOfLevel;
+                             const int n = info.param.saved;
                              return n < 0 ? std::string("Negative") : "Stars" + std::to_string(n);
                          });
 
 TEST_F(StarsWorkTest, StarWokrsChangesNothing) {
-    GameManager::Instance().StarsOfLevel = 2;
+    GameSaveData progress;
+    progress.saveStarsValue1[0] = 2;
+    SaveProgress(progress);
     Load("Badges");
     const std::array<SlotState, 3> before = {Slot(0), Slot(1), Slot(2)};
     auto& stars = *engine.Find("lockobj2")->Get<StarsWork>();
@@ -82,20 +91,50 @@ TEST_F(StarsWorkTest, StarWokrsChangesNothing) {
     }
 }
 
-TEST_F(StarsWorkTest, EveryLevelOfTheSelectionShowsItsEmptyBadge) {
-    Load("SelectMenuType");
-    int slots = 0;
-    engine.ForEachObject([&](platform::GameObject& o) {
-        if (o.name.rfind("nostars", 0) != 0) return;
-        ++slots;
-        EXPECT_TRUE(o.activeSelf()) << o.name;
-        for (auto& sibling : o.parent()->children()) {
-            if (sibling->name.find("starlev") != std::string::npos) {
-                EXPECT_FALSE(sibling->activeSelf()) << sibling->name;
-            }
-        }
+// Which badge a level's button shows in the selection: 0 to 3 stars, -1 when not exactly one.
+int BadgeOf(platform::GameObject& list, int level) {
+    const std::string n = std::to_string(level);
+    const std::string names[] = {"nostars" + n, "onestarlev" + n, "twostarlev" + n,
+                                 "threestarlev" + n};
+    int shown = -1, count = 0;
+    list.ForEachInTree([&](platform::GameObject& o) {
+        for (int stars = 0; stars < 4; ++stars)
+            if (o.name == names[stars] && o.activeSelf()) shown = stars, ++count;
     });
-    EXPECT_EQ(slots, 30);
+    return count == 1 ? shown : -1;
+}
+
+// The selection as a child sees it: every badge of every category shows the stars saved for
+// its level, also after a category change; after the progress is cleared, every badge is empty.
+TEST_F(StarsWorkTest, EveryBadgeOfEveryCategoryShowsItsSavedStarsUntilTheProgressIsCleared) {
+    GameSaveData progress = menus_test::EverythingOpen();
+    std::vector<std::int32_t>* saved[] = {&progress.saveStarsValue1, &progress.saveStarsValue2,
+                                          &progress.saveStarsValue3};
+    for (int category = 0; category < 3; ++category)
+        for (int level = 0; level < 10; ++level) (*saved[category])[level] = (level + category) % 4;
+    OpenSelection(progress);
+    for (int category = 1; category <= 3; ++category) {
+        OpenCategory(category);
+        platform::GameObject& list = Object("LevelSelectionScene" + std::to_string(category));
+        for (int level = 1; level <= 10; ++level)
+            EXPECT_EQ(BadgeOf(list, level), (level - 1 + category - 1) % 4)
+                << "category " << category << " level " << level;
+    }
+
+    // Clearing the progress takes a long press on the reset button of the category choice.
+    Tap("BackToCategories");
+    const platform::Vec2 reset = WorldXY(Object("resetdata"));
+    engine.pointer().Press(reset);
+    RunFor(3.2);
+    engine.pointer().Release(reset);
+    RunFor(0.1);
+    ASSERT_EQ(engine.sceneName(), "SelectMenuType");
+    for (int category = 1; category <= 3; ++category) {
+        platform::GameObject* list = Named("LevelSelectionScene" + std::to_string(category));
+        ASSERT_NE(list, nullptr);
+        for (int level = 1; level <= 10; ++level)
+            EXPECT_EQ(BadgeOf(*list, level), 0) << "category " << category << " level " << level;
+    }
 }
 
 }  // namespace

@@ -169,4 +169,52 @@ TEST_F(DeadEnds, TheUpperPartOfTheMoneyBoxTakesNotes) {
     FinishLevel();
 }
 
+// A bag bought as the last customer leaves, and "next" tapped as soon as the win dialog shows:
+// the coins and the bag are both in the save file.
+TEST_F(DeadEnds, ABagBoughtJustBeforeTheWinIsKeptWithItsCoins) {
+    ASSERT_TRUE(play.Until([&] { return game.IsShown("HandBillToCustomer"); }, 60));
+    ASSERT_TRUE(play.Until([&] { return !game.IsShown("CustomerGivingCash"); }, 10));
+    const int coins = std::stoi(game.Label("TotalCashText"));
+    ASSERT_TRUE(game.Tap("BagBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WinDialog"); }, 5));
+    const int earned = std::stoi(game.Label("EarnedCoinsText"));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return TillBot::ButtonTakesPresses(game.Find("WinDialog/NextSceneButton")); }, 2));
+    ASSERT_TRUE(game.Tap("WinDialog/NextSceneButton"));
+    game.Run(0.1);
+    const auto saved = game.SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->UserBags, 1);
+    EXPECT_EQ(saved->UserValue, coins - 10 + earned);
+}
+
+struct PauseWayOut {
+    const char* button;
+    const char* scene;  // where the child lands
+};
+
+class ShopperPause : public ::testing::TestWithParam<PauseWayOut> {};
+
+// The shopper's counter has the pause of every counter, with its ways home and to a new start.
+TEST_P(ShopperPause, TheCategoryTwoCounterPausesAndLeads) {
+    GameDriver game;
+    StartWithNewProgress();
+    ChooseLevel(2, 1, 2);
+    game.Load("Category2");
+    BotPlay play(game);
+    ASSERT_TRUE(play.Until([&] { return game.IsShown("EnterAmountandPlus"); }, 120));
+    ASSERT_TRUE(game.Tap("PauseButton"));
+    ASSERT_TRUE(game.IsShown("PauseMenuDialog"));
+    EXPECT_EQ(game.engine().timeScale(), 0);
+    ASSERT_TRUE(game.Tap(GetParam().button));
+    game.Run(0.1);
+    EXPECT_EQ(game.engine().sceneName(), GetParam().scene);
+    EXPECT_EQ(game.engine().timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, ShopperPause,
+                         ::testing::Values(PauseWayOut{"MenuButton", "SelectMenuType"},
+                                           PauseWayOut{"ReplayButton", "Category2"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
 }  // namespace

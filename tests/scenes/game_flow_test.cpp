@@ -37,12 +37,11 @@ bool OnScene(GameDriver& game, const char* name) {
     return game.engine().sceneName() == name;
 }
 
-// The selection opens on category 2's list; its back button leads to the category choice.
+// The selection opens on the list of the category played last, at the first start category
+// 1's: the only one open, so category 2's list, behind its locked card, never shows.
 void OpenCategoryOne(GameDriver& game) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown(kLevelList2); }, 2));
-    ASSERT_TRUE(game.Tap(std::string(kLevelList2) + "/BackToCategories"));
-    ASSERT_TRUE(game.Tap("SelectCategoriesCanvus/SelectCategories/buttons1"));
-    ASSERT_TRUE(game.IsShown(kLevelList1));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown(kLevelList1); }, 2));
+    EXPECT_FALSE(game.IsShown(kLevelList2));
 }
 
 void GoToSelection(GameDriver& game) {
@@ -77,15 +76,19 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     ASSERT_TRUE(LevelIsOpen(*game, 1));
     ASSERT_FALSE(LevelIsOpen(*game, 2)) << "a fresh game has only level 1 open";
 
+    EXPECT_TRUE(Pulses(game->Find(LevelButton(1)))) << "the level to play is marked";
     ASSERT_TRUE(game->Tap(LevelButton(1)));
+    const double tapped = game->seconds();
     ASSERT_TRUE(game->RunUntil([&] { return game->IsShown("LoadingCanvus"); }, 3));
     ASSERT_TRUE(game->RunUntil([&] { return OnScene(*game, "CashierCounter"); }, 5));
+    EXPECT_LT(game->seconds() - tapped, 2.0) << "a tap on a level plays within two seconds";
     EXPECT_EQ(SelectionScene::LevelNo, 1);
 
     TillBot& bot = TillBot::Attach(game->engine());
     ASSERT_TRUE(game->RunUntil([&] { return game->IsShown("WinDialog"); }, 150))
         << "stuck after '" << bot.lastRule() << "'";
     bot.SetEnabled(false);
+    EXPECT_TRUE(game->IsShown("WinDialog/Star3")) << "the bot plays without a slip";
     ASSERT_TRUE(game->RunUntil(
         [&] { return TillBot::ButtonTakesPresses(game->Find("WinDialog/NextSceneButton")); }, 5));
     ASSERT_TRUE(game->Tap("WinDialog/NextSceneButton"));
@@ -93,6 +96,10 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     OpenCategoryOne(*game);
     EXPECT_TRUE(LevelIsOpen(*game, 2));
     EXPECT_FALSE(LevelIsOpen(*game, 3));
+    EXPECT_TRUE(Pulses(game->Find(LevelButton(2)))) << "next leads on to the following level";
+    EXPECT_FALSE(Pulses(game->Find(LevelButton(1))));
+    EXPECT_TRUE(game->IsShown(LevelButton(1) + "/threestarlev1")) << "the won level's stars";
+    EXPECT_TRUE(game->IsShown(LevelButton(2) + "/nostars2"));
     const auto saved = game->SavedProgress();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->unlockLevel1, 2);
@@ -103,6 +110,8 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     GoToSelection(*game);
     EXPECT_TRUE(LevelIsOpen(*game, 2)) << "the save file keeps level 2 open";
     EXPECT_FALSE(LevelIsOpen(*game, 3));
+    EXPECT_TRUE(game->IsShown(LevelButton(1) + "/threestarlev1")) << "and the stars, too";
+    EXPECT_TRUE(Pulses(game->Find(LevelButton(2))));
 }
 
 // Two games, one after the other in one process, each on its own data folder: each buys a

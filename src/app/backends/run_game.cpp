@@ -23,6 +23,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_dump.hpp"
+#include "scenes/direct_start.hpp"
 #include "scenes/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 
@@ -192,7 +193,7 @@ int RunGame(const Options& options) {
 
     Runner runner(options, engine, std::move(playback));
     if (!runner.OpenBackend(assets)) return kExitFailed;
-    StartFreshGame(engine, scene);
+    StartFreshGame(engine, scene, options.level);
     StartAutoplay(options, engine);
     runner.Run();
 
