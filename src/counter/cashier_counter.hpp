@@ -199,6 +199,7 @@ private:
     bool DisplayHoldsPriceDue() const;
     void DisableDigitAndTotalKeys();
     void LayCustomerNotes();
+    platform::Vec2 NoteSize() const;
 
     // Pause: the keys switched off while the game stands still, given back on resume.
     std::array<const ObjectRef*, 12> PausableKeys() const;

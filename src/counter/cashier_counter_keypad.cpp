@@ -9,6 +9,7 @@
 #include "counter/counter_places.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/engine.hpp"
+#include "platform/sprite.hpp"
 
 // The calculator: a digit key shows its digit, plus adds the shown price to the total and brings
 // the bag in, the tap on the customer lays the notes, and the total key works out the change.
@@ -45,11 +46,11 @@ struct NoteKind {
 };
 constexpr std::array<NoteKind, 3> kPayingNotes{{{5, 50}, {4, 20}, {3, 10}}};
 
-// Notes lie side by side, three to a row, the next row a little lower.
-constexpr float kNoteStep = 1.7f;
-constexpr float kNoteRowStep = 0.9f;
+// Notes lie side by side with a finger's gap between them, three to a row, the next row below.
+constexpr float kNoteGap = 0.3f;
 constexpr int kNotesPerRow = 3;
 constexpr float kNoteSpacingFromStart = 0.1f;
+constexpr platform::Vec2 kNoteSizeWithoutPicture{1, 0.5f};
 
 }  // namespace
 
@@ -213,15 +214,25 @@ void CashierCounter::LayCustomerNotes() {
     const platform::Vec2 first = CashtoGivePlace;
     for (const NoteKind& kind : kPayingNotes) {
         for (; left >= kind.value; left -= kind.value) {
+            const platform::Vec2 size = NoteSize();
             const int row = NoOfNotesToSumbit / kNotesPerRow;
             const int column = NoOfNotesToSumbit % kNotesPerRow;
-            CashtoGivePlace = {first.x + kNoteSpacingFromStart + column * kNoteStep,
-                               first.y - row * kNoteRowStep};
+            CashtoGivePlace = {first.x + kNoteSpacingFromStart + column * (size.x + kNoteGap),
+                               first.y - row * (size.y + kNoteGap)};
             ++NoOfNotesToSumbit;
             if (kind.entry < Notes.size() && Notes[kind.entry])
                 CloneNotes = Instantiate(*Notes[kind.entry], CashtoGivePlace).ref();
         }
     }
+}
+
+// The size of the customer's notes, read from their first template.
+platform::Vec2 CashierCounter::NoteSize() const {
+    for (const NoteKind& kind : kPayingNotes)
+        if (kind.entry < Notes.size() && Notes[kind.entry])
+            if (const auto* sprite = Notes[kind.entry]->Get<platform::Sprite>())
+                return sprite->size;
+    return kNoteSizeWithoutPicture;
 }
 
 // The total key works out the change once the customer has laid the notes, and only then.

@@ -10,6 +10,7 @@
 #include "counter/till_fixture.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
+#include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
 
 namespace {
@@ -213,7 +214,8 @@ TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
         EXPECT_EQ(laid[i]->name, c.notes[i]) << i;
         for (std::size_t j = i + 1; j < laid.size(); ++j) {
             const platform::Vec3 a = laid[i]->position(), b = laid[j]->position();
-            EXPECT_TRUE(std::abs(a.x - b.x) >= 1.6f || std::abs(a.y - b.y) >= 0.8f)
+            const platform::Vec2 size = laid[i]->Get<platform::Sprite>()->size;
+            EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.y - b.y) >= size.y)
                 << "notes " << i << " and " << j << " overlap";
         }
     }

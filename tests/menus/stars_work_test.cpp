@@ -8,6 +8,7 @@
 
 #include "core/game_manager.hpp"
 #include "menu_test_fixture.hpp"
+#include "support/gate_hands.hpp"
 
 namespace {
 
@@ -121,12 +122,16 @@ TEST_F(StarsWorkTest, EveryBadgeOfEveryCategoryShowsItsSavedStarsUntilTheProgres
                 << "category " << category << " level " << level;
     }
 
-    // Clearing the progress takes a long press on the reset button of the category choice.
+    // Clearing the progress takes a long press on the reset button of the category choice, the
+    // grown-up gate and a yes.
     Tap("BackToCategories");
     const platform::Vec2 reset = WorldXY(Object("resetdata"));
     engine.pointer().Press(reset);
     RunFor(3.2);
     engine.pointer().Release(reset);
+    engine.Frame(menus_test::kFrame);
+    ASSERT_TRUE(gate_hands::PassGate(engine));
+    Tap("ConfirmClear");
     RunFor(0.1);
     ASSERT_EQ(engine.sceneName(), "SelectMenuType");
     for (int category = 1; category <= 3; ++category) {

@@ -8,6 +8,7 @@
 
 #include "counter/counter_places.hpp"
 #include "platform/pointer_input.hpp"
+#include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
@@ -41,10 +42,6 @@ struct Sale {
     int notes = 0;
     int change = 0;
 };
-
-// The notes' size on the counter.
-constexpr float kNoteWidth = 1.6f;
-constexpr float kNoteHeight = 0.8f;
 
 // How many notes of 50, 20 and 10 make the amount at the fewest.
 int FewestNotes(int amount) {
@@ -196,7 +193,8 @@ protected:
         for (std::size_t i = 0; i < notes.size(); ++i)
             for (std::size_t j = i + 1; j < notes.size(); ++j) {
                 const platform::Vec3 a = notes[i]->position(), b = notes[j]->position();
-                EXPECT_TRUE(std::abs(a.x - b.x) >= kNoteWidth || std::abs(a.y - b.y) >= kNoteHeight)
+                const platform::Vec2 size = notes[i]->Get<platform::Sprite>()->size;
+                EXPECT_TRUE(std::abs(a.x - b.x) >= size.x || std::abs(a.y - b.y) >= size.y)
                     << "notes " << i << " and " << j << " overlap";
             }
         EXPECT_TRUE(game.IsShown("HandTotal"));

@@ -26,7 +26,6 @@ bool SamePlace(platform::Vec3 a, platform::Vec3 b) {
 class DeadEnds : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartWithNewProgress();
         ChooseLevel(1, 1, 1);
         game.engine().random().Seed(5);
         game.Load("CashierCounter");
@@ -198,7 +197,6 @@ class ShopperPause : public ::testing::TestWithParam<PauseWayOut> {};
 // The shopper's counter has the pause of every counter, with its ways home and to a new start.
 TEST_P(ShopperPause, TheCategoryTwoCounterPausesAndLeads) {
     GameDriver game;
-    StartWithNewProgress();
     ChooseLevel(2, 1, 2);
     game.Load("Category2");
     BotPlay play(game);

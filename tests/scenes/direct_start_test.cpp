@@ -26,7 +26,6 @@ class DirectStart : public ::testing::TestWithParam<DirectScene> {};
 TEST_P(DirectStart, TheResultIsSavedUnderTheScenesCategory) {
     const DirectScene c = GetParam();
     GameDriver game;
-    StartWithNewProgress();
     SetUpDirectStart(c.scene, 2);
     game.Load(c.scene);
     BotPlay play(game);
@@ -50,7 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DirectStart,
 
 TEST(DirectStartLevel, TheCounterShowsTheLevelAndItsCustomers) {
     GameDriver game;
-    StartWithNewProgress();
     SetUpDirectStart("Category3", 7);
     game.Load("Category3");
     EXPECT_EQ(game.Label("LevelNoText"), "7");

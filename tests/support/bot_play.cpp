@@ -1,10 +1,5 @@
 #include "support/bot_play.hpp"
 
-#include <memory>
-
-#include "core/game_data_helper.hpp"
-#include "core/game_save_data.hpp"
-
 BotPlay::BotPlay(GameDriver& game) : game_(game) {}
 
 TillBot& BotPlay::bot() {
@@ -24,10 +19,4 @@ bool BotPlay::Until(const std::function<bool()>& done, double maxSeconds) {
         maxSeconds);
     hand.SetEnabled(false);
     return reached;
-}
-
-void StartWithNewProgress() {
-    GameSaveData::Instance = std::make_shared<GameSaveData>();
-    // The save file is looked for in the data folder chosen last (the driver's own).
-    GameDataHelper::filePath.clear();
 }

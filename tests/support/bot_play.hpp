@@ -27,7 +27,3 @@ private:
     // Put on the game at the first move, once a scene is loaded.
     TillBot* bot_ = nullptr;
 };
-
-// Starts the progress record afresh in the newest driver's data folder, as on a new computer
-// (the record and the save file's path live for the process). Call after making the driver.
-void StartWithNewProgress();
