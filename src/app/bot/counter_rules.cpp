@@ -12,6 +12,37 @@
 namespace {
 using platform::GameObject;
 
+// The names the rules look for; CounterRuleNames lists them.
+namespace name {
+constexpr const char* kWinDialog = "WinDialog";
+constexpr const char* kNextLevel = "NextSceneButton";
+constexpr const char* kWinBack = "WinBackButton";
+constexpr const char* kPauseDialog = "PauseMenuDialog";
+constexpr const char* kResume = "ResumeButton";
+constexpr const char* kTargetWindow = "TargetWindowDialog";
+constexpr const char* kPlay = "PlayBtn";
+constexpr const char* kPurse = "PurseBoxOn";
+constexpr const char* kBillHint = "HandBillToCustomer";
+constexpr const char* kMoneyBox = "MoneyBox";
+constexpr const char* kTotalKey = "keyTotal";
+constexpr const char* kBagHint = "HandProductToBagIndication";
+constexpr const char* kBag = "ShoppingBag";
+constexpr const char* kPlusKey = "keyplus";
+constexpr const char* kDigitKey = "key";  // followed by the digit 1 to 9
+}  // namespace name
+
+// The tags the rules look for.
+namespace tag {
+constexpr const char* kBill = "Bill";
+constexpr const char* kChange = "Change";
+constexpr const char* kCustomer = "Customer";
+constexpr const char* kGoods = "Goods";
+}  // namespace tag
+
+std::string DigitKey(int digit) {
+    return name::kDigitKey + std::to_string(digit);
+}
+
 bool BoxIsOn(const GameObject* object) {
     if (!object) return false;
     const auto* box = object->Get<platform::BoxCollider2D>();
@@ -29,63 +60,63 @@ bool DragTo(TillBot& bot, GameObject* thing, GameObject* target) {
 }
 
 bool LeaveWinDialog(TillBot& bot) {
-    if (!bot.IsShown("WinDialog")) return false;
-    return TapButton(bot, "NextSceneButton") || TapButton(bot, "WinBackButton");
+    if (!bot.IsShown(name::kWinDialog)) return false;
+    return TapButton(bot, name::kNextLevel) || TapButton(bot, name::kWinBack);
 }
 
 bool ResumeGame(TillBot& bot) {
-    return bot.IsShown("PauseMenuDialog") && TapButton(bot, "ResumeButton");
+    return bot.IsShown(name::kPauseDialog) && TapButton(bot, name::kResume);
 }
 
 bool PlayLevel(TillBot& bot) {
-    return bot.IsShown("TargetWindowDialog") && TapButton(bot, "PlayBtn");
+    return bot.IsShown(name::kTargetWindow) && TapButton(bot, name::kPlay);
 }
 
 // The purse takes anything once its box is open: the change first, then the bill.
 bool CarryIntoPurse(TillBot& bot, const char* tag) {
-    GameObject* purse = bot.FindShown("PurseBoxOn");
+    GameObject* purse = bot.FindShown(name::kPurse);
     if (!BoxIsOn(purse)) return false;
     return DragTo(bot, bot.FindTagged(tag), purse);
 }
 
 bool CarryBill(TillBot& bot) {
-    return bot.IsShown("HandBillToCustomer") && CarryIntoPurse(bot, "Bill");
+    return bot.IsShown(name::kBillHint) && CarryIntoPurse(bot, tag::kBill);
 }
 
 bool CarryChange(TillBot& bot) {
-    return CarryIntoPurse(bot, "Change");
+    return CarryIntoPurse(bot, tag::kChange);
 }
 
 // The customer's notes carry the money box's own tag; the box is not one of them.
 bool DropNoteInMoneyBox(TillBot& bot) {
-    GameObject* box = bot.FindShown("MoneyBox");
+    GameObject* box = bot.FindShown(name::kMoneyBox);
     if (!BoxIsOn(box)) return false;
     return DragTo(bot, bot.FindTagged(box->tag, box), box);
 }
 
 bool PressTotal(TillBot& bot) {
-    return TapButton(bot, "keyTotal");
+    return TapButton(bot, name::kTotalKey);
 }
 
 bool TapCustomer(TillBot& bot) {
-    return bot.TapIfItTakesPresses(bot.FindTagged("Customer"));
+    return bot.TapIfItTakesPresses(bot.FindTagged(tag::kCustomer));
 }
 
 bool BagGoods(TillBot& bot) {
-    if (!bot.IsShown("HandProductToBagIndication")) return false;
-    GameObject* goods = bot.FindTagged("Goods");
+    if (!bot.IsShown(name::kBagHint)) return false;
+    GameObject* goods = bot.FindTagged(tag::kGoods);
     if (!BoxIsOn(goods)) return false;
-    return DragTo(bot, goods, bot.FindShown("ShoppingBag"));
+    return DragTo(bot, goods, bot.FindShown(name::kBag));
 }
 
 bool PressPlus(TillBot& bot) {
-    return TapButton(bot, "keyplus");
+    return TapButton(bot, name::kPlusKey);
 }
 
 // The price key is the one that pulses.
 bool KeyPrice(TillBot& bot) {
     for (int digit = 1; digit <= 9; ++digit) {
-        GameObject* key = bot.FindShown("key" + std::to_string(digit));
+        GameObject* key = bot.FindShown(DigitKey(digit));
         const auto* pulse = key ? key->Get<platform::AnimationPlayer>() : nullptr;
         if (pulse && pulse->enabled() && TapButton(bot, key->name)) return true;
     }
@@ -107,4 +138,18 @@ std::vector<TillBot::Rule> CounterRules() {
         {"press plus", PressPlus},
         {"key the price", KeyPrice},
     };
+}
+
+std::vector<LookedUpName> CounterRuleNames() {
+    using Kind = LookedUpName::Kind;
+    std::vector<LookedUpName> names;
+    for (const char* n :
+         {name::kWinDialog, name::kNextLevel, name::kWinBack, name::kPauseDialog, name::kResume,
+          name::kTargetWindow, name::kPlay, name::kPurse, name::kBillHint, name::kMoneyBox,
+          name::kTotalKey, name::kBagHint, name::kBag, name::kPlusKey})
+        names.push_back({Kind::Object, n});
+    for (int digit = 1; digit <= 9; ++digit) names.push_back({Kind::Object, DigitKey(digit)});
+    for (const char* t : {tag::kBill, tag::kChange, tag::kCustomer, tag::kGoods})
+        names.push_back({Kind::Tag, t});
+    return names;
 }

@@ -18,6 +18,16 @@ using platform::GameObject;
 constexpr int kCategories = 3;
 constexpr int kLevels = 10;
 
+// The names the rules look for; MenuRuleNames lists them.
+namespace name {
+constexpr const char* kPlay = "PlayBtn";                       // on "Menu"
+constexpr const char* kLevelList = "LevelSelectionScene";      // followed by the category
+constexpr const char* kBackToCategories = "BackToCategories";  // in each level list
+constexpr const char* kCategoryChoice = "SelectCategories";
+constexpr const char* kCategoryCard = "buttons";      // followed by the category
+constexpr const char* kLevelButton = "levelButtons";  // followed by the level
+}  // namespace name
+
 bool OnScene(const char* name) {
     return platform::Engine::Current().sceneName() == name;
 }
@@ -54,7 +64,7 @@ int HighestOpenLevel(int category) {
 }
 
 std::string LevelListName(int category) {
-    return "LevelSelectionScene" + std::to_string(category);
+    return name::kLevelList + std::to_string(category);
 }
 
 // Once a level is tapped the helicopter flies and the loading screen comes: the child waits.
@@ -63,7 +73,7 @@ bool ChoosingLevel() {
 }
 
 bool TapPlay(TillBot& bot) {
-    return OnScene("Menu") && TapCanvasButton(bot, bot.FindShown("PlayBtn"));
+    return OnScene("Menu") && TapCanvasButton(bot, bot.FindShown(name::kPlay));
 }
 
 // Another category's list is open: back to the category choice.
@@ -72,15 +82,15 @@ bool LeaveOtherLevelList(TillBot& bot) {
     for (int category = 1; category <= kCategories; ++category) {
         if (category == HighestOpenCategory()) continue;
         GameObject* list = bot.FindShown(LevelListName(category));
-        if (list) return TapCanvasButton(bot, ActiveChild(list, "BackToCategories"));
+        if (list) return TapCanvasButton(bot, ActiveChild(list, name::kBackToCategories));
     }
     return false;
 }
 
 bool TapHighestCategory(TillBot& bot) {
     if (!ChoosingLevel()) return false;
-    GameObject* choice = bot.FindShown("SelectCategories");
-    const std::string card = "buttons" + std::to_string(HighestOpenCategory());
+    GameObject* choice = bot.FindShown(name::kCategoryChoice);
+    const std::string card = name::kCategoryCard + std::to_string(HighestOpenCategory());
     return choice && TapCanvasButton(bot, ActiveChild(choice, card));
 }
 
@@ -88,8 +98,8 @@ bool TapHighestLevel(TillBot& bot) {
     if (!ChoosingLevel()) return false;
     const int category = HighestOpenCategory();
     GameObject* list = bot.FindShown(LevelListName(category));
-    const std::string name = "levelButtons" + std::to_string(HighestOpenLevel(category));
-    return bot.TapIfItTakesPresses(ActiveChild(list, name));
+    const std::string button = name::kLevelButton + std::to_string(HighestOpenLevel(category));
+    return bot.TapIfItTakesPresses(ActiveChild(list, button));
 }
 }  // namespace
 
@@ -98,4 +108,18 @@ void AddMenuRules(TillBot& bot) {
     bot.AddRule({"leave another category's levels", LeaveOtherLevelList});
     bot.AddRule({"tap the highest open category", TapHighestCategory});
     bot.AddRule({"tap the highest open level", TapHighestLevel});
+}
+
+std::vector<LookedUpName> MenuRuleNames() {
+    using Kind = LookedUpName::Kind;
+    std::vector<LookedUpName> names{{Kind::Object, name::kPlay},
+                                    {Kind::Object, name::kBackToCategories},
+                                    {Kind::Object, name::kCategoryChoice}};
+    for (int category = 1; category <= kCategories; ++category) {
+        names.push_back({Kind::Object, LevelListName(category)});
+        names.push_back({Kind::Object, name::kCategoryCard + std::to_string(category)});
+    }
+    for (int level = 1; level <= kLevels; ++level)
+        names.push_back({Kind::Object, name::kLevelButton + std::to_string(level)});
+    return names;
 }

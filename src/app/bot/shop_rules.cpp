@@ -14,6 +14,17 @@
 namespace {
 using platform::GameObject;
 
+// The names the rules look for; ShopRuleNames lists them.
+namespace name {
+constexpr const char* kListPanel = "MakeChildItemPanal";
+constexpr const char* kShelves = "ShelfGoods";
+constexpr const char* kTargetPanel = "TargetPannel";
+constexpr const char* kPlay = "PlayButton";
+constexpr const char* kRight = "RightArrow";
+constexpr const char* kLeft = "LeftArrow";
+}  // namespace name
+constexpr const char* kGoodsTag = "Goods";
+
 // A good counts as on the screen when it is well inside the view, clear of its edges.
 constexpr float kReachX = 7.0f;
 
@@ -29,15 +40,15 @@ const std::string* PictureOf(const GameObject& object) {
 
 // The first picture still on the shopping list, or nullptr when the list is done or not shown.
 const std::string* NextWantedPicture(const TillBot& bot) {
-    const GameObject* panel = bot.FindShown("MakeChildItemPanal");
+    const GameObject* panel = bot.FindShown(name::kListPanel);
     if (!panel) return nullptr;
     for (const auto& item : panel->children())
-        if (item->activeSelf() && item->tag == "Goods") return PictureOf(*item);
+        if (item->activeSelf() && item->tag == kGoodsTag) return PictureOf(*item);
     return nullptr;
 }
 
 GameObject* ShelfItemShowing(const TillBot& bot, const std::string& picture) {
-    const GameObject* shelves = bot.FindShown("ShelfGoods");
+    const GameObject* shelves = bot.FindShown(name::kShelves);
     if (!shelves) return nullptr;
     for (const auto& item : shelves->children())
         if (item->activeSelf() && PictureOf(*item) && *PictureOf(*item) == picture)
@@ -55,8 +66,8 @@ bool OnScreen(const GameObject& object) {
 }
 
 bool StartShopping(TillBot& bot) {
-    if (!bot.IsShown("TargetPannel")) return false;
-    return bot.TapIfItTakesPresses(bot.FindShown("PlayButton"));
+    if (!bot.IsShown(name::kTargetPanel)) return false;
+    return bot.TapIfItTakesPresses(bot.FindShown(name::kPlay));
 }
 
 bool TapWantedGood(TillBot& bot) {
@@ -69,7 +80,7 @@ bool WalkTowardsWantedGood(TillBot& bot) {
     GameObject* item = WantedShelfItem(bot);
     if (!item || OnScreen(*item)) return false;
     const bool right = item->position().x > ViewCentreX();
-    GameObject* arrow = bot.FindShown(right ? "RightArrow" : "LeftArrow");
+    GameObject* arrow = bot.FindShown(right ? name::kRight : name::kLeft);
     if (!TillBot::ButtonTakesPresses(arrow)) return false;
     const platform::Vec2 at = platform::TouchPointOf(*arrow);
     bot.Drag(at, at);
@@ -81,4 +92,14 @@ void AddShopRules(TillBot& bot) {
     bot.AddRuleFirst({"walk towards a wanted good", WalkTowardsWantedGood});
     bot.AddRuleFirst({"tap a wanted good", TapWantedGood});
     bot.AddRuleFirst({"start shopping", StartShopping});
+}
+
+std::vector<LookedUpName> ShopRuleNames() {
+    using Kind = LookedUpName::Kind;
+    std::vector<LookedUpName> names;
+    for (const char* n : {name::kListPanel, name::kShelves, name::kTargetPanel, name::kPlay,
+                          name::kRight, name::kLeft})
+        names.push_back({Kind::Object, n});
+    names.push_back({Kind::Tag, kGoodsTag});
+    return names;
 }
