@@ -108,8 +108,8 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const 
 
 Camera* Engine::mainCamera() const {
     Camera* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (found || !o.activeInHierarchy()) return;
+    ForEachActiveObject([&](GameObject& o) {
+        if (found) return;
         if (auto* c = o.Get<Camera>(); c && c->enabled()) found = c;
     });
     return found;
@@ -125,23 +125,31 @@ void Engine::QueueStart(Script& script) {
 }
 
 void Engine::RunStarts() {
-    // Starts may switch on more scripts; those start in the same pass.
+    // Starts may switch on more scripts; those start in the same pass. The two lists swap
+    // places, so neither gives its room back.
     for (int round = 0; round < 100 && !pendingStarts_.empty(); ++round) {
-        std::vector<Ref<Component>> batch;
-        batch.swap(pendingStarts_);
-        for (auto& ref : batch) {
-            auto* script = dynamic_cast<Script*>(ref.get());
-            if (!script || script->started_ || !script->isLive()) continue;
+        startBatch_.clear();
+        startBatch_.swap(pendingStarts_);
+        for (auto& ref : startBatch_) {
+            Component* c = ref.get();
+            if (!c || c->kind() != ComponentKind::Script) continue;
+            auto* script = static_cast<Script*>(c);
+            if (script->started_ || !script->isLive()) continue;
             script->started_ = true;
             script->Start();
         }
     }
+    startBatch_.clear();
 }
 
+// The scripts of the active objects, in the scene's order. A switched-off object's scripts
+// have nothing to do: they get no ticks, and their sequences and delayed calls ended when it
+// was switched off.
 void Engine::CollectScripts(std::vector<Script*>& out) const {
-    ForEachObject([&](GameObject& o) {
+    out.clear();
+    ForEachActiveObject([&](GameObject& o) {
         for (auto& c : o.components())
-            if (auto* s = dynamic_cast<Script*>(c.get())) out.push_back(s);
+            if (c->kind() == ComponentKind::Script) out.push_back(static_cast<Script*>(c.get()));
     });
 }
 
@@ -151,7 +159,20 @@ void Engine::RunUpdates(const std::vector<Script*>& scripts) {
 }
 
 void Engine::RunSequences(const std::vector<Script*>& scripts) {
-    for (Script* s : scripts) s->RunDue(time_.scaledTime, time_.frame);
+    for (Script* s : scripts)
+        if (s->hasTimedWork()) s->RunDue(time_.scaledTime, time_.frame);
+}
+
+void Engine::NoteSequences(Script& script) {
+    if (script.listedForTidy_) return;
+    script.listedForTidy_ = true;
+    withSequences_.push_back(std::static_pointer_cast<Script>(script.shared_from_this()));
+}
+
+void Engine::ListPresentation(Component& part) {
+    if (part.presentation_) return;
+    part.presentation_ = true;
+    presentation_.push_back(part.shared_from_this());
 }
 
 void Engine::RunLateUpdates(const std::vector<Script*>& scripts) {
@@ -160,31 +181,47 @@ void Engine::RunLateUpdates(const std::vector<Script*>& scripts) {
 }
 
 namespace {
-// Sprite clips, key animations, particles and sounds: the parts that only show or sound.
-void AdvancePresentation(Engine& engine, float dt) {
-    AudioDevice& audio = engine.services().audio();
-    engine.ForEachObject([&](GameObject& o) {
-        for (auto& c : o.components()) {
-            if (auto* anim = dynamic_cast<SpriteAnimator*>(c.get())) {
-                if (o.activeInHierarchy())
-                    if (const std::string* frame = anim->Advance(dt))
-                        if (auto* sprite = o.Get<Sprite>()) sprite->picture = *frame;
-            } else if (auto* player = dynamic_cast<AnimationPlayer*>(c.get())) {
-                player->Advance(dt);
-            } else if (auto* particles = dynamic_cast<ParticleEffect*>(c.get())) {
-                particles->Advance(dt);
-            } else if (auto* source = dynamic_cast<AudioSource*>(c.get())) {
-                if (source->voice() == 0) source->SetVoice(o.id());
-                if (source->TakeRestart())
-                    audio.Play(source->voice(), source->clip, source->loop, source->pitch,
-                               source->volume);
-                else if (!source->playing() && audio.IsPlaying(source->voice()))
-                    audio.Stop(source->voice());
-            }
+void AdvancePart(Component& c, AudioDevice& audio, float dt) {
+    GameObject& o = c.gameObject();
+    switch (c.kind()) {
+        case ComponentKind::SpriteAnimator:
+            if (o.activeInHierarchy())
+                if (const std::string* frame = static_cast<SpriteAnimator&>(c).Advance(dt))
+                    if (auto* sprite = o.Get<Sprite>()) sprite->picture = *frame;
+            break;
+        case ComponentKind::AnimationPlayer:
+            static_cast<AnimationPlayer&>(c).Advance(dt);
+            break;
+        case ComponentKind::ParticleEffect:
+            static_cast<ParticleEffect&>(c).Advance(dt);
+            break;
+        case ComponentKind::AudioSource: {
+            auto& source = static_cast<AudioSource&>(c);
+            if (source.voice() == 0) source.SetVoice(o.id());
+            if (source.TakeRestart())
+                audio.Play(source.voice(), source.clip, source.loop, source.pitch, source.volume);
+            else if (!source.playing() && audio.IsPlaying(source.voice()))
+                audio.Stop(source.voice());
+            break;
         }
-    });
+        default:
+            break;
+    }
 }
 }  // namespace
+
+// Sprite clips, key animations, particles and sounds: the parts that only show or sound, also
+// on switched-off objects (a hidden key keeps its beat), from the engine's list of them. A part
+// taken off its object, or on an object destroyed, is skipped; one that is gone leaves the list.
+void Engine::AdvancePresentation(float dt) {
+    AudioDevice& audio = services_.audio();
+    std::erase_if(presentation_, [](const std::weak_ptr<Component>& p) { return p.expired(); });
+    for (std::size_t i = 0; i < presentation_.size(); ++i) {
+        std::shared_ptr<Component> part = presentation_[i].lock();
+        if (!part || !part->attached_ || part->gameObject().destroyed()) continue;
+        AdvancePart(*part, audio, dt);
+    }
+}
 
 // The frame order, in one place:
 // time → starts of new scripts → pointer events → physics step → trigger events → starts of
@@ -213,15 +250,15 @@ void Engine::Frame(float dt) {
     }
 
     RunStarts();
-    std::vector<Script*> scripts;
-    CollectScripts(scripts);
-    RunUpdates(scripts);
-    RunSequences(scripts);
+    // Collected again for the late steps: the frame ticks may have switched objects on or off.
+    CollectScripts(scripts_);
+    RunUpdates(scripts_);
+    RunSequences(scripts_);
     tweens_.Update(time_.deltaTime);
-    scripts.clear();
-    CollectScripts(scripts);
-    RunLateUpdates(scripts);
-    AdvancePresentation(*this, time_.deltaTime);
+    CollectScripts(scripts_);
+    RunLateUpdates(scripts_);
+    scripts_.clear();
+    AdvancePresentation(time_.deltaTime);
     FinishFrame();
 }
 
@@ -230,9 +267,15 @@ void Engine::FinishFrame() {
         s->DestroyDue(time_.scaledTime);
         s->FlushDestroyed();
     }
-    std::vector<Script*> scripts;
-    CollectScripts(scripts);
-    for (Script* s : scripts) s->DropFinished();
+    // Finished sequences are freed; a script leaves the list once none is left.
+    std::erase_if(withSequences_, [](const std::weak_ptr<Script>& entry) {
+        std::shared_ptr<Script> s = entry.lock();
+        if (!s) return true;
+        s->DropFinished();
+        if (s->hasSequences()) return false;
+        s->listedForTidy_ = false;
+        return true;
+    });
     if (!pendingLoad_.empty()) {
         std::string name;
         name.swap(pendingLoad_);

@@ -50,6 +50,13 @@ public:
     GameObject* Find(std::string_view name) const;
     // Visits every object of the scene and the kept ones.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    // Visits the active objects of the scene and then the kept ones, parents first, copying no
+    // list; the visit must not add, remove or move objects.
+    template <class Visit>
+    void ForEachActiveObject(Visit&& visit) const {
+        scene_->ForEachActiveObject(visit);
+        kept_->ForEachActiveObject(visit);
+    }
 
     // Runs one frame of dt seconds (unscaled); the one place where the frame order is written.
     void Frame(float dt);
@@ -75,7 +82,13 @@ public:
 
 private:
     friend class Scene;
+    friend class Script;
     void QueueStart(Script& script);
+    // A script with sequences is visited at the frame's end to free the finished ones.
+    void NoteSequences(Script& script);
+    // A part that shows or sounds, advanced every frame (see AdvancePresentation).
+    void ListPresentation(Component& part);
+    void AdvancePresentation(float dt);
     void RunStarts();
     void CollectScripts(std::vector<Script*>& out) const;
     void RunUpdates(const std::vector<Script*>& scripts);
@@ -89,6 +102,10 @@ private:
     std::unique_ptr<Scene> kept_;
     std::string pendingLoad_;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Script*> scripts_;  // this frame's, kept for its room
+    std::vector<std::weak_ptr<Script>> withSequences_;
+    std::vector<std::weak_ptr<Component>> presentation_;
     GameTime time_;
     Random random_;
     TweenSystem tweens_;

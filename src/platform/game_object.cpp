@@ -120,6 +120,8 @@ GameObject& GameObject::AddChild(std::string childName) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    component->kind_ = ClassifyComponent(*component);
+    component->attached_ = true;
     components_.push_back(component);
     if (scene_) scene_->ComponentAdded(*component);
 }
@@ -130,13 +132,16 @@ void GameObject::Remove(Component& component) {
     if (it == components_.end()) return;
     std::shared_ptr<Component> keep = *it;
     components_.erase(it);
-    if (scene_) scene_->ComponentRemoved(*keep);
+    keep->attached_ = false;
+    if (!scene_) return;  // a template's part: nothing runs, so nothing needs it any more
+    scene_->ComponentRemoved(*keep);
+    // Kept until the frame ends, as a handler may still be running in it.
+    if (removed_.empty()) scene_->NoteRemovedComponents(*this);
     removed_.push_back(std::move(keep));
 }
 
 void GameObject::DropRemovedComponents() {
     removed_.clear();
-    for (auto& child : children_) child->DropRemovedComponents();
 }
 
 std::shared_ptr<GameObject> GameObject::CloneTree() const {
@@ -149,6 +154,8 @@ std::shared_ptr<GameObject> GameObject::CloneTree() const {
     for (auto& c : components_) {
         auto cc = c->Clone();
         cc->owner_ = copy.get();
+        cc->kind_ = c->kind_;
+        cc->attached_ = true;
         copy->components_.push_back(std::move(cc));
     }
     for (auto& child : children_) {

@@ -71,20 +71,20 @@ public:
     template <class T>
     T* Get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     Ref<T> GetRef() const {
         for (auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return Ref<T>(t);
+            if (T* t = ComponentAs<T>(c.get())) return Ref<T>(std::shared_ptr<T>(c, t));
         return {};
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object and its children, depth first.
@@ -109,6 +109,16 @@ public:
 
     // Visits this object and all its descendants, parents first.
     void ForEachInTree(const std::function<void(GameObject&)>& visit);
+
+    // Visits this object and its descendants that are active, parents first, skipping every
+    // switched-off object with all below it. Copies no list: the visit must not add, remove or
+    // move objects (the engine's own walks of every frame).
+    template <class Visit>
+    void ForEachActiveInTree(Visit& visit) {
+        if (!activeSelf_) return;
+        visit(*this);
+        for (const auto& child : children_) child->ForEachActiveInTree(visit);
+    }
 
 private:
     friend class Scene;

@@ -6,6 +6,13 @@
 #include "platform/script.hpp"
 
 namespace platform {
+namespace {
+// The parts that show or sound, which the engine advances from a list of its own.
+bool IsPresentation(ComponentKind kind) {
+    return kind == ComponentKind::SpriteAnimator || kind == ComponentKind::AnimationPlayer ||
+           kind == ComponentKind::ParticleEffect || kind == ComponentKind::AudioSource;
+}
+}  // namespace
 
 Scene::Scene(std::string name, Engine* engine) : name_(std::move(name)), engine_(engine) {}
 
@@ -57,7 +64,8 @@ void Scene::ComponentRemoved(Component& component) {
         component.live_ = false;
         component.OnDisable();
     }
-    if (auto* script = dynamic_cast<Script*>(&component)) script->StopAllSequences();
+    if (component.kind() == ComponentKind::Script)
+        static_cast<Script&>(component).StopAllSequences();
     if (component.awoken_) component.OnDestroy();
 }
 
@@ -65,6 +73,7 @@ void Scene::RefreshComponent(Component& c) {
     if (!live_ || !c.owner_) return;
     GameObject& o = *c.owner_;
     const bool active = !o.destroyed() && o.activeInHierarchy() && o.scene_ == this;
+    if (IsPresentation(c.kind())) engine_->ListPresentation(c);
     if (active && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -73,14 +82,13 @@ void Scene::RefreshComponent(Component& c) {
     if (shouldBeLive && !c.live_) {
         c.live_ = true;
         c.OnEnable();
-        if (auto* script = dynamic_cast<Script*>(&c); script && !script->started())
-            engine_->QueueStart(*script);
+        if (c.kind() == ComponentKind::Script && !static_cast<Script&>(c).started())
+            engine_->QueueStart(static_cast<Script&>(c));
     } else if (!shouldBeLive && c.live_) {
         c.live_ = false;
         c.OnDisable();
     }
-    if (!active)
-        if (auto* script = dynamic_cast<Script*>(&c)) script->StopAllSequences();
+    if (!active && c.kind() == ComponentKind::Script) static_cast<Script&>(c).StopAllSequences();
 }
 
 void Scene::RefreshTree(GameObject& root) {
@@ -145,7 +153,13 @@ void Scene::FlushDestroyed() {
             o->DetachFromParent();
         }
     }
-    for (auto& r : roots_) r->DropRemovedComponents();
+    for (auto& ref : withRemoved_)
+        if (GameObject* o = ref.get()) o->DropRemovedComponents();
+    withRemoved_.clear();
+}
+
+void Scene::NoteRemovedComponents(GameObject& object) {
+    withRemoved_.push_back(object.ref());
 }
 
 void Scene::TearDown() {

@@ -44,6 +44,11 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     const std::vector<std::shared_ptr<GameObject>>& templates() const { return templates_; }
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    // The active objects, parents first, copying no list (see Engine::ForEachActiveObject).
+    template <class Visit>
+    void ForEachActiveObject(Visit& visit) const {
+        for (const auto& r : roots_) r->ForEachActiveInTree(visit);
+    }
 
 private:
     friend class GameObject;
@@ -55,6 +60,8 @@ private:
     void ObjectAdded(GameObject& object);
     void ComponentAdded(Component& component);
     void ComponentRemoved(Component& component);
+    // The object holds components taken off it, to be freed at the end of the frame.
+    void NoteRemovedComponents(GameObject& object);
     // Applies a change (active flag, parent) and tells the components of every object whose
     // active-in-hierarchy state it changed.
     void ChangeActivity(GameObject& root, const std::function<void()>& change);
@@ -79,6 +86,7 @@ private:
     };
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<ObjectRef> destroyNow_;
+    std::vector<ObjectRef> withRemoved_;
 };
 
 }  // namespace platform

@@ -52,6 +52,7 @@ void Script::StartSequence(Sequence sequence) {
     // A sequence needs a running object, as in every engine: a switched-off one starts nothing.
     if (!gameObject().activeInHierarchy() || !gameObject().scene() || !gameObject().scene()->live())
         return;
+    gameObject().scene()->engine().NoteSequences(*this);
     auto r = std::make_unique<Running>();
     r->sequence = std::move(sequence);
     Running& running = *r;
@@ -91,6 +92,10 @@ int Script::runningSequences() const {
 
 void Script::Invoke(std::string handlerName, double delaySeconds) {
     if (!HasHandler(handlerName)) ReportUnknownName("delayed call", gameObject(), handlerName);
+    // Like a sequence, a delayed call needs a running object: a switched-off one, whose calls
+    // were all ended when it went off, asks for none.
+    if (!gameObject().activeInHierarchy() || !gameObject().scene() || !gameObject().scene()->live())
+        return;
     delayed_.push_back({std::move(handlerName), engine().time().scaledTime + delaySeconds});
 }
 

@@ -63,11 +63,15 @@ public:
     void StartSequence(Sequence sequence);
     // Ends every running sequence and delayed call of this script.
     void StopAllSequences();
-    // Calls one of the script's own handlers by name after a delay in seconds of scaled time.
+    // Calls one of the script's own handlers by name after a delay in seconds of scaled time;
+    // nothing happens when the script's object is switched off.
     void Invoke(std::string handlerName, double delaySeconds);
 
     bool started() const { return started_; }
     int runningSequences() const;
+    // Whether sequences or delayed calls wait to be resumed (finished ones included).
+    bool hasTimedWork() const { return !running_.empty() || !delayed_.empty(); }
+    bool hasSequences() const { return !running_.empty(); }
 
 protected:
     Script() = default;
@@ -103,6 +107,7 @@ private:
     void DropFinished();
 
     bool started_ = false;
+    bool listedForTidy_ = false;  // on the engine's list of scripts with sequences
     std::unique_ptr<MessageTable> messages_;
     std::vector<std::unique_ptr<Running>> running_;
     std::vector<Delayed> delayed_;
