@@ -283,14 +283,15 @@ void ReportLevels(const Options& o) {
 
 // ---- Frame cost as the colliders grow. ----
 
-// count boxes on a grid, every other one a trigger; one in ten slides to and fro.
+// count boxes of 0.3 units on a grid of 0.4, every other one a trigger; one in ten slides to
+// and fro over its neighbours, as goods dragged over the counter do.
 void FillColliders(platform::Scene& s, int count) {
     using namespace platform;
     s.Create("Main Camera").Add<Camera>();
     const int columns = 100;
     for (int i = 0; i < count; ++i) {
         GameObject& o = s.Create("Box " + std::to_string(i));
-        o.SetLocalPosition({-9 + (i % columns) * 0.18f, -5 + (i / columns) * 0.18f, 0});
+        o.SetLocalPosition({-9 + (i % columns) * 0.4f, -5 + (i / columns) * 0.4f, 0});
         o.Add<Sprite>("goods/apple", Vec2{0.3f, 0.3f}, 1);
         o.Add<BoxCollider2D>(Vec2{0.3f, 0.3f}, i % 2 == 0);
         if (i % 10 == 0)

@@ -46,19 +46,32 @@ enum class ComponentKind : std::uint8_t {
 // The kind of a component type; Other for every type that is no engine part of its own.
 template <class T>
 inline constexpr ComponentKind kKindOf = ComponentKind::Other;
-template <> inline constexpr ComponentKind kKindOf<Script> = ComponentKind::Script;
-template <> inline constexpr ComponentKind kKindOf<Sprite> = ComponentKind::Sprite;
-template <> inline constexpr ComponentKind kKindOf<TextLabel> = ComponentKind::TextLabel;
-template <> inline constexpr ComponentKind kKindOf<BoxCollider2D> = ComponentKind::BoxCollider2D;
-template <> inline constexpr ComponentKind kKindOf<BoxCollider3D> = ComponentKind::BoxCollider3D;
-template <> inline constexpr ComponentKind kKindOf<RigidBody2D> = ComponentKind::RigidBody2D;
-template <> inline constexpr ComponentKind kKindOf<Camera> = ComponentKind::Camera;
-template <> inline constexpr ComponentKind kKindOf<SpriteAnimator> = ComponentKind::SpriteAnimator;
-template <> inline constexpr ComponentKind kKindOf<AnimationPlayer> = ComponentKind::AnimationPlayer;
-template <> inline constexpr ComponentKind kKindOf<ParticleEffect> = ComponentKind::ParticleEffect;
-template <> inline constexpr ComponentKind kKindOf<AudioSource> = ComponentKind::AudioSource;
-template <> inline constexpr ComponentKind kKindOf<SpriteButton> = ComponentKind::SpriteButton;
-template <> inline constexpr ComponentKind kKindOf<CanvasButton> = ComponentKind::CanvasButton;
+template <>
+inline constexpr ComponentKind kKindOf<Script> = ComponentKind::Script;
+template <>
+inline constexpr ComponentKind kKindOf<Sprite> = ComponentKind::Sprite;
+template <>
+inline constexpr ComponentKind kKindOf<TextLabel> = ComponentKind::TextLabel;
+template <>
+inline constexpr ComponentKind kKindOf<BoxCollider2D> = ComponentKind::BoxCollider2D;
+template <>
+inline constexpr ComponentKind kKindOf<BoxCollider3D> = ComponentKind::BoxCollider3D;
+template <>
+inline constexpr ComponentKind kKindOf<RigidBody2D> = ComponentKind::RigidBody2D;
+template <>
+inline constexpr ComponentKind kKindOf<Camera> = ComponentKind::Camera;
+template <>
+inline constexpr ComponentKind kKindOf<SpriteAnimator> = ComponentKind::SpriteAnimator;
+template <>
+inline constexpr ComponentKind kKindOf<AnimationPlayer> = ComponentKind::AnimationPlayer;
+template <>
+inline constexpr ComponentKind kKindOf<ParticleEffect> = ComponentKind::ParticleEffect;
+template <>
+inline constexpr ComponentKind kKindOf<AudioSource> = ComponentKind::AudioSource;
+template <>
+inline constexpr ComponentKind kKindOf<SpriteButton> = ComponentKind::SpriteButton;
+template <>
+inline constexpr ComponentKind kKindOf<CanvasButton> = ComponentKind::CanvasButton;
 
 // Something attached to a scene object: a sprite, a collider, a script. The object owns it.
 class Component : public std::enable_shared_from_this<Component> {
@@ -89,6 +102,8 @@ public:
 
     // Which engine part it is (known once it is on an object).
     ComponentKind kind() const { return kind_; }
+    // Whether it is on its object's list of components (not taken off it).
+    bool attachedToObject() const { return attached_; }
 
 protected:
     Component() = default;

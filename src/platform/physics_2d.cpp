@@ -65,6 +65,9 @@ struct BodyRecord {
     // For a falling body: where the last step left its object. An object found elsewhere was
     // moved by a script, and the body jumps there.
     std::optional<Pose> leftAt;
+    // For a placed body: where it was last put. A box whose object did not move stays put and
+    // may fall asleep; moving it wakes it, so it reports what it touches.
+    std::optional<Pose> placedAt;
     long seenAtStep = 0;
 };
 
@@ -106,8 +109,10 @@ void ReshapeFixture(BodyRecord& record, const BoxShape& shape) {
     polygon->SetAsBox(shape.halfX, shape.halfY, {shape.centerX, shape.centerY}, 0);
     record.fixture->SetSensor(shape.sensor);
     record.body->ResetMassData();
-    // Moving the body to where it is refreshes the fixture's extent in the broad phase.
+    // Moving the body to where it is refreshes the fixture's extent in the broad phase; awake,
+    // it reports what the new shape touches.
     record.body->SetTransform(record.body->GetPosition(), record.body->GetAngle());
+    record.body->SetAwake(true);
 }
 
 void FitFixture(BodyRecord& record, const BoxShape& shape, std::uint64_t id) {
@@ -123,10 +128,12 @@ void ApplyMotion(BodyRecord& record, Motion motion, const GameObject& object) {
     b2Body& body = *record.body;
     if (motion != record.motion) {
         body.SetType(motion == Motion::PlacedSolid ? b2_kinematicBody : b2_dynamicBody);
-        // Bodies placed by hand never sleep: a sleeping pair reports no contact.
-        body.SetSleepingAllowed(motion == Motion::Falls);
+        body.SetSleepingAllowed(true);
+        body.SetGravityScale(0);
+        body.SetAwake(true);
         record.motion = motion;
         record.leftAt.reset();
+        record.placedAt.reset();
     }
     const Pose pose = PoseOf(object);
     if (motion == Motion::Falls) {
@@ -142,10 +149,14 @@ void ApplyMotion(BodyRecord& record, Motion motion, const GameObject& object) {
         }
         return;
     }
-    body.SetGravityScale(0);
+    // A placed box that did not move is left alone: no broad-phase update, and once it has
+    // rested a moment, no simulation. A sleeping pair reports no contact, so a moved box wakes.
+    if (record.placedAt == pose) return;
     SetPose(body, pose);
     body.SetLinearVelocity({0, 0});
     body.SetAngularVelocity(0);
+    body.SetAwake(true);
+    record.placedAt = pose;
 }
 
 // Notes the colliders of every contact that begins with a trigger in it; nothing else happens
@@ -190,25 +201,32 @@ struct Physics2D::Impl {
         world->SetContactFilter(&filter);
     }
 
+    // Only the active objects are visited; the bodies of switched-off ones are switched off.
     void SyncBodies(const Engine& engine) {
         ++step;
-        engine.ForEachObject([&](GameObject& object) {
-            for (BoxCollider2D* box : object.GetAll<BoxCollider2D>()) SyncCollider(*box, object);
+        engine.ForEachActiveObject([&](GameObject& object) {
+            for (const auto& c : object.components())
+                if (c->kind() == ComponentKind::BoxCollider2D)
+                    SyncCollider(static_cast<BoxCollider2D&>(*c), object);
         });
-        DestroyUnseenBodies();
+        SettleUnseenBodies();
     }
 
     void SyncCollider(BoxCollider2D& box, const GameObject& object) {
         BodyRecord& record = RecordFor(box, object);
         record.seenAtStep = step;
         const BoxShape shape = ShapeOf(box, object);
-        if (!box.enabled() || !object.activeInHierarchy() || !shape.hasArea()) {
+        if (!box.enabled() || !shape.hasArea()) {
             record.body->SetEnabled(false);
             return;
         }
         FitFixture(record, shape, box.physicsId);
         ApplyMotion(record, MotionOf(box, object), object);
-        record.body->SetEnabled(true);
+        if (!record.body->IsEnabled()) {
+            record.body->SetEnabled(true);
+            // Back in the world: awake, it reports what it touches there.
+            record.body->SetAwake(true);
+        }
     }
 
     BodyRecord& RecordFor(BoxCollider2D& box, const GameObject& object) {
@@ -227,12 +245,27 @@ struct Physics2D::Impl {
         return record;
     }
 
-    void DestroyUnseenBodies() {
-        std::erase_if(bodies, [&](auto& entry) {
-            if (entry.second.seenAtStep == step) return false;
-            world->DestroyBody(entry.second.body);
-            return true;
-        });
+    // A box not seen in this step is on a switched-off object (its body is switched off and
+    // kept, with its contacts' history) or gone (its body is destroyed).
+    void SettleUnseenBodies() {
+        for (auto it = bodies.begin(); it != bodies.end();) {
+            BodyRecord& record = it->second;
+            if (record.seenAtStep == step) {
+                ++it;
+            } else if (StillInAScene(record.collider.get())) {
+                record.body->SetEnabled(false);
+                ++it;
+            } else {
+                world->DestroyBody(record.body);
+                it = bodies.erase(it);
+            }
+        }
+    }
+
+    static bool StillInAScene(const BoxCollider2D* box) {
+        if (!box || !box->attachedToObject()) return false;
+        const GameObject& object = box->gameObject();
+        return !object.destroyed() && object.scene() != nullptr;
     }
 
     void MoveFallingObjects() {
@@ -288,6 +321,13 @@ void Physics2D::Clear() {
 
 int Physics2D::bodyCount() const {
     return impl_->world->GetBodyCount();
+}
+
+int Physics2D::awakeBodyCount() const {
+    int awake = 0;
+    for (const b2Body* b = impl_->world->GetBodyList(); b; b = b->GetNext())
+        awake += b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
+    return awake;
 }
 
 }  // namespace platform

@@ -22,6 +22,10 @@ class Engine;
 // A kinematic RigidBody2D counts as none: its object is moved by hand.
 // A hand-moved trigger thus reports every box it touches, and a hand-moved solid box reports
 // every trigger it touches: a good dragged onto the bag always reports a contact.
+// A placed box whose object did not move is not moved in the world, and after half a second
+// at rest Box2D puts it to sleep and simulates it no more. Whatever changes it (a move, a new
+// shape, being switched on) wakes it, and an awake box reports what it touches, so a resting
+// box still reports the box brought onto it.
 class Physics2D {
 public:
     struct Contact {
@@ -39,6 +43,8 @@ public:
     // Forgets every body (at a scene change).
     void Clear();
     int bodyCount() const;
+    // Bodies Box2D simulates in the next step: the ones that moved lately or fall.
+    int awakeBodyCount() const;
 
     Vec2 gravity{0, -9.81f};
 

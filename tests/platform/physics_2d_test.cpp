@@ -137,7 +137,7 @@ TEST_P(TriggerSwitchedOnOverABox, ReportsTheBoxAtTheNextFrame) {
         AddBox(s, "Box", {0.3f, 0}, false);
         c.switchOff(trigger);
     });
-    Run(30);
+    Run(90);  // long enough for the box at rest to fall asleep
     EXPECT_TRUE(Touched("Trigger").empty());
 
     c.switchOn(Object("Trigger"));
@@ -293,7 +293,7 @@ TEST_F(PhysicsTest, ATriggerThatGrowsOntoABoxReportsItOnceHoweverItWobbles) {
         AddBox(s, "Bag", {0, 0}, true);
         AddBox(s, "Good", {1.5f, 0}, false);
     });
-    Run(5);
+    Run(90);  // both at rest, and asleep
     EXPECT_TRUE(Touched("Bag").empty());
 
     Object("Bag").SetLocalScale({2.5f, 2.5f, 1});
@@ -456,5 +456,69 @@ TEST_F(PhysicsTest, WhilePausedNothingMovesOrReportsAndTheContactComesWhenTimeRu
     EXPECT_EQ(Touched("Good"), Names{"Bag"});
     EXPECT_LT(Object("Crate").position().y, crateY);
 }
+
+// Boxes at rest are left alone: only what moves is simulated.
+TEST_F(PhysicsTest, BoxesAtRestFallAsleepWhileAMovingOneStaysAwake) {
+    Load([](Scene& s) {
+        for (int i = 0; i < 4; ++i)
+            AddBox(s, "Still " + std::to_string(i), {-6.f + 2 * i, 3}, i % 2);
+        AddBox(s, "Sliding", {0, -3}, true);
+    });
+    Run(2);
+    EXPECT_EQ(engine.physics().awakeBodyCount(), 5);
+    for (int i = 0; i < 90; ++i) {
+        Object("Sliding").SetLocalPosition({0.01f * i, -3, 0});
+        engine.Frame(kFrame);
+    }
+    EXPECT_EQ(engine.physics().awakeBodyCount(), 1);
+}
+
+struct ArrivalCase {
+    const char* name;
+    bool movingIsTrigger;
+    // Brings "Moving" (a child of "Holder") onto the resting box at (3, 0).
+    std::function<void(GameObject& moving)> bring;
+};
+
+class ArrivalAtABoxAtRest : public PhysicsTest,
+                            public ::testing::WithParamInterface<ArrivalCase> {};
+
+// However a box comes onto one that fell asleep long ago, both hear of it once.
+TEST_P(ArrivalAtABoxAtRest, ReportsOnceToBoth) {
+    const ArrivalCase& c = GetParam();
+    Load([&](Scene& s) {
+        GameObject& holder = s.Create("Holder");
+        holder.SetLocalPosition({-4, 0, 0});
+        AddBox(holder.AddChild("Moving"), c.movingIsTrigger);
+        AddBox(s, "Resting", {3, 0}, !c.movingIsTrigger);
+    });
+    Run(90);
+    ASSERT_EQ(engine.physics().awakeBodyCount(), 0);
+    c.bring(Object("Moving"));
+    Run(30);
+    EXPECT_EQ(Touched("Resting"), Names{"Moving"});
+    EXPECT_EQ(Touched("Moving"), Names{"Resting"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ArrivalAtABoxAtRest,
+    ::testing::Values(ArrivalCase{"PutThereByAScript", false,
+                                  [](GameObject& m) {
+                                      m.SetPosition({3.2f, 0, 0});
+                                  }},
+                      ArrivalCase{"CarriedByItsParent", true,
+                                  [](GameObject& m) {
+                                      m.parent()->SetLocalPosition({3.2f, 0, 0});
+                                  }},
+                      ArrivalCase{
+                          "SlidByATween", false,
+                          [](GameObject& m) {
+                              m.scene()->engine().tweens().MoveTo(*m.parent(), {3, 0}, 0.3f);
+                          }},
+                      ArrivalCase{"GrownOntoIt", true,
+                                  [](GameObject& m) {
+                                      m.SetLocalScale({15, 1, 1});
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
