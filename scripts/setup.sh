@@ -11,6 +11,7 @@ packages=(
   libbox2d-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  strace python3
 )
 if [ "${1:-}" = "web" ]; then
   packages+=(emscripten dpkg-dev nodejs chromium python3)
