@@ -10,7 +10,7 @@ import { Hand } from './finger.mjs';
 import { Screen } from './screen.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
 
-const kList2 = 'FreamAll/LevelSelectionScene2';
+const kList1 = 'FreamAll/LevelSelectionScene1';
 const waitFor = Screen.waitFor;
 
 test('a resting thumb leaves the other fingers free; three fingers at once', async () => {
@@ -30,14 +30,14 @@ test('a resting thumb leaves the other fingers free; three fingers at once', asy
     const play = screen.button('PlayBtn');
     await hand.tap(2, play.x, play.y);
     screen = await waitFor(page, (s) => s.scene === 'SelectMenuType' &&
-                                        s.button(`${kList2}/BackToCategories`),
+                                        s.button(`${kList1}/BackToCategories`),
                            10, 'the level list, with the thumb still down');
 
     // A second thumb rests on the picture's own bottom edge (the 16:9 picture is letterboxed
     // in the 1180 x 820 page); a third finger taps back.
     const pictureBottom = (size.height + size.width * 9 / 16) / 2;
     await hand.press(3, size.width / 2, pictureBottom - 4);
-    const back = screen.button(`${kList2}/BackToCategories`);
+    const back = screen.button(`${kList1}/BackToCategories`);
     await hand.tap(4, back.x, back.y);
     screen = await waitFor(page, (s) => s.button('SelectCategoriesCanvus/SelectCategories/buttons1'),
                            10, 'the categories, with two thumbs down');

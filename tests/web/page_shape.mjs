@@ -34,17 +34,17 @@ test('a mouse plays the game in a wide window, and touch points follow a resize'
   assert.ok(near(play.x, 800), `the picture is centred between bars (play at x ${play.x})`);
   await page.mouse.click(play.x, play.y);
   screen = await waitForScreen(page, (s) => s.scene === 'SelectMenuType' &&
-                                            s.button('LevelSelectionScene2/BackToCategories'),
+                                            s.button('LevelSelectionScene1/BackToCategories'),
                                'the selection');
-  const backWide = screen.button('LevelSelectionScene2/BackToCategories');
+  const backWide = screen.button('LevelSelectionScene1/BackToCategories');
 
   // Upright now: the bars move above and below, and the picture is 820 / 1600 as wide.
   await page.setViewportSize({ width: 820, height: 1180 });
   screen = await waitForScreen(page, (s) => {
-    const back = s.button('LevelSelectionScene2/BackToCategories');
+    const back = s.button('LevelSelectionScene1/BackToCategories');
     return back && back.x < 820;
   }, 'the new window size');
-  const backUpright = screen.button('LevelSelectionScene2/BackToCategories');
+  const backUpright = screen.button('LevelSelectionScene1/BackToCategories');
   const k = 820 / 1280;
   assert.ok(near(backUpright.x, 410 + (backWide.x - 800) * k), 'x follows the new size');
   assert.ok(near(backUpright.y, 590 + (backWide.y - 360) * k), 'y follows the new size');

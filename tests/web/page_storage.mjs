@@ -35,7 +35,7 @@ test('a damaged save file is set aside and the game starts afresh', async () => 
 
     const screen = await Screen.of(page);
     assert.equal(screen.scene, 'SelectMenuType');
-    assert.ok(screen.button('LevelSelectionScene2/BackToCategories'), 'the selection takes taps');
+    assert.ok(screen.button('LevelSelectionScene1/BackToCategories'), 'the selection takes taps');
     assert.ok(logged.some((line) => line.startsWith('Save file unreadable')), logged.join('\n'));
     const names = await waitForNames(page, (n) => n.includes(kSaveFile + '.bad'));
     assert.ok(names.includes(kSaveFile), 'a fresh save file is written');

@@ -18,7 +18,6 @@ import { kSaveFile, storage } from './storage.mjs';
 import { startServer } from '../../scripts/serve_site.mjs';
 
 const kList1 = 'FreamAll/LevelSelectionScene1';
-const kList2 = 'FreamAll/LevelSelectionScene2';
 const kCustomersInLevel1 = 2;
 const kCoinsPerCustomer = 15;
 
@@ -35,15 +34,11 @@ function levelIsOpen(screen, level) {
   return !!button && button.button && !screen.shown(`levelButtons${level}/lockSprites${level}`);
 }
 
-// Main menu → selection; it opens on category 2's list, whose back button leads to the
-// category choice, where the child picks the first category.
+// Main menu → selection; on a new game it opens on category 1's list, the only one open.
 async function openCategoryOne(page, finger) {
   await tapWhenReady(page, finger, 'PlayBtn');
-  await waitFor(page, (s) => s.scene === 'SelectMenuType' && s.shown(kList2), 5, 'the level list');
-  await tapWhenReady(page, finger, `${kList2}/BackToCategories`);
-  await tapWhenReady(page, finger, 'SelectCategoriesCanvus/SelectCategories/buttons1');
-  return waitFor(page, (s) => s.shown(kList1) && s.find(`${kList1}/levelButtons1`)?.button, 5,
-                 'category 1');
+  return waitFor(page, (s) => s.scene === 'SelectMenuType' && s.shown(kList1) &&
+                              s.find(`${kList1}/levelButtons1`)?.button, 5, 'category 1');
 }
 
 // One step of the till, as a child does it when the screen shows its moment; returns what was
@@ -129,7 +124,8 @@ async function playLevel(page, finger) {
 }
 
 // The desktop program, headless, on a data folder that holds the page's save file: it opens
-// the selection, taps its way to category 1 like the page test, and dumps what it shows.
+// the selection, which shows category 1's list (the only category open), and dumps what it
+// shows.
 function desktopLevelLocks(bytes) {
   const folder = mkdtempSync(path.join(tmpdir(), 'tinytill-web-save-'));
   const run = (seconds, taps) => {
@@ -144,9 +140,7 @@ function desktopLevelLocks(bytes) {
   };
   try {
     writeFileSync(path.join(folder, 'GameDataFile.bin'), Buffer.from(bytes));
-    const back = run(3, [])(`${kList2}/BackToCategories`).position;
-    const category = run(4, [[3, back]])('SelectCategories/buttons1').position;
-    const shown = run(6, [[3, back], [4, category]]);
+    const shown = run(3, []);
     const locked = (level) => shown(`${kList1}/levelButtons${level}/lockSprites${level}`)?.active;
     return { list1Shown: shown(kList1)?.active, level2Locked: locked(2), level3Locked: locked(3) };
   } finally {

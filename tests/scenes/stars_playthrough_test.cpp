@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
+#include "platform/pointer_input.hpp"
+#include "support/bot_play.hpp"
+#include "support/game_driver.hpp"
+
+// The stars are the child's own: played through the real scenes by pointer, slips cost stars,
+// a later level starts afresh, a replay never takes stars away, and the selection shows them.
+
+namespace {
+
+bool Keying(const GameDriver& game) {
+    return game.IsShown("EnterAmountandPlus") && game.IsShown("CashierCounter");
+}
+
+int StarsShown(const GameDriver& game) {
+    int stars = 0;
+    for (const char* star : {"Star1", "Star2", "Star3"}) stars += game.IsShown(star) ? 1 : 0;
+    return stars;
+}
+
+// Plays the level on the screen to its win dialog; at the first price to key the child first
+// presses the dot key that many times.
+void PlayLevel(GameDriver& game, BotPlay& play, int dots) {
+    ASSERT_TRUE(play.Until([&] { return Keying(game); }, 120));
+    for (int i = 0; i < dots; ++i) ASSERT_TRUE(game.Tap("keydot"));
+    ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 300))
+        << "stuck after '" << play.bot().lastRule() << "'";
+}
+
+void LeaveBy(GameDriver& game, const char* button) {
+    ASSERT_TRUE(game.RunUntil([&] { return TillBot::ButtonTakesPresses(game.Find(button)); }, 3));
+    ASSERT_TRUE(game.Tap(button));
+    game.Run(0.1);
+}
+
+void TapLevel(GameDriver& game, int level) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneName() == "SelectMenuType"; }, 2));
+    game.Frame();
+    ASSERT_TRUE(game.Tap("levelButtons" + std::to_string(level)));
+}
+
+// In the shopping levels, a level played with many slips earns one star, and the next level,
+// played without a slip, earns three: its count starts afresh.
+TEST(StarsPlaythrough, AShoppingLevelStartsItsStarsAfresh) {
+    GameDriver game;
+    GameSaveData::Instance->LockMainButtons = 2;  // the shopping levels are open
+    GameDataHelper::SaveProgess();
+    ChooseLevel(2, 1, 1);
+    game.engine().random().Seed(4);
+    game.Load("Category2");
+    BotPlay play(game);
+    PlayLevel(game, play, 5);
+    EXPECT_EQ(StarsShown(game), 1) << "five slips for one customer";
+
+    LeaveBy(game, "NextSceneButton");
+    TapLevel(game, 2);
+    PlayLevel(game, play, 0);
+    EXPECT_EQ(StarsShown(game), 3);
+    const auto saved = game.SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->saveStarsValue2[0], 1);
+    EXPECT_EQ(saved->saveStarsValue2[1], 3);
+}
+
+// A replay with slips keeps the better result, and the level's badge shows it.
+TEST(StarsPlaythrough, AReplayNeverTakesStarsAway) {
+    GameDriver game;
+    ChooseLevel(1, 1, 1);
+    game.engine().random().Seed(6);
+    game.Load("CashierCounter");
+    BotPlay play(game);
+    PlayLevel(game, play, 0);
+    EXPECT_EQ(StarsShown(game), 3);
+
+    LeaveBy(game, "WinReplayButton");
+    PlayLevel(game, play, 4);
+    EXPECT_EQ(StarsShown(game), 1) << "the replay itself earned one star";
+    ASSERT_TRUE(game.SavedProgress().has_value());
+    EXPECT_EQ(game.SavedProgress()->saveStarsValue1[0], 3);
+
+    LeaveBy(game, "WinBackButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneName() == "SelectMenuType"; }, 2));
+    game.Frame();
+    EXPECT_TRUE(game.IsShown("FreamAll/LevelSelectionScene1/levelButtons1/threestarlev1"));
+}
+
+}  // namespace
