@@ -14,12 +14,14 @@ void AddCamera(platform::Scene& scene) {
 }
 
 platform::Engine::SceneBuilder CounterScene(CounterSettings (*settings)()) {
-    return [settings](platform::Scene& scene) {
-        AddCamera(scene);
-        BuildCounter(scene, settings());
-    };
+    return [settings](platform::Scene& scene) { BuildCounterScene(scene, settings()); };
 }
 }  // namespace
+
+CashierCounter& BuildCounterScene(platform::Scene& scene, const CounterSettings& settings) {
+    AddCamera(scene);
+    return BuildCounter(scene, settings);
+}
 
 void RegisterCashierCounterScene(platform::Engine& engine) {
     engine.RegisterScene("CashierCounter", CounterScene(&CashierCounterSettings));

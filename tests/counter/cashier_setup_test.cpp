@@ -154,7 +154,8 @@ TEST_F(CashierSetUp, LevelOutsideOneToTenLeavesTargetAndGameStateAlone) {
         CashierCounter::TotalNoOfCustomers = 7;
         SelectionScene::LevelNo = level;
         LoadTill();
-        EXPECT_EQ(Text("CustomersTargetText"), "?");
+        EXPECT_EQ(Text("CustomersTargetText"), TextAsBuilt("CustomersTargetText"));
+        EXPECT_NE(Text("CustomersTargetText"), "12");
         EXPECT_EQ(Text("LevelNoText"), std::to_string(level));
         EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 7);
         EXPECT_EQ(game.currentforlevel1, 6);
@@ -181,7 +182,7 @@ TEST_F(CashierSetUp, ShoppingFlagWithoutShoppingListPlaysACashierLevel) {
     Tap("PlayBtn");
     EXPECT_EQ(CashierCounter::NoOfGoods, 2);
     Run(4);
-    EXPECT_EQ(CountNamed("Goods0") + CountNamed("Goods1") + CountNamed("Goods2"), 1);
+    EXPECT_EQ(CountNamed("Apple") + CountNamed("Banana") + CountNamed("MilkCarton"), 1);
 }
 
 struct Replay {
@@ -237,7 +238,7 @@ TEST_F(CashierSetUp, BackToMenuEndsTheShoppingLevel) {
     GameManager::Instance().CountCustomers = 2;
     GameManager::Instance().totalCustomer = 5;
     till().ReceiveMessage("PauseGameBtn");
-    Tap("MenuBtn");
+    Tap("MenuButton");
     EXPECT_EQ(GameManager::Instance().CountCustomers, 0);
     EXPECT_EQ(GameManager::Instance().totalCustomer, 0);
     EXPECT_EQ(engine.sceneName(), "SelectMenuType");
@@ -249,6 +250,7 @@ TEST_F(CashierSetUp, SoundSwitchStopsAndStartsTheMusic) {
     auto& source = music.Add<platform::AudioSource>();
     source.Play();
     engine.KeepAcrossLoads(music);
+    Tap("PlayBtn");  // the target window lies over the top bar
 
     Tap("SoundOn");
     EXPECT_FALSE(Shown("SoundOn"));

@@ -16,8 +16,9 @@
 struct TillSceneSettings {
     int minOrder = 1;
     int maxOrder = 1;
-    // One price tag template per entry, carrying that engine tag.
+    // The price tag templates the till may take, by their engine tag ("1" to "9").
     std::vector<std::string> priceTags = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    // How many of the counter's customer looks and goods the till chooses from, the first ones.
     int customerTemplates = 2;
     int goodsTemplates = 3;
     // Pictures of the shopping list items of a switched-off CashPlayShopping beside the till;
@@ -44,17 +45,23 @@ struct TillSceneSettings {
     }
 };
 
-// The till's scene as a level has it: the till object "Till" with its script, the keys "key0" ..
-// "key9", "keyplus", "keydot", "keyClear", "keyTotal" (sprite button to the till, animation
-// player, 2D box), the labels, hints, dialogs, bag, money box, belt, panel and the templates
-// "Customer<i>", "Goods<i>", "Tag<tag>", "Note0" .. "Note5" and "SmallBag". Objects are named
-// after the till's fields.
+// The counter scene built by the game's own scene builder (camera and counter, with the goods of
+// category 1), narrowed to the templates the settings ask for. The till object is
+// "CashierCounter"; its copies are named after their templates: "Customer_1", "Apple",
+// "PriceTag_7", "Note10", "SmallBagBuy".
 void BuildTillScene(platform::Scene& scene, const TillSceneSettings& settings);
 
 // An engine with the till scene, its own save folder and a capture of the log.
 class TillFixture : public ::testing::Test {
 public:
     static constexpr float kFrame = 1 / 60.f;
+    static constexpr const char* kTill = "CashierCounter";
+    // The first customer look and the first goods, the ones a fixture with one template uses.
+    static constexpr const char* kFirstCustomer = "Customer_1";
+    static constexpr const char* kFirstGoods = "Apple";
+    static constexpr const char* kSmallBag = "SmallBagBuy";
+    static std::string NoteName(int value);
+    static std::string PriceTagName(const std::string& tag);
 
     TillFixture();
 
@@ -81,6 +88,8 @@ public:
     std::vector<platform::GameObject*> ObjectsNamed(const std::string& name);
     int CountNamed(const std::string& name);
     std::string Text(const std::string& labelName);
+    // The label's text as the scene builder wrote it, before any script ran.
+    static std::string TextAsBuilt(const std::string& labelName);
     bool Shown(const std::string& name);
     bool ButtonOn(const std::string& name);
     bool AnimationOn(const std::string& name);

@@ -20,12 +20,13 @@ using TillKeypad = TillFixture;
 
 TEST_F(TillKeypad, SeventeenKeyedIsPaidWithOneNoteOfTwentyAndGivesThreeBack) {
     LoadTill();
+    Tap("PlayBtn");
     till().TotalAmount = 17;  // the goods are keyed and bagged
 
     till().ReceiveMessage("ClickCustomer");
     EXPECT_EQ(till().CustomerWillGive, 20);
     EXPECT_EQ(Text("CustomerGave"), "$20");
-    EXPECT_EQ(CountNamed("Note4"), 1);
+    EXPECT_EQ(CountNamed("Note20"), 1);
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 1);
     EXPECT_FALSE(Shown("TapOnCustomer"));
     EXPECT_TRUE(Shown("CustomerGivingCash"));
@@ -68,7 +69,7 @@ TEST_F(TillKeypad, KeyedPriceBringsTheBagAndMakesTheGoodsDraggable) {
     EXPECT_FALSE(AnimationOn("keyplus"));
     EXPECT_TRUE(PressableDigits().empty());
     EXPECT_FALSE(Shown("EnterAmountandPlus"));
-    GameObject& goods = Obj("Goods0");
+    GameObject& goods = Obj(kFirstGoods);
     EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
 
     Run(1.05);
@@ -207,7 +208,7 @@ TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
     EXPECT_EQ(Text("CustomerGave"), "$" + std::to_string(c.willGive));
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, static_cast<int>(c.notes.size()));
     std::vector<GameObject*> laid;
-    for (const char* name : {"Note5", "Note4", "Note3"})
+    for (const char* name : {"Note50", "Note20", "Note10"})
         for (GameObject* note : ObjectsNamed(name)) laid.push_back(note);
     ASSERT_EQ(laid.size(), c.notes.size());
     for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -226,11 +227,13 @@ TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, TillCustomerNotes,
-    ::testing::Values(NotesCase{3, 10, {"Note3"}}, NotesCase{17, 20, {"Note4"}},
-                      NotesCase{30, 30, {"Note4", "Note3"}}, NotesCase{40, 40, {"Note4", "Note4"}},
-                      NotesCase{51, 60, {"Note5", "Note3"}}, NotesCase{70, 70, {"Note5", "Note4"}},
-                      NotesCase{90, 90, {"Note5", "Note4", "Note4"}},
-                      NotesCase{150, 150, {"Note5", "Note5", "Note5"}},
-                      NotesCase{201, 210, {"Note5", "Note5", "Note5", "Note5", "Note3"}}));
+    ::testing::Values(NotesCase{3, 10, {"Note10"}}, NotesCase{17, 20, {"Note20"}},
+                      NotesCase{30, 30, {"Note20", "Note10"}},
+                      NotesCase{40, 40, {"Note20", "Note20"}},
+                      NotesCase{51, 60, {"Note50", "Note10"}},
+                      NotesCase{70, 70, {"Note50", "Note20"}},
+                      NotesCase{90, 90, {"Note50", "Note20", "Note20"}},
+                      NotesCase{150, 150, {"Note50", "Note50", "Note50"}},
+                      NotesCase{201, 210, {"Note50", "Note50", "Note50", "Note50", "Note10"}}));
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     EXPECT_FLOAT_EQ(till().CloneCustomer->position().x, walkedTo);
     EXPECT_EQ(CashierCounter::ProductCounter, 0);
 
-    Tap("ResumeBtn");
+    Tap("ResumeButton");
     EXPECT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(Shown("PauseMenuDialog"));
     Run(1.2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "counter/till_fixture.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/particle_effect.hpp"
@@ -15,6 +17,13 @@ protected:
         r.userLolipops = lollipops;
         SaveProgress(r);
         LoadTill();
+    }
+    // The first customer of the level, come to the counter.
+    platform::GameObject& WaitForCustomer() {
+        for (int frame = 0; frame < 600 && !till().CloneCustomer; ++frame) Frames(1);
+        if (!till().CloneCustomer) throw std::runtime_error("no customer came");
+        Run(2);  // walked in
+        return *till().CloneCustomer;
     }
     int SparklesPlayed() { return Obj("BagBuyParti").Get<platform::ParticleEffect>()->plays(); }
 };
@@ -33,8 +42,8 @@ TEST_F(TillShop, ABagIsBoughtWholeAtThePressAndItsNumberShowsWhenItLands) {
     till().ReceiveMessage("BuyBag");
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 0);
     EXPECT_EQ(Text("TotalCashText"), "0");
-    ASSERT_EQ(CountNamed("SmallBag"), 1);
-    const platform::GameObject& smallBag = Obj("SmallBag");
+    ASSERT_EQ(CountNamed(kSmallBag), 1);
+    const platform::GameObject& smallBag = Obj(kSmallBag);
     EXPECT_NEAR(smallBag.position().x, -2.02f, 1e-5);
     EXPECT_NEAR(smallBag.position().y, -0.16f, 1e-5);
     EXPECT_TRUE(smallBag.Get<platform::AnimationPlayer>()->enabled());
@@ -49,12 +58,12 @@ TEST_F(TillShop, ABagIsBoughtWholeAtThePressAndItsNumberShowsWhenItLands) {
     EXPECT_EQ(Text("BagsCountertxt"), "3");
     EXPECT_EQ(Text("BagsCounterTargetWindowText"), "3");
     EXPECT_EQ(SparklesPlayed(), 1);
-    EXPECT_EQ(CountNamed("SmallBag"), 1);
+    EXPECT_EQ(CountNamed(kSmallBag), 1);
     Frames(1);
-    EXPECT_EQ(CountNamed("SmallBag"), 0);
+    EXPECT_EQ(CountNamed(kSmallBag), 0);
 
     EXPECT_FALSE(Shown("NoMoneyBag"));
-    Tap("BagBtn");
+    Tap("BagBtnTargetWindow");
     EXPECT_TRUE(Shown("NoMoneyBag"));
 }
 
@@ -63,7 +72,7 @@ TEST_F(TillShop, BagWithoutEnoughCoinsOnlyShowsTheNotice) {
     till().ReceiveMessage("BuyBag");
     EXPECT_EQ(log.Count("in on bag"), 1);
     EXPECT_TRUE(Shown("NoMoneyBag"));
-    EXPECT_EQ(CountNamed("SmallBag"), 0);
+    EXPECT_EQ(CountNamed(kSmallBag), 0);
     Run(1.5);
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 9);
     EXPECT_EQ(till().BagsCounter, 2);
@@ -86,7 +95,7 @@ TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
 TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     OpenShop(250);
     EXPECT_FALSE(Shown("RobotHelper"));
-    Tap("RebotBtn");
+    Tap("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(Text("RebotCountertxt"), "1");
     EXPECT_EQ(Text("RebotCounterTargetWindowText"), "1");
@@ -95,7 +104,7 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     EXPECT_EQ(SavedProgress()->UserValue, 50);
     EXPECT_TRUE(Shown("RobotHelper"));
 
-    Tap("RebotBtn");
+    Tap("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
 
@@ -108,11 +117,11 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
 
 TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     OpenShop(400, 0, 1);
-    Tap("LolipopBtn");
+    Tap("LolipopBtnTargetWindow");
     EXPECT_FALSE(Shown("NoMoneyLoli"));
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
     EXPECT_EQ(SavedProgress()->UserValue, 200);
-    Tap("LolipopBtn");
+    Tap("LolipopBtnTargetWindow");
     EXPECT_EQ(till().LolipopCounter, 3);
     EXPECT_EQ(Text("LolipopCountertxt"), "3");
     EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");
@@ -121,7 +130,7 @@ TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     EXPECT_EQ(SavedProgress()->userLolipops, 3);
     EXPECT_EQ(SavedProgress()->UserValue, 0);
 
-    Tap("LolipopBtn");
+    Tap("LolipopBtnTargetWindow");
     EXPECT_TRUE(Shown("NoMoneyLoli"));
     EXPECT_EQ(till().LolipopCounter, 3);
     EXPECT_EQ(SavedProgress()->userLolipops, 3);
@@ -137,12 +146,12 @@ TEST_F(TillShop, BuyingTheFirstLollipopOffersItsControl) {
 // A lollipop goes to the customer at the counter, one each; without a customer it stays.
 TEST_F(TillShop, ALollipopGoesToTheCustomerWhoIsDelighted) {
     OpenShop(0, 0, 3);
+    Tap("PlayBtn");
     Tap("LolipopButton");
-    EXPECT_EQ(till().LolipopCounter, 3) << "no customer at the counter";
+    EXPECT_EQ(till().LolipopCounter, 3) << "no customer at the counter yet";
 
-    platform::GameObject& customer = engine.scene().Create("Customer");
-    customer.SetPosition({0.32f, -0.65f, 0});
-    till().CloneCustomer = customer.ref();
+    platform::GameObject& customer = WaitForCustomer();
+    const float scale = customer.localScale().x;
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 2);
     EXPECT_EQ(Text("LolipopCountertxt"), "2");
@@ -151,18 +160,18 @@ TEST_F(TillShop, ALollipopGoesToTheCustomerWhoIsDelighted) {
     EXPECT_TRUE(Shown("LolipopButton"));
     Run(1);
     EXPECT_TRUE(Shown("DelightedCustomer"));
-    EXPECT_GT(customer.localScale().x, 1.0f) << "a hop of joy";
+    EXPECT_GT(customer.localScale().x, scale) << "a hop of joy";
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 2) << "one lollipop per customer";
     Run(2);
     EXPECT_FALSE(Shown("DelightedCustomer"));
-    EXPECT_NEAR(customer.localScale().x, 1.0f, 1e-4);
+    EXPECT_NEAR(customer.localScale().x, scale, 1e-4);
 }
 
 TEST_F(TillShop, LastLollipopGivenTakesTheControlAwayAndNoneLeftDoesNothing) {
     OpenShop(0, 0, 1);
-    platform::GameObject& customer = engine.scene().Create("Customer");
-    till().CloneCustomer = customer.ref();
+    Tap("PlayBtn");
+    WaitForCustomer();
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 0);
     EXPECT_FALSE(Shown("LolipopButton"));

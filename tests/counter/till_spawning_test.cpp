@@ -44,10 +44,10 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     till().ReceiveMessage("PlayTarrgetWindow");
 
     Frames(59);
-    EXPECT_EQ(CountNamed("Customer0"), 0);
+    EXPECT_EQ(CountNamed(kFirstCustomer), 0);
     Frames(1);
-    ASSERT_EQ(CountNamed("Customer0"), 1);
-    GameObject& customer = Obj("Customer0");
+    ASSERT_EQ(CountNamed(kFirstCustomer), 1);
+    GameObject& customer = Obj(kFirstCustomer);
     ExpectAt(customer, -7.66f, -0.65f);
     EXPECT_FALSE(customer.Get<platform::SpriteAnimator>()->enabled());
 
@@ -62,18 +62,18 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     EXPECT_TRUE(Shown("EnterAmountandPlus"));
 
     Frames(23);
-    EXPECT_EQ(CountNamed("Goods0"), 0);
+    EXPECT_EQ(CountNamed(kFirstGoods), 0);
     Frames(1);
-    ASSERT_EQ(CountNamed("Goods0"), 1);
-    GameObject& goods = Obj("Goods0");
+    ASSERT_EQ(CountNamed(kFirstGoods), 1);
+    GameObject& goods = Obj(kFirstGoods);
     ExpectAt(goods, -7.04f, -1.63f);
     EXPECT_EQ(till().CloneProduct.get(), &goods);
 
     Frames(5);
-    EXPECT_EQ(CountNamed("Tag7"), 0);
+    EXPECT_EQ(CountNamed("PriceTag_7"), 0);
     Frames(1);
-    ASSERT_EQ(CountNamed("Tag7"), 1);
-    GameObject& tag = Obj("Tag7");
+    ASSERT_EQ(CountNamed("PriceTag_7"), 1);
+    GameObject& tag = Obj("PriceTag_7");
     EXPECT_EQ(tag.parent(), &goods);
     // Made at the belt's start; its goods, now its parent, moved on a step in the same frame.
     EXPECT_NEAR(tag.position().x, -7.04f, 0.05f);
@@ -93,8 +93,8 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
 TEST_F(TillSpawning, PriceTagEndsBesideItsGoodsAndTravelsWithThem) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({"3"}).Templates(2, 1));
     PlayUntilFirstKeyIsOffered();
-    GameObject& goods = Obj("Goods0");
-    GameObject& tag = Obj("Tag3");
+    GameObject& goods = Obj(kFirstGoods);
+    GameObject& tag = Obj("PriceTag_3");
     ExpectAt(tag, counter_places::kPriceTagAtCounter.x, counter_places::kPriceTagAtCounter.y);
     EXPECT_NEAR(tag.position().x - goods.position().x, 0.74f, 1e-4);
 
