@@ -279,9 +279,14 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
                          std::string* error, const AtomicWriteOptions& options) {
     const std::string target = FollowLinks(path, error);
     if (target.empty()) return false;
+    const std::string previous =
+        options.keepPreviousAs.empty() ? "" : target + options.keepPreviousAs;
+    // Both destinations' leftovers go before the first new temporary is made, so that a kill
+    // during this write never leaves a second one beside a leftover.
+    RemoveLeftoverTemporaries(target);
+    if (!previous.empty()) RemoveLeftoverTemporaries(previous);
     std::string previousError;
-    if (!options.keepPreviousAs.empty())
-        previousError = KeepPrevious(target, bytes, target + options.keepPreviousAs);
+    if (!previous.empty()) previousError = KeepPrevious(target, bytes, previous);
     if (!ReplaceWith(target, bytes, error)) return false;
     if (!previousError.empty()) Log("previous version not kept: " + previousError);
     ++changeCount;
