@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.hpp"
 #include "app/backends/headless_backend.hpp"
 #include "app/bot/till_bot.hpp"
 #include "core/game_manager.hpp"
@@ -38,6 +37,8 @@
 #include "platform/sprite.hpp"
 #include "scenes/scene_registry.hpp"
 #include "stats.hpp"
+#include "support/allocation_count.hpp"
+#include "support/file_watch.hpp"
 
 namespace {
 
@@ -64,14 +65,14 @@ struct FrameSample {
 
 // Runs fn as one frame and notes its time, allocations, saved files and disk syncs.
 FrameSample Measure(const std::function<void()>& fn) {
-    const std::uint64_t allocs = bench::AllocationCount();
+    const std::uint64_t allocs = support::AllocationCount();
     const std::uint64_t saves = platform::FileChangeCount();
     const std::uint64_t syncs = platform::FileSyncCount();
     const auto start = Clock::now();
     fn();
     FrameSample s;
     s.ms = MsSince(start);
-    s.allocations = static_cast<double>(bench::AllocationCount() - allocs);
+    s.allocations = static_cast<double>(support::AllocationCount() - allocs);
     s.saves = static_cast<double>(platform::FileChangeCount() - saves);
     s.syncs = static_cast<double>(platform::FileSyncCount() - syncs);
     return s;
@@ -257,27 +258,32 @@ void ReportSceneChanges(const Options& o) {
 void ReportLevels(const Options& o) {
     const int levels = o.quick ? 1 : 3;
     std::printf("\n## Whole levels played by the bot, no drawing, %d levels each\n", levels);
-    std::printf("%-12s %14s %12s %12s %12s %14s\n", "scene", "sim s/wall s", "frames", "saves max",
-                "syncs max", "save frames");
+    std::printf("(per frame, the most: save-file replacements, files changed, fsync calls)\n");
+    std::printf("%-12s %14s %10s %12s %12s %10s %14s\n", "scene", "sim s/wall s", "frames",
+                "save writes", "files", "fsyncs", "save frames");
     for (const SceneCase& c : Scenes()) {
         if (!c.category) continue;
-        double simulated = 0, wall = 0, saves = 0, syncs = 0;
+        double simulated = 0, wall = 0, files = 0, syncs = 0;
+        int saveWrites = 0;
         long frames = 0, saveFrames = 0;
         for (int i = 0; i < levels; ++i) {
             auto engine = StartScene(c, true);
+            support::FileReplacements saves(platform::PersistentDataPath(), "GameDataFile.bin");
             const auto start = Clock::now();
             while (!engine->Find("WinDialog") && engine->time().unscaledTime < 600) {
                 const FrameSample s = Measure([&] { engine->Frame(kFrame); });
-                saves = std::max(saves, s.saves);
+                const int written = saves.Take();
+                saveWrites = std::max(saveWrites, written);
+                files = std::max(files, s.saves);
                 syncs = std::max(syncs, s.syncs);
-                saveFrames += s.saves > 0;
+                saveFrames += written > 0;
                 ++frames;
             }
             wall += MsSince(start) / 1000;
             simulated += engine->time().unscaledTime;
         }
-        std::printf("%-12s %14.0f %12ld %12.0f %12.0f %14ld\n", c.label, simulated / wall,
-                    frames / levels, saves, syncs, saveFrames / levels);
+        std::printf("%-12s %14.0f %10ld %12d %12.0f %10.0f %14ld\n", c.label, simulated / wall,
+                    frames / levels, saveWrites, files, syncs, saveFrames / levels);
     }
 }
 

@@ -2,20 +2,47 @@
 
 #include "core/game_save_data.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/engine.hpp"
 #include "platform/files.hpp"
 
 GameLoadData GameDataHelper::gameLoadData;
 std::string GameDataHelper::filePath;
+bool GameDataHelper::saveWaits_ = false;
+GameSaveData GameDataHelper::waitingRecord_;
+std::string GameDataHelper::waitingPath_;
 
 void GameDataHelper::SaveProgess() {
-    gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
+    platform::Engine* engine =
+        platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
+    if (!engine || !engine->frameUnderWay()) {
+        gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
+        return;
+    }
+    // Copied as it is now: what the scripts change after this save is not part of it.
+    waitingRecord_ = *GameSaveData::Instance;
+    waitingPath_ = GetFilePath();
+    if (saveWaits_) return;
+    saveWaits_ = true;
+    engine->AtFrameEnd(WriteWaitingSave);
+}
+
+void GameDataHelper::WriteWaitingSave() {
+    if (!saveWaits_) return;
+    saveWaits_ = false;
+    gameLoadData.SerializeData(waitingPath_, waitingRecord_);
+}
+
+void GameDataHelper::ForgetWaitingSave() {
+    saveWaits_ = false;
 }
 
 void GameDataHelper::LoadProgress() {
+    WriteWaitingSave();
     gameLoadData.DeserializeData(GetFilePath());
 }
 
 void GameDataHelper::DeleteGameProgress() {
+    WriteWaitingSave();
     gameLoadData.DeleteData(GetFilePath());
 }
 

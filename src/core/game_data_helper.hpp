@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/game_save_data.hpp"
+
 #include "core/game_load_data.hpp"
 
 // The scripts' way to the save file "GameDataFile.bin" in the persistent data folder.
@@ -16,12 +18,25 @@ public:
     // that folder (empty until the first), so it follows the folder the running game plays in.
     static std::string filePath;
 
-    // Writes GameSaveData::Instance to the save file.
+    // Writes GameSaveData::Instance, as it is now, to the save file. During a frame the write
+    // waits for the frame's end, so that several saves of one frame make one write (one wait
+    // on the disk) of the last of them; the frame does not end before it is written.
     static void SaveProgess();
     // Reads the save file into GameSaveData::Instance, or creates the file when it is missing.
+    // A save waiting for the frame's end is written first.
     static void LoadProgress();
-    // Deletes the save file; the record in memory stays.
+    // Deletes the save file, after writing a save that waits; the record in memory stays.
     static void DeleteGameProgress();
+    // Writes the save that waits for the frame's end, if there is one.
+    static void WriteWaitingSave();
+    // Forgets a save that waits, unwritten (for the reset point).
+    static void ForgetWaitingSave();
     // The save file's path: filePath joined with "GameDataFile.bin".
     static std::string GetFilePath();
+
+private:
+    // The record and path of the last save of the frame under way, taken when it was asked for.
+    static bool saveWaits_;
+    static GameSaveData waitingRecord_;
+    static std::string waitingPath_;
 };

@@ -32,6 +32,8 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    // A frame cut short (an exception) still gets its last step: no save is lost.
+    for (std::size_t i = 0; i < frameEndTasks_.size(); ++i) std::move(frameEndTasks_[i])();
     scene_->TearDown();
     kept_->TearDown();
     std::erase(LiveEngines(), this);
@@ -226,10 +228,17 @@ void Engine::AdvancePresentation(float dt) {
 // The frame order, in one place:
 // time → starts of new scripts → pointer events → physics step → trigger events → starts of
 // scripts switched on by those events → frame ticks → timed sequences and delayed calls
-// → tweens → late frame steps → pictures and sounds → deferred destroys → scene load.
+// → tweens → late frame steps → pictures and sounds → deferred destroys → scene load
+// → frame-end tasks (the save file written once).
 // Starts come before pointer events so that a tap in the first frame of a scene meets the
 // scene as its scripts set it up.
 void Engine::Frame(float dt) {
+    // Down again however the frame ends, also by an exception.
+    struct UnderWay {
+        bool& flag;
+        explicit UnderWay(bool& f) : flag(f) { flag = true; }
+        ~UnderWay() { flag = false; }
+    } underWay(frameUnderWay_);
     ++time_.frame;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -260,6 +269,19 @@ void Engine::Frame(float dt) {
     scripts_.clear();
     AdvancePresentation(time_.deltaTime);
     FinishFrame();
+    // Tasks may ask for more tasks; those run too, still in this frame.
+    for (std::size_t i = 0; i < frameEndTasks_.size(); ++i) {
+        std::function<void()> task = std::move(frameEndTasks_[i]);
+        task();
+    }
+    frameEndTasks_.clear();
+}
+
+void Engine::AtFrameEnd(std::function<void()> task) {
+    if (frameUnderWay_)
+        frameEndTasks_.push_back(std::move(task));
+    else
+        task();
 }
 
 void Engine::FinishFrame() {

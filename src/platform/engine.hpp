@@ -60,6 +60,12 @@ public:
 
     // Runs one frame of dt seconds (unscaled); the one place where the frame order is written.
     void Frame(float dt);
+    // Whether a frame is running now (a script or handler of it asks).
+    bool frameUnderWay() const { return frameUnderWay_; }
+    // Runs task as the last step of the frame under way, after the scene load: for work that
+    // several parts of one frame may ask for but that is done once, as writing the save file.
+    // Outside a frame it runs at once.
+    void AtFrameEnd(std::function<void()> task);
 
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
@@ -106,6 +112,8 @@ private:
     std::vector<Script*> scripts_;  // this frame's, kept for its room
     std::vector<std::weak_ptr<Script>> withSequences_;
     std::vector<std::weak_ptr<Component>> presentation_;
+    std::vector<std::function<void()>> frameEndTasks_;
+    bool frameUnderWay_ = false;
     GameTime time_;
     Random random_;
     TweenSystem tweens_;

@@ -56,6 +56,7 @@ void ResetGameState() {
     GameManager::Instance() = GameManager{};
     GameSaveData::Instance = std::make_shared<GameSaveData>();
     GameDataHelper::filePath.clear();
+    GameDataHelper::ForgetWaitingSave();
     GameDataHelper::gameLoadData = GameLoadData{};
     ResetTillCounters();
     ResetPaymentCounters();

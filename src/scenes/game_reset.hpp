@@ -4,7 +4,8 @@
 //
 // Everything the game keeps for the whole process goes back to what a new process starts with:
 // the game state (GameManager), the progress record (GameSaveData::Instance), the save path
-// and what the save file's keeper remembers (GameDataHelper::filePath and gameLoadData), the
+// and what the save file's keeper remembers (GameDataHelper::filePath and gameLoadData, and a
+// save waiting for a frame's end), the
 // scripts' class-level counters and once-flags (CashierCounter, CallAgainAll,
 // OnDen::IsSoundCreated, ...), the settings read from the settings file, the engine layer's
 // once-per-process checks (leftover temporary files cleared, names already reported as unknown).

@@ -140,4 +140,30 @@ TEST_F(SequenceTest, DelayedCallRunsItsHandlerAfterScaledDelay) {
     EXPECT_EQ(waiter().invoked, 1);
 }
 
+// A switched-off object's script does nothing on its own: a delayed call asked for then, like
+// a sequence started then, never comes, also after the object is switched on again.
+TEST_F(SequenceTest, ASwitchedOffObjectTakesNoDelayedCallOrSequence) {
+    waiter().gameObject().SetActive(false);
+    waiter().Invoke("Ping", 0.5);
+    waiter().StartSequence(waiter().WaitTwice());
+    Run(1);
+    waiter().gameObject().SetActive(true);
+    Run(2);
+    EXPECT_EQ(waiter().invoked, 0);
+    EXPECT_TRUE(waiter().marks.empty());
+}
+
+// A finished sequence is let go at the end of its frame, also when its object was switched
+// off while it waited.
+TEST_F(SequenceTest, FinishedAndEndedSequencesAreLetGo) {
+    waiter().StartSequence(waiter().WaitTwice());
+    Run(2);
+    EXPECT_EQ(waiter().marks.size(), 3u);
+    EXPECT_FALSE(waiter().hasSequences());
+    waiter().StartSequence(waiter().WaitTwice());
+    waiter().gameObject().SetActive(false);
+    Run(0.1);
+    EXPECT_FALSE(waiter().hasSequences());
+}
+
 }  // namespace

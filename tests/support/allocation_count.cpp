@@ -1,4 +1,4 @@
-#include "alloc_counter.hpp"
+#include "support/allocation_count.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -14,11 +14,11 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-namespace bench {
+namespace support {
 std::uint64_t AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
-}  // namespace bench
+}  // namespace support
 
 void* operator new(std::size_t size) {
     return Allocate(size);

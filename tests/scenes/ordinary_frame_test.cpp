@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "support/allocation_count.hpp"
+#include "support/bot_play.hpp"
+#include "support/file_watch.hpp"
+#include "support/game_driver.hpp"
+
+// What a frame of every scene costs, counted rather than timed: an ordinary frame asks the
+// heap for next to nothing, and no frame writes the save file more than once.
+
+namespace {
+
+constexpr std::uint64_t kAllocationsPerOrdinaryFrame = 20;
+
+struct SceneStart {
+    const char* scene;
+    int category;  // the level's category for a till scene, 0 for the others
+};
+
+void PrintTo(const SceneStart& s, std::ostream* out) {
+    *out << s.scene;
+}
+
+class OrdinaryFrame : public ::testing::TestWithParam<SceneStart> {};
+
+// Once a scene has settled (its customer come in, its dialogs up), a frame of it, with its
+// tweens, pulses and timed steps running, makes at most a handful of heap allocations.
+TEST_P(OrdinaryFrame, AllocatesAtMostAHandful) {
+    if (GetParam().category) ChooseLevel(GetParam().category, 1, 2);
+    GameDriver game;
+    game.Load(GetParam().scene);
+    game.Run(4);
+    std::uint64_t most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::uint64_t before = support::AllocationCount();
+        game.Frame();
+        most = std::max(most, support::AllocationCount() - before);
+    }
+    EXPECT_LE(most, kAllocationsPerOrdinaryFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, OrdinaryFrame,
+                         ::testing::Values(SceneStart{"Menu", 0}, SceneStart{"SelectMenuType", 0},
+                                           SceneStart{"CashierCounter", 1},
+                                           SceneStart{"Category2", 2}, SceneStart{"Category3", 3},
+                                           SceneStart{"MyScene", 0}, SceneStart{"Sample", 0}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+class SavesOfALevel : public ::testing::TestWithParam<SceneStart> {};
+
+// A whole level played: every frame that saves writes the save file once, the level's last
+// frame too, and the file then holds the progress the game shows.
+TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
+    ChooseLevel(GetParam().category, 1, 2);
+    GameDriver game;
+    support::FileReplacements saves(game.dataFolder(), "GameDataFile.bin");
+    ASSERT_TRUE(saves.watching());
+    game.Load(GetParam().scene);
+    saves.Take();  // the start of the scene, outside any frame of play
+    BotPlay play(game);
+    int most = 0, savingFrames = 0;
+    ASSERT_TRUE(play.Until(
+        [&] {
+            const int written = saves.Take();
+            most = std::max(most, written);
+            savingFrames += written > 0;
+            return game.IsShown("WinDialog");
+        },
+        400));
+    game.Frame();
+    most = std::max(most, saves.Take());
+    EXPECT_EQ(most, 1);
+    EXPECT_GE(savingFrames, 1);
+    const auto saved = game.SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->UserValue, GameSaveData::Instance->UserValue);
+    EXPECT_EQ(*saved, *GameSaveData::Instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(TillScenes, SavesOfALevel,
+                         ::testing::Values(SceneStart{"CashierCounter", 1},
+                                           SceneStart{"Category2", 2}, SceneStart{"Category3", 3}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
