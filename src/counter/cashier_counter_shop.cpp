@@ -108,6 +108,7 @@ platform::Sequence CashierCounter::GiveLollipop() {
     if (LolipopButton) {
         const platform::Vec3 from = LolipopButton->position();
         platform::GameObject& flying = Instantiate(*LolipopButton, {from.x, from.y});
+        flying.name = "GivenLollipop";
         flying.SetActive(true);
         if (auto* button = flying.Get<platform::SpriteButton>()) button->SetEnabled(false);
         const platform::Vec3 to = CloneCustomer ? CloneCustomer->position() : from;

@@ -90,6 +90,21 @@ TEST_F(Bagging, AfterTheLastGoodTheCustomerCanBeTappedTwoSecondsLater) {
     EXPECT_EQ(log.Count("by not cash"), 0);
 }
 
+// The ready bag takes only the good just keyed: a note, a bill or another good dropped on it
+// stays whole, and no next good is called.
+TEST_F(Bagging, TakesOnlyTheKeyedGood) {
+    SetUpGoods(1, 3, false);
+    for (const char* tag : {"Cash", "Change", "Bill", "Goods"}) {
+        GameObject& thing = NewObject(std::string("stranger ") + tag, tag, {-7, -4, 0});
+        thing.Add<ProductsDrag>().SetEnabled(true);
+        DropOnto(thing, kBagAt);
+        Run(0.7);
+        EXPECT_TRUE(engine.Find(std::string("stranger ") + tag)) << tag;
+        EXPECT_EQ(CashierCounter::ProductCounter, 1) << tag;
+        EXPECT_TRUE(Obj("ShoppingBag").Get<BoxCollider2D>()->enabled()) << "the bag stays ready";
+    }
+}
+
 TEST_F(Bagging, AGoodReleasedBeforeReachingTheBagGoesBackToTheCounter) {
     SetUpGoods(1, 3, false);
     Press({0, -1.5f});

@@ -88,6 +88,36 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
 
 INSTANTIATE_TEST_SUITE_P(NoneToThree, ChangeNotes, ::testing::Values(0, 1, 2, 3));
 
+// The open purse takes only what is the customer's: the change due, then the printed bill.
+// Anything else that touches it (the bag sliding past, a customer's note, a good, the bill
+// before the change is in, a change note once all change is in) stays whole and uncounted.
+TEST_F(Purse, TakesOnlyTheChangeDueAndThenTheBill) {
+    SetUpCustomer(2);
+    PurseTrigger::NoteGiveCount = 1;
+    struct Stranger {
+        const char* name;
+        const char* tag;
+    };
+    for (const Stranger& s : {Stranger{"ShoppingBag", ""}, Stranger{"customer note", "Cash"},
+                              Stranger{"good", "Goods"}}) {
+        GameObject& thing = NewObject(s.name, s.tag, {-7, -4, 0});
+        thing.Add<NotesDrag>().SetEnabled(true);
+        DropOnto(thing, kPurseAt);
+        EXPECT_TRUE(engine.Find(s.name)) << s.name;
+        EXPECT_EQ(purse().CountNotes, 0) << s.name;
+    }
+    DropOnto(NewBill({-7, -4, 0}), kPurseAt);
+    EXPECT_TRUE(engine.Find("bill")) << "no bill before the change";
+    EXPECT_EQ(purse().CountNotes, 0);
+
+    DropOnto(NewChangeNote("change", {-7, -3, 0}), kPurseAt);
+    EXPECT_FALSE(engine.Find("change"));
+    EXPECT_EQ(purse().CountNotes, 1);
+    DropOnto(NewChangeNote("one too many", {-7, -2, 0}), kPurseAt);
+    EXPECT_TRUE(engine.Find("one too many"));
+    EXPECT_EQ(purse().CountNotes, 1);
+}
+
 TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {
     SetUpCustomer(0);
     PurseTrigger::NoteGiveCount = 0;
