@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Synthesises the shop tune and the sound effects into assets/Sounds/.
 
-Usage: python3 scripts/make_music.py [--wav]
+Usage: python3 scripts/make_music.py [--wav] [NAME...]   (no names: every sound)
 
 Everything is made from sine waves and seeded noise, so running it again gives the
 same files. Each sound is written as a 22050 Hz mono 16-bit WAV; when oggenc is
@@ -178,9 +178,21 @@ def pop():
     return track
 
 
-def write_wav(path, track):
+def slip():
+    """A soft, friendly "not yet": two low round notes going down, quieter than the rest."""
+    track = Track(0.42)
+    track.add(0, tone(midi_hz(67), 0.18, 0.4, MARIMBA, attack=0.01, decay=9))
+    track.add(0.16, tone(midi_hz(62), 0.26, 0.4, MARIMBA, attack=0.01, decay=8))
+    return track
+
+
+# How loud each sound peaks; the slip answers a child's mistake, so it stays gentle.
+PEAKS = {"slip": 0.4}
+
+
+def write_wav(path, track, level=0.85):
     peak = max(1e-9, max(abs(s) for s in track.samples))
-    gain = 0.85 / peak
+    gain = level / peak
     frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s * gain)) * 32767)) for s in track.samples)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -191,13 +203,16 @@ def write_wav(path, track):
 
 def main():
     keep_wav = "--wav" in sys.argv[1:]
+    wanted = [a for a in sys.argv[1:] if not a.startswith("--")]
     os.makedirs(OUT_DIR, exist_ok=True)
     oggenc = shutil.which("oggenc")
     sounds = {"shop_tune": shop_tune, "key_click": key_click, "bag_drop": bag_drop, "cash": cash,
-              "coin": coin, "win": win, "pop": pop}
+              "coin": coin, "win": win, "pop": pop, "slip": slip}
     for name, make in sounds.items():
+        if wanted and name not in wanted:
+            continue
         wav_path = os.path.join(OUT_DIR, name + ".wav")
-        write_wav(wav_path, make())
+        write_wav(wav_path, make(), PEAKS.get(name, 0.85))
         if oggenc and not keep_wav:
             ogg_path = os.path.join(OUT_DIR, name + ".ogg")
             subprocess.run([oggenc, "-Q", "-q", "4", "-o", ogg_path, wav_path], check=True)

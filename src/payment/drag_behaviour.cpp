@@ -24,6 +24,11 @@ Vec3 DragBehaviour::StartingHome() const {
 }
 
 void DragBehaviour::OnPointerDown() {
+    // Goods still riding the belt, a bill not printed yet: the child is told "not yet".
+    if (enabled())
+        engine().pointer().ForgetSlips();
+    else
+        engine().pointer().Slip(engine(), gameObject());
     offset = gameObject().position() - TouchPointInWorld();
     Turn();
     if (IsWaterPipe()) SetWaterVisible(true);

@@ -22,6 +22,7 @@ class ParticleEffect;
 class AudioSource;
 class SpriteButton;
 class CanvasButton;
+class TouchAnswer;
 
 // What an engine part a component is, noted once when it joins an object, so that the walks
 // of every frame find their parts by a number instead of a type test. Game scripts are Script;
@@ -41,6 +42,7 @@ enum class ComponentKind : std::uint8_t {
     AudioSource,
     SpriteButton,
     CanvasButton,
+    TouchAnswer,
 };
 
 // The kind of a component type; Other for every type that is no engine part of its own.
@@ -72,6 +74,8 @@ template <>
 inline constexpr ComponentKind kKindOf<SpriteButton> = ComponentKind::SpriteButton;
 template <>
 inline constexpr ComponentKind kKindOf<CanvasButton> = ComponentKind::CanvasButton;
+template <>
+inline constexpr ComponentKind kKindOf<TouchAnswer> = ComponentKind::TouchAnswer;
 
 // Something attached to a scene object: a sprite, a collider, a script. The object owns it.
 class Component : public std::enable_shared_from_this<Component> {

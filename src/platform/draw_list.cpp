@@ -6,8 +6,11 @@
 
 #include "platform/animation_player.hpp"
 #include "platform/camera.hpp"
+#include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
 #include "platform/particle_effect.hpp"
+#include "platform/sprite_button.hpp"
+#include "platform/touch_answer.hpp"
 
 namespace platform {
 namespace {
@@ -15,21 +18,61 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kParticleSize = 0.4f;
 
-// How an animation player moves an object's picture, on top of its transform.
+constexpr float kPulse = 0.08f;
+// Each slip in a row makes the pulse of the right move this much wider, up to three slips.
+constexpr float kPulsePerSlip = 0.07f;
+constexpr int kStrongestAfterSlips = 3;
+// A button held down by a finger sinks in a little and darkens.
+constexpr float kPressedScale = 0.88f;
+constexpr float kPressedShade = 0.78f;
+constexpr Vec2 kHintHandSize{1.1f, 1.1f};
+
+// How an animation player, a shake or a finger moves an object's picture, on top of its
+// transform. A pressed button or a shaking object takes what lies on it along: the motion
+// scales about that object's anchor.
 struct Motion {
     float scale = 1;
     float rotation = 0;
+    float xOffset = 0;
     float yOffset = 0;
+    float pressScale = 1;
+    Vec2 anchor;
+    float shade = 1;
 };
 
-Motion MotionOf(const GameObject& object) {
+float PulseWidth(const Engine& engine) {
+    const int slips = std::min(engine.pointer().slipsInARow(), kStrongestAfterSlips);
+    return kPulse + kPulsePerSlip * slips;
+}
+
+// The object itself or the nearest one it lies on that a finger holds or that shakes.
+void AddHeldAndShaken(const Engine& engine, const GameObject& object, Motion& m) {
+    bool pressedFound = false, shakeFound = false;
+    for (const GameObject* o = &object; o && !(pressedFound && shakeFound); o = o->parent()) {
+        if (!pressedFound && engine.pointer().ShowsPressed(*o)) {
+            pressedFound = true;
+            const Vec3 p = o->position();
+            m.anchor = {p.x, p.y};
+            m.pressScale = kPressedScale;
+            m.shade = kPressedShade;
+        }
+        if (!shakeFound)
+            if (const auto* answer = o->Get<TouchAnswer>(); answer && answer->shaking()) {
+                shakeFound = true;
+                m.xOffset = answer->Offset();
+            }
+    }
+}
+
+Motion MotionOf(const Engine& engine, const GameObject& object) {
     Motion m;
+    AddHeldAndShaken(engine, object, m);
     const auto* player = object.Get<AnimationPlayer>();
     if (!player || !player->enabled()) return m;
     const float wave = std::sin(2 * kPi * player->clock());
     switch (player->motion) {
         case AnimationPlayer::Motion::Pulse:
-            m.scale = 1 + 0.08f * wave;
+            m.scale = 1 + PulseWidth(engine) * wave;
             break;
         case AnimationPlayer::Motion::Spin:
             m.rotation = -360 * player->clock();
@@ -47,15 +90,17 @@ DrawCommand ImageOf(const GameObject& object, const Sprite& sprite, const Motion
     DrawCommand c;
     c.kind = DrawCommand::Kind::Image;
     c.picture = sprite.picture;
-    c.x = p.x;
-    c.y = p.y + motion.yOffset;
-    c.width = sprite.size.x * std::abs(s.x) * motion.scale;
-    c.height = sprite.size.y * std::abs(s.y) * motion.scale;
+    c.x = motion.anchor.x + (p.x - motion.anchor.x) * motion.pressScale + motion.xOffset;
+    c.y = motion.anchor.y + (p.y - motion.anchor.y) * motion.pressScale + motion.yOffset;
+    c.width = sprite.size.x * std::abs(s.x) * motion.scale * motion.pressScale;
+    c.height = sprite.size.y * std::abs(s.y) * motion.scale * motion.pressScale;
     c.rotation = object.rotation() + motion.rotation;
     // A negative scale mirrors the picture, as the sprite's own flip does.
     c.flipX = sprite.flipX != (s.x < 0);
     c.flipY = s.y < 0;
     c.color = sprite.tint;
+    for (unsigned char* channel : {&c.color.r, &c.color.g, &c.color.b})
+        *channel = static_cast<unsigned char>(*channel * motion.shade);
     c.sortingOrder = sprite.sortingOrder;
     return c;
 }
@@ -65,9 +110,10 @@ DrawCommand TextOf(const GameObject& object, const TextLabel& label, const Motio
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.text = label.text();
-    c.x = p.x;
-    c.y = p.y + motion.yOffset;
-    c.textHeight = label.height * std::abs(object.lossyScale().y) * motion.scale;
+    c.x = motion.anchor.x + (p.x - motion.anchor.x) * motion.pressScale + motion.xOffset;
+    c.y = motion.anchor.y + (p.y - motion.anchor.y) * motion.pressScale + motion.yOffset;
+    c.textHeight =
+        label.height * std::abs(object.lossyScale().y) * motion.scale * motion.pressScale;
     c.rotation = object.rotation() + motion.rotation;
     c.color = label.color;
     c.align = label.align;
@@ -113,8 +159,37 @@ void AddParticles(const GameObject& object, const ParticleEffect& effect,
     }
 }
 
-void AddObject(const GameObject& object, std::vector<DrawCommand>& out) {
-    const Motion motion = MotionOf(object);
+// After two slips in a row a hand points at each pulsing thing that takes a press now, just
+// below and right of it, bobbing, drawn over it.
+void AddHintHand(const Engine& engine, const GameObject& object, std::vector<DrawCommand>& out) {
+    const PointerInput& pointer = engine.pointer();
+    if (pointer.slipsInARow() < PointerInput::kSlipsBeforeTheHand ||
+        pointer.hintHandPicture.empty())
+        return;
+    const auto* player = object.Get<AnimationPlayer>();
+    if (!player || !player->enabled() || player->motion != AnimationPlayer::Motion::Pulse) return;
+    const auto* button = object.Get<SpriteButton>();
+    const auto* canvas = object.Get<CanvasButton>();
+    if (!(button && button->enabled()) && !(canvas && canvas->enabled() && canvas->interactable))
+        return;
+    const auto* sprite = object.Get<Sprite>();
+    const Vec3 p = object.position();
+    const float reach = sprite ? 0.4f * std::min(sprite->size.x, sprite->size.y) : 0.4f;
+    const float bob = 0.12f * std::sin(2 * kPi * player->clock());
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.picture = pointer.hintHandPicture;
+    c.x = p.x + reach + kHintHandSize.x / 2 - 0.2f + bob;
+    c.y = p.y - reach - kHintHandSize.y / 2 + 0.2f - bob;
+    c.width = kHintHandSize.x;
+    c.height = kHintHandSize.y;
+    c.sortingOrder = (sprite ? sprite->sortingOrder : 0) + 10;
+    out.push_back(std::move(c));
+}
+
+void AddObject(const Engine& engine, const GameObject& object, std::vector<DrawCommand>& out) {
+    AddHintHand(engine, object, out);
+    const Motion motion = MotionOf(engine, object);
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
@@ -147,7 +222,7 @@ DrawList BuildDrawList(const Engine& engine) {
     DrawList list;
     list.view = ViewOf(engine.mainCamera());
     engine.ForEachObject([&](GameObject& object) {
-        if (object.activeInHierarchy()) AddObject(object, list.commands);
+        if (object.activeInHierarchy()) AddObject(engine, object, list.commands);
     });
     std::stable_sort(
         list.commands.begin(), list.commands.end(),

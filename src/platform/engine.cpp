@@ -11,6 +11,7 @@
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
+#include "platform/touch_answer.hpp"
 
 namespace platform {
 namespace {
@@ -183,7 +184,7 @@ void Engine::RunLateUpdates(const std::vector<Script*>& scripts) {
 }
 
 namespace {
-void AdvancePart(Component& c, AudioDevice& audio, float dt) {
+void AdvancePart(Component& c, AudioDevice& audio, float dt, float unscaledDt) {
     GameObject& o = c.gameObject();
     switch (c.kind()) {
         case ComponentKind::SpriteAnimator:
@@ -196,6 +197,10 @@ void AdvancePart(Component& c, AudioDevice& audio, float dt) {
             break;
         case ComponentKind::ParticleEffect:
             static_cast<ParticleEffect&>(c).Advance(dt);
+            break;
+        case ComponentKind::TouchAnswer:
+            // A shake answers a touch at once, also on a paused game.
+            static_cast<TouchAnswer&>(c).Advance(unscaledDt);
             break;
         case ComponentKind::AudioSource: {
             auto& source = static_cast<AudioSource&>(c);
@@ -221,7 +226,7 @@ void Engine::AdvancePresentation(float dt) {
     for (std::size_t i = 0; i < presentation_.size(); ++i) {
         std::shared_ptr<Component> part = presentation_[i].lock();
         if (!part || !part->attached_ || part->gameObject().destroyed()) continue;
-        AdvancePart(*part, audio, dt);
+        AdvancePart(*part, audio, dt, time_.unscaledDeltaTime);
     }
 }
 

@@ -76,6 +76,7 @@ public:
     TweenSystem& tweens() { return tweens_; }
     Physics2D& physics() { return *physics_; }
     PointerInput& pointer() { return pointer_; }
+    const PointerInput& pointer() const { return pointer_; }
 
     // The camera drawn and used for screen-to-world conversion: the first active one.
     Camera* mainCamera() const;

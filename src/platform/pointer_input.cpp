@@ -11,6 +11,7 @@
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
+#include "platform/touch_answer.hpp"
 
 namespace platform {
 namespace {
@@ -128,6 +129,20 @@ GameObject* PointerInput::pressedObject(int touch) const {
     return it == touches_.end() ? nullptr : it->second.pressed.get();
 }
 
+bool PointerInput::ShowsPressed(const GameObject& object) const {
+    for (const auto& [id, held] : touches_)
+        if (held.over && held.pressed.get() == &object) return true;
+    return false;
+}
+
+void PointerInput::Slip(Engine& engine, GameObject& object) {
+    auto* answer = object.Get<TouchAnswer>();
+    if (!answer) answer = &object.Add<TouchAnswer>();
+    answer->Shake();
+    ++slipsInARow_;
+    if (!slipSound.empty()) engine.services().PlayEffect(slipSound);
+}
+
 bool PointerInput::OwnedByAnother(const GameObject& object, int touch) const {
     for (const auto& [id, held] : touches_)
         if (id != touch && held.pressed.get() == &object) return true;
@@ -162,15 +177,31 @@ void PointerInput::HandlePress(Engine& engine, int touch) {
     if (held(touch)) HandleRelease(engine, touch);
     GameObject* hit = HitTest(engine, world_);
     if (hit && OwnedByAnother(*hit, touch)) hit = nullptr;
-    touches_[touch].pressed = hit ? hit->ref() : ObjectRef{};
+    touches_[touch] = {hit ? hit->ref() : ObjectRef{}, hit != nullptr};
     if (!hit) return;
-    if (auto* button = hit->Get<SpriteButton>()) button->Press();
+    if (auto* button = hit->Get<SpriteButton>()) {
+        if (!button->enabled())
+            Slip(engine, *hit);
+        else if (button->target)
+            ForgetSlips();
+        button->Press();
+    } else if (auto* canvas = hit->Get<CanvasButton>()) {
+        if (!canvas->enabled() || !canvas->interactable)
+            Slip(engine, *hit);
+        else
+            ForgetSlips();
+    }
     if (GameObject* still = pressedObject(touch))
         for (Script* s : ScriptsOf(*still)) s->OnPointerDown();
 }
 
-void PointerInput::HandleMove(Engine&, int touch) {
-    if (GameObject* o = pressedObject(touch))
+void PointerInput::HandleMove(Engine& engine, int touch) {
+    GameObject* o = pressedObject(touch);
+    if (!o) return;
+    // Sliding off a button lifts its pressed look; sliding back on brings it again.
+    if (o->Get<SpriteButton>() || o->Get<CanvasButton>())
+        touches_[touch].over = HitTest(engine, world_) == o;
+    if ((o = pressedObject(touch)))
         for (Script* s : ScriptsOf(*o)) s->OnPointerDrag();
 }
 
@@ -184,9 +215,13 @@ void PointerInput::HandleRelease(Engine& engine, int touch) {
     for (Script* s : ScriptsOf(*o)) s->OnPointerUp();
     GameObject* still = keep.get();
     if (!still || !still->activeInHierarchy()) return;
-    if (auto* button = still->Get<SpriteButton>()) button->Release();
+    const bool over = HitTest(engine, world_) == still;
+    if (auto* button = still->Get<SpriteButton>()) {
+        button->Release();
+        if (button->actOnRelease && over) button->Click();
+    }
     if (auto* button = still->Get<CanvasButton>())
-        if (HitTest(engine, world_) == still) button->Click();
+        if (over) button->Click();
 }
 
 }  // namespace platform

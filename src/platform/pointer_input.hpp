@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/ref.hpp"
@@ -42,6 +43,19 @@ public:
     int touchesDown() const { return static_cast<int>(touches_.size()); }
     // What that touch owns, or nullptr.
     GameObject* pressedObject(int touch = 0) const;
+    // Whether a finger holds this button and is over it now: it is drawn pressed in.
+    bool ShowsPressed(const GameObject& object) const;
+
+    // Slips: presses that cannot act yet (a button that takes no presses now, goods not ready
+    // to drag). The object shakes and the slip sound plays; each slip in a row makes the hints
+    // of the right move stronger, and a press that acts starts the row again.
+    void Slip(Engine& engine, GameObject& object);
+    int slipsInARow() const { return slipsInARow_; }
+    void ForgetSlips() { slipsInARow_ = 0; }
+    std::string slipSound;
+    // The picture of the hand that points at the pulsing right move after two slips.
+    std::string hintHandPicture;
+    static constexpr int kSlipsBeforeTheHand = 2;
 
     bool cursorVisible = true;
 
@@ -51,6 +65,7 @@ public:
 private:
     struct Touch {
         ObjectRef pressed;
+        bool over = false;  // the finger is over what it pressed
     };
     void HandlePress(Engine& engine, int touch);
     void HandleMove(Engine& engine, int touch);
@@ -61,6 +76,7 @@ private:
     Vec2 world_{};
     Vec3 screen_{};
     std::map<int, Touch> touches_;
+    int slipsInARow_ = 0;
 };
 
 // The object whose enabled 2D or 3D box lies under the point and is drawn on top, or nullptr.

@@ -10,7 +10,8 @@ namespace {
 // The parts that show or sound, which the engine advances from a list of its own.
 bool IsPresentation(ComponentKind kind) {
     return kind == ComponentKind::SpriteAnimator || kind == ComponentKind::AnimationPlayer ||
-           kind == ComponentKind::ParticleEffect || kind == ComponentKind::AudioSource;
+           kind == ComponentKind::ParticleEffect || kind == ComponentKind::AudioSource ||
+           kind == ComponentKind::TouchAnswer;
 }
 }  // namespace
 

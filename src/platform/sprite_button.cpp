@@ -17,6 +17,10 @@ void SpriteButton::SetPressRecorder(PressRecorder recorder) {
 }
 
 void SpriteButton::Press() {
+    if (!actOnRelease) Click();
+}
+
+void SpriteButton::Click() {
     if (!enabled()) return;
     GameObject* targetObject = target.get();
     if (!targetObject) return;

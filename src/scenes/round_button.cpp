@@ -13,7 +13,8 @@ platform::GameObject& RoundButton(platform::Scene& scene, platform::GameObject* 
                                   platform::Vec2 at, float size, int order) {
     platform::GameObject& button =
         pieces::Picture(scene, parent, name, std::move(face), at, {size, size}, order);
-    pieces::MakeTappable(button, target, std::move(message), {size, size});
+    // Menu and dialog buttons sink in under the finger and act when it lifts over them.
+    pieces::MakeTappable(button, target, std::move(message), {size, size}).actOnRelease = true;
     pieces::Picture(scene, &button, button.name + "Icon", std::move(icon), at,
                     {size * kIconShare, size * kIconShare}, order + 1);
     return button;

@@ -17,6 +17,10 @@ void SetUpGame(platform::Engine& engine) {
     InstallButtonPressRecord();
     // Every tap on a button clicks, so a child hears that the tap was taken.
     engine.services().buttonSound = "Sounds/key_click";
+    // A touch that cannot act yet gets a soft "not yet" and a shake, and after two such touches
+    // in a row a hand points at what to press.
+    engine.pointer().slipSound = "Sounds/slip";
+    engine.pointer().hintHandPicture = "counter/hand";
     RegisterSampleScene(engine);
     RegisterCashierCounterScene(engine);
     RegisterCategory3Scene(engine);

@@ -13,11 +13,15 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "shopping/rand_unique_number.hpp"
 
 namespace {
+
+// A thing from the list goes into the cart with a happy pop on top of the button's click.
+constexpr const char* kRightItemSound = "Sounds/pop";
 
 const std::string* PictureOf(const platform::GameObject* object) {
     if (!object) return nullptr;
@@ -133,9 +137,12 @@ void CashPlayShopping::MakeCartItem(int i) {
 void CashPlayShopping::BuyItem() {
     platform::GameObject* tapped = GameManager::Instance().ButtonTag.get();
     const std::string* tappedPicture = PictureOf(tapped);
+    bool onTheList = false;
     for (int i = 0; i < randNoGoods && i < static_cast<int>(CloneItemToBuy.size()); ++i) {
         const std::string* wanted = PictureOf(CloneItemToBuy[i].get());
         if (!tappedPicture || !wanted || *tappedPicture != *wanted) continue;
+        onTheList = true;
+        engine().services().PlayEffect(kRightItemSound);
         engine().tweens().CancelAll(*tapped, platform::TweenSystem::Property::Scale);
         BuyCounter += 1;
         CloneItemToBuy[i]->SetActive(false);
@@ -145,6 +152,8 @@ void CashPlayShopping::BuyItem() {
             if (auto* pulse = cartItem->Get<ScaleAnimation>()) pulse->SetEnabled(false);
         }
     }
+    // Something not on the list stays on its shelf with a shake and a soft "not that one".
+    if (!onTheList && tapped) engine().pointer().Slip(engine(), *tapped);
     if (BuyCounter == static_cast<int>(CloneItemToBuy.size())) StartSequence(CashierShow());
 }
 

@@ -235,8 +235,9 @@ TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->unlockLevel2, 2) << "finishing level 1 opens level 2";
 
-    ASSERT_TRUE(game.Tap("WinBackButton"));
+    ASSERT_TRUE(game.Tap("WinBackButton"));  // it acts as the finger lifts
     ASSERT_EQ(game.engine().sceneName(), "SelectMenuType");
+    game.Frame();  // the selection starts
     EXPECT_FALSE(GameManager::Instance().GamebyCash);
 
     // Category 1, level 1, in the same process: the target window, random goods from the
