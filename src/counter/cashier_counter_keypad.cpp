@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
 #include "counter/cashier_counter.hpp"
 #include "counter/counter_places.hpp"
 #include "payment/products_drag.hpp"
 #include "platform/engine.hpp"
+#include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 
 // The calculator: a digit key shows its digit, plus adds the shown price to the total and brings
@@ -58,8 +60,12 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
     return {&key0, &key1, &key2, &key3, &key4, &key5, &key6, &key7, &key8, &key9};
 }
 
+// The key pressed by mistake shakes with the soft sound, and the right key's pulse grows.
 void CashierCounter::CountSlip() {
     ++SlipsInLevel;
+    platform::GameObject* key = GameManager::Instance().ButtonTag.get();
+    if (key && platform::Engine::HasCurrent())
+        platform::Engine::Current().pointer().Slip(platform::Engine::Current(), *key);
 }
 
 // One press is one digit: the display shows it alone. The price of the goods on the counter

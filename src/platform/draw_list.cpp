@@ -25,7 +25,7 @@ constexpr int kStrongestAfterSlips = 3;
 // A button held down by a finger sinks in a little and darkens.
 constexpr float kPressedScale = 0.88f;
 constexpr float kPressedShade = 0.78f;
-constexpr Vec2 kHintHandSize{1.1f, 1.1f};
+constexpr Vec2 kHintHandSize{1.35f, 1.35f};
 
 // How an animation player, a shake or a finger moves an object's picture, on top of its
 // transform. A pressed button or a shaking object takes what lies on it along: the motion

@@ -140,6 +140,7 @@ void PointerInput::Slip(Engine& engine, GameObject& object) {
     if (!answer) answer = &object.Add<TouchAnswer>();
     answer->Shake();
     ++slipsInARow_;
+    ++slips_;
     if (!slipSound.empty()) engine.services().PlayEffect(slipSound);
 }
 
@@ -179,12 +180,12 @@ void PointerInput::HandlePress(Engine& engine, int touch) {
     if (hit && OwnedByAnother(*hit, touch)) hit = nullptr;
     touches_[touch] = {hit ? hit->ref() : ObjectRef{}, hit != nullptr};
     if (!hit) return;
+    // A press that acts (and is not itself answered as a slip by the game) ends the row.
+    const int slipsBefore = slips_;
     if (auto* button = hit->Get<SpriteButton>()) {
-        if (!button->enabled())
-            Slip(engine, *hit);
-        else if (button->target)
-            ForgetSlips();
+        if (!button->enabled()) Slip(engine, *hit);
         button->Press();
+        if (button->enabled() && slips_ == slipsBefore) ForgetSlips();
     } else if (auto* canvas = hit->Get<CanvasButton>()) {
         if (!canvas->enabled() || !canvas->interactable)
             Slip(engine, *hit);

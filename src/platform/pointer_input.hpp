@@ -77,6 +77,7 @@ private:
     Vec3 screen_{};
     std::map<int, Touch> touches_;
     int slipsInARow_ = 0;
+    int slips_ = 0;  // all slips ever, to tell whether a press was answered as one
 };
 
 // The object whose enabled 2D or 3D box lies under the point and is drawn on top, or nullptr.

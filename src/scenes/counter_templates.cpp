@@ -71,6 +71,9 @@ void BuildGoods(CounterParts& parts, const CounterSettings& settings) {
         pieces::AddPicture(goods, "goods/" + picture, kGoodsSize, kGoods);
         goods.Add<ProductsDrag>().SetEnabled(false);
         goods.Add<platform::BoxCollider2D>(kGoodsSize).SetEnabled(false);
+        // Always touchable, never in the physics: goods touched before their price is keyed
+        // answer "not yet".
+        goods.Add<platform::BoxCollider3D>(platform::Vec3{kGoodsSize.x, kGoodsSize.y, 0.2f});
         parts.Products.push_back(&goods);
     }
 }

@@ -99,7 +99,7 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     // With more than one child here, the playing child's picture; a grown-up switches from it.
     if (parents::CurrentSettings().profiles.size() < 2) return;
     GameObject& child = s.Create("SwitchChildBtn");
-    child.SetPosition({-6.2f, 3.95f, 0});
+    child.SetPosition({-5.9f, 3.7f, 0});  // a finger's gap right of the menu button
     MakeCanvasRoundButton(child, door, "SwitchChild",
                           {"counter/button_round", parents::ProfileArt(parents::CurrentProfile()),
                            "", 1.3f, 20});

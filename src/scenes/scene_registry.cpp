@@ -20,7 +20,7 @@ void SetUpGame(platform::Engine& engine) {
     // A touch that cannot act yet gets a soft "not yet" and a shake, and after two such touches
     // in a row a hand points at what to press.
     engine.pointer().slipSound = "Sounds/slip";
-    engine.pointer().hintHandPicture = "counter/hand";
+    engine.pointer().hintHandPicture = "extra/hint_hand";
     RegisterSampleScene(engine);
     RegisterCashierCounterScene(engine);
     RegisterCategory3Scene(engine);

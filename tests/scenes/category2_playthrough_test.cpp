@@ -12,8 +12,10 @@
 #include "core/game_manager.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/pointer_input.hpp"
+#include "platform/services.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/touch_answer.hpp"
 #include "scenes/counter_settings.hpp"
 #include "shopping/cash_play_shopping.hpp"
 #include "support/game_driver.hpp"
@@ -51,6 +53,9 @@ protected:
         game.Screenshot(std::string(TINYTILL_TEST_OUTPUT) + "/" + name);
     }
 
+    platform::SilentAudio& Audio() {
+        return static_cast<platform::SilentAudio&>(game.engine().services().audio());
+    }
     CashPlayShopping& Shop() { return *game.Get("CashPlayShopping").Get<CashPlayShopping>(); }
     float ViewX() { return game.Get("Main Camera").position().x; }
     bool OnScreen(const GameObject& o) { return std::abs(o.position().x - ViewX()) < 7.5f; }
@@ -108,9 +113,14 @@ protected:
         GameObject* unlisted = UnlistedShelfItemOnScreen();
         EXPECT_NE(unlisted, nullptr);
         if (unlisted) {
+            const int slipsBefore = Audio().playsOf("Sounds/slip");
             game.TapAt(platform::TouchPointOf(*unlisted));
             EXPECT_TRUE(unlisted->activeSelf()) << "a good that is not on the list stays";
             EXPECT_EQ(CashPlayShopping::BuyCounter, 0);
+            // ...and says so: it shakes, with the soft sound instead of the happy pop.
+            const auto* answer = unlisted->Get<platform::TouchAnswer>();
+            EXPECT_TRUE(answer && answer->shaking());
+            EXPECT_EQ(Audio().playsOf("Sounds/slip"), slipsBefore + 1);
         }
 
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -118,8 +128,11 @@ protected:
             EXPECT_NE(wanted, nullptr) << list[i];
             if (!wanted) break;
             WalkUntilOnScreen(*wanted);
+            const int popsBefore = Audio().playsOf("Sounds/pop");
             game.TapAt(platform::TouchPointOf(*wanted));
             EXPECT_FALSE(wanted->activeSelf());
+            EXPECT_EQ(Audio().playsOf("Sounds/pop"), popsBefore + 1) << "a right good pops";
+            EXPECT_FALSE(wanted->Get<platform::TouchAnswer>()) << "and never shakes";
             EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
             EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
             if (firstOfLevel && i == 0) {

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/services.hpp"
+#include "platform/touch_answer.hpp"
+#include "support/game_driver.hpp"
+
+// A child touches what cannot act yet, or the wrong key: every such touch gets a kind answer in
+// the frame it lands (the thing shakes, a soft sound plays), and the right move's hint grows
+// after each slip, with a hand pointing at it after two. Menu and dialog buttons act when the
+// finger lifts over them, so a finger sliding off changes its mind.
+
+namespace {
+
+using platform::GameObject;
+
+class KindAnswers : public ::testing::Test {
+protected:
+    platform::SilentAudio& Audio() {
+        return static_cast<platform::SilentAudio&>(game.engine().services().audio());
+    }
+    // Presses and, one frame later, looks: the answer must be there at once.
+    bool ShakesWhenPressed(GameObject& thing) {
+        const platform::Vec2 at = platform::TouchPointOf(thing);
+        game.engine().pointer().Press(at);
+        game.Frame();
+        const auto* answer = thing.Get<platform::TouchAnswer>();
+        const bool shaking = answer && answer->shaking();
+        game.engine().pointer().Release(at);
+        game.Frame();
+        return shaking;
+    }
+    GameObject* PulsingDigitKey() {
+        for (int d = 0; d <= 9; ++d)
+            if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+        return nullptr;
+    }
+    std::vector<platform::DrawCommand> Hands() {
+        std::vector<platform::DrawCommand> hands;
+        for (const auto& c : platform::BuildDrawList(game.engine()).commands)
+            if (c.picture == "extra/hint_hand") hands.push_back(c);
+        return hands;
+    }
+    void StartTheCounter() {
+        ChooseLevel(1, 1, 1);
+        game.Load("CashierCounter");
+        ASSERT_TRUE(game.Tap("PlayBtn"));
+        ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+    }
+
+    GameDriver game;
+};
+
+struct EarlyTouch {
+    const char* name;
+    // What the child touches while the goods wait for their price to be keyed.
+    GameObject* (*thing)(GameDriver& game, GameObject& priceKey);
+};
+
+void PrintTo(const EarlyTouch& touch, std::ostream* out) {
+    *out << touch.name;
+}
+
+class EarlyTouchAtTheCounter : public KindAnswers,
+                               public ::testing::WithParamInterface<EarlyTouch> {};
+
+TEST_P(EarlyTouchAtTheCounter, ShakesWithASoftSoundAndTheHandPointsAfterTwo) {
+    StartTheCounter();
+    GameObject& priceKey = *PulsingDigitKey();
+    GameObject* thing = GetParam().thing(game, priceKey);
+    ASSERT_NE(thing, nullptr);
+    EXPECT_TRUE(Hands().empty());
+
+    for (int slip = 1; slip <= 2; ++slip) {
+        EXPECT_TRUE(ShakesWhenPressed(*thing)) << "slip " << slip;
+        EXPECT_EQ(Audio().playsOf("Sounds/slip"), slip);
+        game.Run(0.5);
+    }
+    const auto hands = Hands();
+    ASSERT_FALSE(hands.empty()) << "after two slips a hand points at the price key";
+    const platform::Vec3 key = priceKey.position();
+    EXPECT_LT(std::hypot(hands[0].x - key.x, hands[0].y - key.y), 1.6f);
+
+    // The price key: the row of slips ends and the hand goes.
+    ASSERT_TRUE(game.Tap(priceKey.name));
+    EXPECT_EQ(game.engine().pointer().slipsInARow(), 0);
+    EXPECT_TRUE(Hands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyTouchAtTheCounter,
+    ::testing::Values(EarlyTouch{"AnotherDigit",
+                                 [](GameDriver& game, GameObject& priceKey) {
+                                     return game.Find(priceKey.name == "key1" ? "key2" : "key1");
+                                 }},
+                      EarlyTouch{"TheTotalKey", [](GameDriver& game,
+                                                   GameObject&) { return game.Find("keyTotal"); }},
+                      EarlyTouch{"TheCustomer",
+                                 [](GameDriver& game, GameObject&) {
+                                     const auto customers = game.TopLevelTagged("Customer");
+                                     return customers.empty() ? nullptr : customers.back();
+                                 }},
+                      EarlyTouch{"TheGoodsBeforeTheirPrice",
+                                 [](GameDriver& game, GameObject&) {
+                                     const auto goods = game.TopLevelTagged("Goods");
+                                     return goods.empty() ? nullptr : goods.back();
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KindAnswers, ALockedLevelShakes) {
+    game.Load("SelectMenuType");
+    game.Frame();
+    GameObject* locked = game.Find("levelButtons2");  // a new game has only level 1 open
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(ShakesWhenPressed(*locked));
+    EXPECT_EQ(Audio().playsOf("Sounds/slip"), 1);
+    EXPECT_EQ(game.engine().sceneName(), "SelectMenuType") << "and nothing else happens";
+}
+
+// The pause dialog's go-on button: nothing at finger-down, nothing when the finger slides off
+// and lifts elsewhere; the game goes on only when the finger lifts over it.
+TEST_F(KindAnswers, APauseDialogButtonActsOnlyWhenTheFingerLiftsOverIt) {
+    StartTheCounter();
+    ASSERT_TRUE(game.Tap("PauseButton"));
+    ASSERT_TRUE(game.IsShown("PauseMenuDialog"));
+    const platform::Vec2 resume = platform::TouchPointOf(game.Get("ResumeButton"));
+    platform::PointerInput& finger = game.engine().pointer();
+
+    finger.Press(resume);
+    game.Frame();
+    EXPECT_TRUE(finger.ShowsPressed(game.Get("ResumeButton")));
+    EXPECT_TRUE(game.IsShown("PauseMenuDialog")) << "not at finger-down";
+    finger.Move({resume.x, resume.y + 3});
+    game.Frame();
+    EXPECT_FALSE(finger.ShowsPressed(game.Get("ResumeButton"))) << "slid off: it stands up";
+    finger.Release({resume.x, resume.y + 3});
+    game.Frame();
+    EXPECT_TRUE(game.IsShown("PauseMenuDialog"));
+    EXPECT_EQ(game.engine().timeScale(), 0);
+
+    ASSERT_TRUE(game.Tap("ResumeButton"));
+    EXPECT_FALSE(game.IsShown("PauseMenuDialog"));
+    EXPECT_EQ(game.engine().timeScale(), 1);
+}
+
+}  // namespace
