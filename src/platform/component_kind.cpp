@@ -10,6 +10,7 @@
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
+#include "platform/touch_answer.hpp"
 
 namespace platform {
 namespace {
@@ -33,6 +34,7 @@ ComponentKind ClassifyComponent(const Component& c) {
     if (Is<AudioSource>(c)) return ComponentKind::AudioSource;
     if (Is<SpriteButton>(c)) return ComponentKind::SpriteButton;
     if (Is<CanvasButton>(c)) return ComponentKind::CanvasButton;
+    if (Is<TouchAnswer>(c)) return ComponentKind::TouchAnswer;
     return ComponentKind::Other;
 }
 
