@@ -24,6 +24,7 @@ struct Options {
     bool sound = false;        // real sound in a headless run
     bool quiet = false;        // no log lines on standard error
     bool autoplay = false;
+    std::string language;  // a language code ("de"); empty: the settings', else the system's
 };
 
 // Frames of a headless run that names neither frames nor seconds.

@@ -204,7 +204,7 @@ void CashierCounter::ClickCustomer() {
     switches::SetButtonEnabled(CloneCustomer, false);
     switches::SetShown(CustomerGivingCash, true);
     CustomerWillGive = RoundUp(TotalAmount);
-    switches::ShowText(CustomerGave, "$" + std::to_string(CustomerWillGive));
+    switches::ShowNumber(CustomerGave, CustomerWillGive);
     switches::SetShown(HandTotal, true);
     LayCustomerNotes();
     totalDue_ = true;

@@ -22,6 +22,9 @@ public:
     TextAlign align = TextAlign::Center;
     bool bold = true;
     bool visible = true;
+    // The width the text must stay within, in the object's units, where it sits on a plate,
+    // a key or a tile; 0 when only the screen bounds it. Every language must fit it.
+    float boxWidth = 0;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

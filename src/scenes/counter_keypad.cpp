@@ -1,5 +1,6 @@
 #include <string>
 
+#include "language/current_language.hpp"
 #include "platform/animation_player.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
@@ -52,8 +53,10 @@ void BuildDisplays(CounterParts& parts) {
                     {5.9f, 1.15f}, kKey);
     parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "", {4.3f, 2.1f},
                                              0.7f, kKey + 1, kDisplayInk);
-    parts.BalanceWord = &pieces::Text(s, parts.root, "BalanceWord", "change", {7.2f, 2.43f}, 0.26f,
-                                      kKey + 1, kDisplayInk);
+    parts.BalanceWord =
+        &pieces::FitIn(pieces::Text(s, parts.root, "BalanceWord", language::Text("change"),
+                                    {7.2f, 2.43f}, 0.26f, kKey + 1, kDisplayInk),
+                       1.9f);  // up to the display's right edge
     parts.CalculatorBalanceText = &pieces::Text(s, parts.root, "CalculatorBalanceText", "",
                                                 {7.2f, 1.98f}, 0.55f, kKey + 1, kDisplayInk);
     parts.BalanceWord->SetActive(false);

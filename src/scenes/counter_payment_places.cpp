@@ -87,14 +87,17 @@ void BuildMoneyBox(CounterParts& parts) {
     box.SetActive(false);
 }
 
-// The customer holds up the purse and says how much they will pay.
+// The customer holds up the purse and says how much they will pay: a note and the amount, the
+// same in every language (no currency sign).
 void BuildCustomerOffer(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     platform::GameObject& offer = pieces::Place(s, parts.root, "CustomerGivingCash", {0, 0});
     Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {-2.9f, 2.7f}, {2.8f, 1.4f},
             kPurse);
-    parts.CustomerGave =
-        &pieces::Text(s, &offer, "CustomerGave", "$0", {-2.75f, 2.8f}, 0.7f, kPurse + 1);
+    Picture(s, &offer, "CustomerGaveNote", "money/note_10", {-3.65f, 2.83f}, {0.8f, 0.4f},
+            kPurse + 1);
+    parts.CustomerGave = &pieces::FitIn(
+        pieces::Text(s, &offer, "CustomerGave", "0", {-2.6f, 2.8f}, 0.7f, kPurse + 1), 1.6f);
 
     platform::GameObject& purse = Picture(s, &offer, "PurseBoxOn", "counter/purse",
                                           counter_place::kPurse, kPurseSize, kPurse);

@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.hpp"
 
+#include "language/current_language.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_btn.hpp"
 #include "menus/on_den.hpp"
@@ -43,8 +44,8 @@ void BuildTitle(Scene& s) {
     logo.Add<platform::Sprite>("menu/logo_plate", Vec2{7.2f, 1.8f}, 5);
     GameObject& title = logo.AddChild("title");
     title.SetLocalPosition({0, 0.05f, 0});
-    auto& label = title.Add<platform::TextLabel>("Tiny Till", 0.82f, 6);
-    label.color = {120, 52, 20, 255};
+    title.Add<platform::TextLabel>(language::Text("title"), 0.82f, 6).color = {120, 52, 20, 255};
+    pieces::FitIn(title, 5.6f);
 }
 
 // Two goods bobbing beside the Play button, as a taste of the shop.
@@ -157,7 +158,8 @@ GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     plate.Add<platform::Sprite>("menu/exit_dialog", Vec2{8.0f, 6.0f}, 41);
     GameObject& question = plate.AddChild("question");
     question.SetLocalPosition({0, 2.35f, 0});
-    question.Add<platform::TextLabel>("Leave the shop?", 0.45f, 42).color = kWhite;
+    question.Add<platform::TextLabel>(language::Text("leave_the_shop"), 0.45f, 42).color = kWhite;
+    pieces::FitIn(question, 7.0f);
 
     GameObject& tick = plate.AddChild("Tick");
     tick.SetLocalPosition({-1.6f, -0.7f, 0});

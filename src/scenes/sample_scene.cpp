@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "language/current_language.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
@@ -13,6 +14,7 @@
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
+#include "scenes/scene_pieces.hpp"
 
 using namespace platform;
 
@@ -39,8 +41,8 @@ private:
         ++taps;
         if (GameObject* g = greeting.get())
             if (auto* label = g->Get<TextLabel>())
-                label->SetText("You tapped " + std::to_string(taps) +
-                               (taps == 1 ? " time" : " times"));
+                label->SetText(taps == 1 ? language::Text("you_tapped_once")
+                                         : language::Text("you_tapped", taps));
         if (auto* stars = gameObject().Get<ParticleEffect>()) stars->Play();
     }
 };
@@ -73,7 +75,7 @@ GameObject& AddPicture(Scene& s, const char* name, const char* picture, Vec2 siz
     return o;
 }
 
-GameObject& AddLabel(Scene& s, const char* name, const char* text, float height, Vec3 at,
+GameObject& AddLabel(Scene& s, const char* name, const std::string& text, float height, Vec3 at,
                      int order) {
     GameObject& o = s.Create(name);
     o.SetLocalPosition(at);
@@ -125,8 +127,8 @@ void AddButton(Scene& s, GameObject& greeting) {
     button.Add<ParticleEffect>();
     button.Add<TapCounter>().greeting = greeting.ref();
     GameObject& label = button.AddChild("Label");
-    auto& text = label.Add<TextLabel>("Tap", 0.45f, 11);
-    text.color = {255, 255, 255, 255};
+    label.Add<TextLabel>(language::Text("tap"), 0.45f, 11).color = {255, 255, 255, 255};
+    pieces::FitIn(label, 1.6f);
 
     GameObject& hand =
         AddPicture(s, "Hint Hand", "counter/hand", {1.2f, 1.2f}, at + Vec3{-1.7f, -0.5f}, 12);
@@ -140,7 +142,8 @@ void AddLoadingBar(Scene& s) {
     GameObject& fill = bar.AddChild("Fill");
     fill.Add<Sprite>("menu/loading_bar_fill", Vec2{kBarWidth, 0.6f}, 21);
     bar.Add<LoadingBarFill>().fill = fill.ref();
-    GameObject& caption = AddLabel(s, "Loading Caption", "Loading", 0.35f, {-7, -3.2f}, 22);
+    GameObject& caption =
+        AddLabel(s, "Loading Caption", language::Text("loading"), 0.35f, {-7, -3.2f}, 22);
     caption.Get<TextLabel>()->align = TextAlign::Left;
 }
 
@@ -148,8 +151,9 @@ void BuildSample(Scene& s) {
     AddCamera(s);
     AddPicture(s, "Background", "counter/background", {16 * 10 / 9.f, 10}, {0, 0}, -100);
     AddPicture(s, "Logo Plate", "menu/logo_plate", {7, 1.75f}, {0, 3.7f}, 1);
-    AddLabel(s, "Title", "Tiny Till", 0.8f, {0, 3.7f}, 2);
-    GameObject& greeting = AddLabel(s, "Greeting", "Tap the button!", 0.45f, {0, 2.2f}, 2);
+    pieces::FitIn(AddLabel(s, "Title", language::Text("title"), 0.8f, {0, 3.7f}, 2), 5.6f);
+    GameObject& greeting =
+        AddLabel(s, "Greeting", language::Text("tap_the_button"), 0.45f, {0, 2.2f}, 2);
     AddBelt(s);
     AddStarBadge(s);
     AddButton(s, greeting);

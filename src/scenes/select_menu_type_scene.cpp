@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "language/current_language.hpp"
 #include "menus/hold_to_press_button.hpp"
 #include "menus/level_data.hpp"
 #include "menus/level_selection.hpp"
@@ -44,8 +45,9 @@ constexpr float kLevelButtonSize = 1.85f;
 constexpr float kStarSize = 0.5f;
 
 const std::array<const char*, kCategories> kCategoryTags = {"Level1", "Level2", "Level3"};
-const std::array<const char*, kCategories> kCategoryNames = {"At the till", "Shopping list",
-                                                             "Big shop"};
+// The categories' names in the language tables.
+const std::array<const char*, kCategories> kCategoryNames = {"category_1", "category_2",
+                                                             "category_3"};
 const std::array<const char*, kCategories> kCategoryButtonMessages = {
     "Button1Pressed", "Button2Pressed", "Button3Pressed"};
 const platform::Color kBrown{92, 52, 24, 255};
@@ -153,18 +155,19 @@ GameObject& AddCanvasRoundButton(GameObject& parent, const char* name, Vec2 plac
     return MakeCanvasRoundButton(button, selection, message, look);
 }
 
-void BuildTitlePlate(GameObject& parent, const char* text, int sortingOrder) {
+void BuildTitlePlate(GameObject& parent, const std::string& text, int sortingOrder) {
     GameObject& plate = parent.AddChild("titlePlate");
     plate.SetLocalPosition({0, 3.9f, 0});
     plate.Add<platform::Sprite>("menu/logo_plate", Vec2{7.2f, 1.6f}, sortingOrder);
     GameObject& title = plate.AddChild("title");
     title.Add<platform::TextLabel>(text, 0.5f, sortingOrder + 1).color = kBrown;
+    pieces::FitIn(title, 5.6f);  // between the plate's rivets
 }
 
 GameObject& BuildLevelList(GameObject& freamAll, GameObject& selection, int category,
                            LevelList& slots) {
     GameObject& list = freamAll.AddChild(Numbered("LevelSelectionScene", category + 1));
-    BuildTitlePlate(list, kCategoryNames[category], 15);
+    BuildTitlePlate(list, language::Text(kCategoryNames[category]), 15);
     GameObject& picture = list.AddChild("categoryPicture");
     picture.SetLocalPosition({-5.4f, 3.7f, 0});
     picture.Add<platform::Sprite>(Numbered("menu/category_", category + 1), Vec2{2.0f, 1.5f}, 15);
@@ -204,7 +207,9 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
     caption.SetLocalPosition({0, -2.5f, 0});
     caption.Add<platform::Sprite>("menu/logo_plate", Vec2{4.6f, 1.0f}, 10);
     GameObject& name = caption.AddChild("name");
-    name.Add<platform::TextLabel>(kCategoryNames[category], 0.32f, 11).color = kBrown;
+    name.Add<platform::TextLabel>(language::Text(kCategoryNames[category]), 0.32f, 11).color =
+        kBrown;
+    pieces::FitIn(name, 3.9f);
 
     built.buttons[category] = &card;
     built.unbuttons[category] = &BuildCategoryLock(card, category, size);
@@ -231,7 +236,8 @@ void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
 
     GameObject& hint = choice.AddChild("resetHint");
     hint.SetLocalPosition({7.55f, -4.35f, 0});
-    auto& label = hint.Add<platform::TextLabel>("hold to clear progress", 0.22f, 20);
+    auto& label = hint.Add<platform::TextLabel>(language::Text("hold_to_clear"), 0.22f, 20);
+    pieces::FitIn(hint, 6.0f);
     label.align = platform::TextAlign::Right;
     label.bold = false;
     label.color = {70, 70, 70, 255};
@@ -240,7 +246,7 @@ void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
 void BuildCategoryChoice(Scene& s, GameObject& selection, Built& built) {
     GameObject& canvus = s.Create("SelectCategoriesCanvus");
     GameObject& choice = canvus.AddChild("SelectCategories");
-    BuildTitlePlate(choice, "Pick a game", 5);
+    BuildTitlePlate(choice, language::Text("pick_a_game"), 5);
     for (int category = 0; category < kCategories; ++category)
         BuildCategoryCard(choice, selection, category, built);
     AddCanvasRoundButton(choice, "BackToMain", {-7.6f, 3.7f}, selection, "BackToMain",
@@ -275,7 +281,8 @@ void BuildLoadingScreen(Scene& s, Built& built) {
     title.Add<platform::Sprite>("menu/logo_plate", Vec2{8.4f, 1.9f}, 61);
     title.Add<ShowInterAd>();
     GameObject& text = title.AddChild("LoadingText");
-    text.Add<platform::TextLabel>("Off to the shop!", 0.48f, 62).color = kBrown;
+    text.Add<platform::TextLabel>(language::Text("off_to_the_shop"), 0.48f, 62).color = kBrown;
+    pieces::FitIn(text, 6.6f);
 
     // The helicopter carries the player to the shop while the bar fills.
     GameObject& ride = panel.AddChild("LoadingHelicopter");

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "language/current_language.hpp"
 #include "payment/move_customer.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -292,19 +293,22 @@ TargetWindow BuildTargetWindow(Scene& scene, GameObject& camera, GameObject& sho
     pieces::TapBlocker(scene, panel, kTargetBlockerOrder);
     pieces::Picture(scene, &panel, "TargetBoard", "counter/panel", view, {8.4f, 6.3f},
                     kTargetOrder);
-    pieces::Text(scene, &panel, "TargetTitle", "Shopping day!", view + Vec2{0, 2.2f}, 0.58f,
-                 kTargetOrder + 1, {200, 70, 40, 255});
+    pieces::FitIn(pieces::Text(scene, &panel, "TargetTitle", language::Text("shopping_day"),
+                               view + Vec2{0, 2.2f}, 0.58f, kTargetOrder + 1, {200, 70, 40, 255}),
+                  7.0f);
 
-    pieces::Text(scene, &panel, "LevelCaption", "Level", view + Vec2{-1.3f, 0.95f}, 0.55f,
-                 kTargetOrder + 1, kInk);
+    pieces::FitIn(pieces::Text(scene, &panel, "LevelCaption", language::Text("level"),
+                               view + Vec2{-1.3f, 0.95f}, 0.55f, kTargetOrder + 1, kInk),
+                  4.2f);
     GameObject& level = pieces::Text(scene, &panel, "LevelNoText", "1", view + Vec2{1.2f, 0.95f},
                                      0.8f, kTargetOrder + 1, {40, 110, 200, 255});
     window.levelNoText = level.GetRef<platform::TextLabel>();
 
     pieces::Picture(scene, &panel, "CustomerIcon", "customers/customer_3_a",
                     view + Vec2{-3.0f, -0.35f}, {0.65f, 1.3f}, kTargetOrder + 1);
-    pieces::Text(scene, &panel, "CustomersCaption", "Customers", view + Vec2{-0.6f, -0.35f}, 0.45f,
-                 kTargetOrder + 1, kInk);
+    pieces::FitIn(pieces::Text(scene, &panel, "CustomersCaption", language::Text("customers"),
+                               view + Vec2{-0.6f, -0.35f}, 0.45f, kTargetOrder + 1, kInk),
+                  4.0f);
     GameObject& customers =
         pieces::Text(scene, &panel, "CustomersTargetText", "1", view + Vec2{2.2f, -0.35f}, 0.8f,
                      kTargetOrder + 1, {40, 110, 200, 255});

@@ -5,6 +5,7 @@
 
 #include "extras/my_scene.hpp"
 #include "extras/scale_animation.hpp"
+#include "language/current_language.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "scenes/round_button.hpp"
@@ -46,25 +47,26 @@ void BuildBackdrop(Scene& scene) {
     pieces::Picture(scene, nullptr, "Background", "menu/selection_background", {0, 0},
                     pieces::kViewSize, kBackgroundOrder);
     pieces::Picture(scene, nullptr, "TitlePlate", "menu/logo_plate", {0, 4.05f}, {6.8f, 1.6f}, 1);
-    pieces::Text(scene, nullptr, "Title", "Word shelf", {0, 4.1f}, 0.6f, 2, {120, 52, 20, 255});
-    pieces::Text(scene, nullptr, "Hint", "Tap a star to get a new word!", {0, -4.45f}, 0.45f, 2,
-                 kInk);
+    pieces::FitIn(pieces::Text(scene, nullptr, "Title", language::Text("word_shelf"), {0, 4.1f},
+                               0.6f, 2, {120, 52, 20, 255}),
+                  5.4f);
+    pieces::Text(scene, nullptr, "Hint", language::Text("word_hint"), {0, -4.45f}, 0.45f, 2, kInk);
 }
 
-// Long names get smaller letters so that they stay on the tile.
-float LetterHeightFor(const std::string& word) {
-    const float fitting = 2.3f / (0.8f * static_cast<float>(word.size()));
-    return std::min(0.4f, fitting);
-}
+// The words' room on a tile, right of the picture; long names get smaller letters.
+constexpr float kWordRoom = 2.5f;
+constexpr float kWordHeight = 0.4f;
 
 GameObject& WordTile(Scene& scene, GameObject& parent, const std::string& picture) {
-    const std::string word = shop_layout::DisplayName(picture);
-    GameObject& tile = pieces::Picture(scene, &parent, "Word " + word, "words/word_tile",
-                                       kWaitingPile, kTileSize, kTileOrder);
+    const std::string word = language::GoodsName(picture);
+    // The tile's name stays English, so scripts and tests find it in every language.
+    GameObject& tile = pieces::Picture(scene, &parent, "Word " + shop_layout::DisplayName(picture),
+                                       "words/word_tile", kWaitingPile, kTileSize, kTileOrder);
     pieces::Picture(scene, &tile, "Picture", "goods/" + picture, kWaitingPile + Vec2{-1.25f, 0.05f},
                     {1.0f, 1.0f}, kTileOrder + 1);
-    pieces::Text(scene, &tile, "Text", word, kWaitingPile + Vec2{0.5f, 0.05f},
-                 LetterHeightFor(word), kTileOrder + 1, kInk);
+    pieces::FitIn(pieces::Text(scene, &tile, "Text", word, kWaitingPile + Vec2{0.5f, 0.05f},
+                               kWordHeight, kTileOrder + 1, kInk),
+                  kWordRoom);
     return tile;
 }
 

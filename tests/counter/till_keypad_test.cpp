@@ -25,7 +25,7 @@ TEST_F(TillKeypad, SeventeenKeyedIsPaidWithOneNoteOfTwentyAndGivesThreeBack) {
 
     till().ReceiveMessage("ClickCustomer");
     EXPECT_EQ(till().CustomerWillGive, 20);
-    EXPECT_EQ(Text("CustomerGave"), "$20");
+    EXPECT_EQ(Text("CustomerGave"), "20");
     EXPECT_EQ(CountNamed("Note20"), 1);
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 1);
     EXPECT_FALSE(Shown("TapOnCustomer"));
@@ -205,7 +205,7 @@ TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
     till().ReceiveMessage("ClickCustomer");
 
     EXPECT_EQ(till().CustomerWillGive, c.willGive);
-    EXPECT_EQ(Text("CustomerGave"), "$" + std::to_string(c.willGive));
+    EXPECT_EQ(Text("CustomerGave"), std::to_string(c.willGive));
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, static_cast<int>(c.notes.size()));
     std::vector<GameObject*> laid;
     for (const char* name : {"Note50", "Note20", "Note10"})

@@ -177,7 +177,7 @@ protected:
         EXPECT_FALSE(game.IsShown("TapOnCustomer"));
 
         sale.paid = (sale.sum + 9) / 10 * 10;
-        EXPECT_EQ(game.Label("CustomerGave"), "$" + std::to_string(sale.paid));
+        EXPECT_EQ(game.Label("CustomerGave"), std::to_string(sale.paid));
         const auto notes = game.CustomerNotes();
         ASSERT_FALSE(notes.empty());
         sale.notes = static_cast<int>(notes.size());

@@ -17,6 +17,7 @@
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
 #include "parents/settings.hpp"
+#include "language/language_choice.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -181,6 +182,7 @@ int RunGame(const Options& options) {
         playback = InputPlayback(std::move(script.steps));
     }
 
+    language::StartLanguage(options.language, language::LocaleWishes(std::getenv));
     platform::Engine engine;
     SetUpGame(engine);
     const std::string scene = options.scene.empty() ? DefaultScene(engine) : options.scene;

@@ -25,8 +25,12 @@ float CapHeightOf(TTF_Font* font) {
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) platform::Log(std::string("no text: ") + TTF_GetError());
-    regular_.path = std::string(kFontFolder) + "DejaVuSans.ttf";
-    bold_.path = std::string(kFontFolder) + "DejaVuSans-Bold.ttf";
+    regular_.path = FontPath(false);
+    bold_.path = FontPath(true);
+}
+
+std::string TextCache::FontPath(bool bold) {
+    return std::string(kFontFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 TextCache::~TextCache() {

@@ -33,6 +33,9 @@ public:
     // Frees the lines that were not drawn for a while.
     void EndFrame();
 
+    // The file of the font the lines are drawn in.
+    static std::string FontPath(bool bold);
+
 private:
     struct Face {
         std::string path;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/backends/text_measure.hpp"
+#include "language/current_language.hpp"
+#include "language/shipped_tables.hpp"
+#include "platform/camera.hpp"
+#include "platform/text_label.hpp"
+#include "scenes/scene_pieces.hpp"
+#include "support/game_driver.hpp"
+
+// Every label of every scene, in every language, measured in the font the game draws with:
+// words on a plate, key or tile stay within it, and no label runs off the screen.
+
+namespace {
+
+struct Overflow {
+    std::string scene, object, text;
+    float width, room;
+};
+
+std::ostream& operator<<(std::ostream& out, const Overflow& o) {
+    return out << o.scene << " " << o.object << " \"" << o.text << "\": " << o.width
+               << " wide, room for " << o.room;
+}
+
+// The label's drawn width in scene units.
+float DrawnWidth(const platform::GameObject& object, const platform::TextLabel& label) {
+    const auto perCap = backends::TextWidthPerCapHeight(label.text(), label.bold);
+    if (!perCap) ADD_FAILURE() << "no font to measure with";
+    return perCap.value_or(0) * label.height * std::abs(object.lossyScale().y);
+}
+
+// How far the label reaches left and right of its place.
+std::pair<float, float> Reach(const platform::TextLabel& label, float width) {
+    switch (label.align) {
+        case platform::TextAlign::Left:
+            return {0, width};
+        case platform::TextAlign::Right:
+            return {width, 0};
+        default:
+            return {width / 2, width / 2};
+    }
+}
+
+std::vector<Overflow> Overflows(GameDriver& game, const std::string& scene) {
+    std::vector<Overflow> found;
+    const platform::Camera* camera = game.engine().mainCamera();
+    const float middle = camera ? camera->gameObject().position().x : 0;
+    const float halfView = pieces::kViewSize.x / 2;
+    game.engine().ForEachObject([&](platform::GameObject& object) {
+        const auto* label = object.Get<platform::TextLabel>();
+        if (!label || label->text().empty()) return;
+        const float width = DrawnWidth(object, *label);
+        if (label->boxWidth > 0) {
+            const float room = label->boxWidth * std::abs(object.lossyScale().x);
+            if (width > room) found.push_back({scene, object.name, label->text(), width, room});
+            return;
+        }
+        const auto [left, right] = Reach(*label, width);
+        const float x = object.position().x - middle;
+        if (x - left < -halfView || x + right > halfView)
+            found.push_back({scene, object.name, label->text(), width, 2 * halfView});
+    });
+    return found;
+}
+
+class LabelsInEveryLanguage : public ::testing::TestWithParam<std::string> {
+protected:
+    LabelsInEveryLanguage() { language::SetCurrent(GetParam()); }
+    ~LabelsInEveryLanguage() override { language::ResetCurrent(); }
+};
+
+TEST_P(LabelsInEveryLanguage, FitTheirBoxesAndTheScreenInEveryScene) {
+    GameDriver game;
+    for (const std::string& scene : game.engine().SceneNames()) {
+        game.Load(scene);
+        for (const Overflow& o : Overflows(game, scene)) ADD_FAILURE() << o;
+    }
+    // Every word the scenes asked for was in this language's table.
+    EXPECT_TRUE(language::MissingKeys().empty())
+        << ::testing::PrintToString(language::MissingKeys());
+}
+
+// The counter's labels once the customer pays: the amount on the bubble (90 is the most any
+// level's customer pays) and the change word on the display.
+TEST_P(LabelsInEveryLanguage, FitWhileACustomerIsServed) {
+    GameDriver game;
+    game.Load("CashierCounter");
+    for (const char* name : {"BalanceWord", "CustomerGave"}) {
+        platform::GameObject* object = nullptr;
+        game.engine().ForEachObject([&](platform::GameObject& o) {
+            if (o.name == name) object = &o;
+        });
+        ASSERT_NE(object, nullptr) << name;
+        auto* label = object->Get<platform::TextLabel>();
+        if (std::string(name) == "CustomerGave") label->SetText("90");
+        EXPECT_LE(DrawnWidth(*object, *label), label->boxWidth) << name << ": " << label->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LabelsInEveryLanguage,
+                         ::testing::ValuesIn(language::ShippedLanguages()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
