@@ -12,9 +12,12 @@
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
+#include "voice/speaker.hpp"
 
 // The calculator: a digit key shows its digit, plus adds the shown price to the total and brings
 // the bag in, the tap on the customer lays the notes, and the total key works out the change.
+// The voice says each digit as it is pressed, the total after plus and at the total key, and the
+// amount the customer pays.
 
 namespace {
 
@@ -72,6 +75,7 @@ void CashierCounter::CountSlip() {
 // lets plus add it; any other digit is a slip, and the price key pulses again.
 void CashierCounter::PressDigit(int digit) {
     switches::ShowNumber(CalculatorBillText, digit);
+    voice::SayNumber(digit);
     if (priceDue_ != 0 && digit == priceDue_) {
         OfferPlus();
         return;
@@ -159,6 +163,7 @@ platform::Sequence CashierCounter::KeyPressPlus() {
     switches::SetShown(EnterAmountandPlus, false);
     DisableDigitAndTotalKeys();
     switches::ShowNumber(CalculatorBillText, TotalAmount);
+    voice::SayNumber(TotalAmount);
     switches::ShowNumber(SmallMachinetxt, TotalAmount);
     WithdrawPlus();
     if (ShoppingBag)
@@ -205,6 +210,7 @@ void CashierCounter::ClickCustomer() {
     switches::SetShown(CustomerGivingCash, true);
     CustomerWillGive = RoundUp(TotalAmount);
     switches::ShowNumber(CustomerGave, CustomerWillGive);
+    voice::SayNumber(CustomerWillGive);
     switches::SetShown(HandTotal, true);
     LayCustomerNotes();
     totalDue_ = true;
@@ -248,6 +254,7 @@ void CashierCounter::KeyPressTotal() {
     switches::SetShown(BalanceWord, true);
     if (CalculatorBalanceText) CalculatorBalanceText->gameObject().SetActive(true);
     CustomerGaveAmount = CustomerWillGive;
+    voice::SayNumber(TotalAmount);  // the total the display still shows
     // The change; a sum that cannot be subtracted within range leaves the total as it is.
     TotalAmount = CheckedSum(std::int64_t{CustomerWillGive} - TotalAmount).value_or(TotalAmount);
     switches::ShowNumber(CalculatorBalanceText, TotalAmount);

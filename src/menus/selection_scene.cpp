@@ -14,6 +14,7 @@
 #include "platform/canvas_slider.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
+#include "voice/speaker.hpp"
 
 void SelectionScene::Start() {
     engine().SetTimeScale(1);
@@ -179,6 +180,7 @@ void SelectionScene::ChooseLevel(std::int32_t level) {
     chosenCategory_ = category;
     if (category >= 1 && category <= 3) game.ChooseCategory(category);
     LevelNo = level;
+    voice::SayNumber(level);
     game.CountCustomers = 0;
     game.totalCustomer = 0;  // a shopping level sets its own target with its first customer
     StartSequence(StartLoading());

@@ -114,17 +114,19 @@ void CollectCashTrigger::LayChange(int change) {
     const ChangeLayout& layout = kChangeLayouts[change];
     switches::SetShown(HandReturnMoneyToCustomer, true);
     PurseTrigger::NoteGiveCount = layout.noteCount;
-    for (int i = 0; i < layout.noteCount; ++i) LayCopyOf(layout.entries[i]);
+    for (int i = 0; i < layout.noteCount; ++i) LayCopyOf(layout.entries[i], change);
     StartHint(layout.anchor);
 }
 
-void CollectCashTrigger::LayCopyOf(int entry) {
+void CollectCashTrigger::LayCopyOf(int entry, int change) {
     GameObject* note = BoxNote(entry);
     if (!note) return;
     const platform::Vec3 at = note->position();
     GameObject& copy = Instantiate(*note, {at.x, at.y + kChangeLift, 0});
     CloneChangeBack = copy.ref();
-    copy.Add<MyMoneyDrag>().SetEnabled(true);
+    auto& drag = copy.Add<MyMoneyDrag>();
+    drag.SetEnabled(true);
+    drag.changeDue = change;
 }
 
 void CollectCashTrigger::StartHint(int anchorEntry) {

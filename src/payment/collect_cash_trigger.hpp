@@ -53,7 +53,7 @@ private:
     bool PaysOutNow(bool countedNote);
     void MakeBoxNotesSolid();
     void LayChange(int change);
-    void LayCopyOf(int entry);
+    void LayCopyOf(int entry, int change);
     void StartHint(int anchorEntry);
     void PutBoxNotesAway();
     platform::GameObject* BoxNote(int entry) const;

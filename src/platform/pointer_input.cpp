@@ -176,6 +176,7 @@ void PointerInput::Dispatch(Engine& engine) {
 void PointerInput::HandlePress(Engine& engine, int touch) {
     // A press on a touch already down means its lift was lost: that touch lets go first.
     if (held(touch)) HandleRelease(engine, touch);
+    ++presses_;
     GameObject* hit = HitTest(engine, world_);
     if (hit && OwnedByAnother(*hit, touch)) hit = nullptr;
     touches_[touch] = {hit ? hit->ref() : ObjectRef{}, hit != nullptr};

@@ -56,6 +56,8 @@ public:
     // The picture of the hand that points at the pulsing right move after two slips.
     std::string hintHandPicture;
     static constexpr int kSlipsBeforeTheHand = 2;
+    // Presses handed out so far, on anything or nothing: a touch at all, for who waits for one.
+    long presses() const { return presses_; }
 
     bool cursorVisible = true;
 
@@ -78,6 +80,7 @@ private:
     std::map<int, Touch> touches_;
     int slipsInARow_ = 0;
     int slips_ = 0;  // all slips ever, to tell whether a press was answered as one
+    long presses_ = 0;
 };
 
 // The object whose enabled 2D or 3D box lies under the point and is drawn on top, or nullptr.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
                       float volume) = 0;
     virtual void Stop(std::uint64_t voice) = 0;
     virtual bool IsPlaying(std::uint64_t voice) const = 0;
+    // Clips that will be played soon; a device that must fetch them may start now.
+    virtual void Preload(const std::vector<std::string>& /*clipPaths*/) {}
 };
 
 // Plays nothing; remembers what plays, for tests and for machines without sound.

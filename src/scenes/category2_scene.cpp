@@ -12,6 +12,7 @@
 #include "scenes/shop_layout.hpp"
 #include "shopping/cash_play_shopping.hpp"
 #include "shopping/rand_unique_number.hpp"
+#include "voice/idle_prompt.hpp"
 
 using platform::GameObject;
 using platform::Scene;
@@ -104,6 +105,11 @@ void BuildCategory2(Scene& scene) {
     shopping.LevelNoText = target.levelNoText;
     shopping.CashShop = cashShop.ref();
     shopping.randObject = orderObject.GetRef<RandUniqueNumber>();
+
+    // After a quiet spell in the shop the voice says what to do; the counter has its own.
+    auto& prompts = shop.Add<IdlePrompt>();
+    prompts.steps.emplace_back(target.panel->ref(), "go");
+    prompts.steps.emplace_back(shop.ref(), "shop");
 }
 
 }  // namespace

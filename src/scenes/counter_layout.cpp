@@ -9,6 +9,7 @@
 #include "platform/text_label.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "voice/idle_prompt.hpp"
 
 // Builds the parts of the counter, then gives every script the objects it works with. The
 // hints and the money box are shared: the till, the bag and the purse point at the same hands.
@@ -153,6 +154,23 @@ void WireNextCustomer(const CounterParts& p, CashierCounter& till, PurseTrigger&
     next.Star2 = RefOf(p.Star2);
     next.Star3 = RefOf(p.Star3);
 }
+// After a quiet spell the voice says the step whose hint shows, the level window's play
+// button first.
+void WireIdlePrompts(CounterParts& p) {
+    auto& prompts = p.till->Add<IdlePrompt>();
+    const std::pair<platform::GameObject*, const char*> steps[] = {
+        {p.TargetWindowDialog, "go"},
+        {p.EnterAmountandPlus, "price"},
+        {p.HandProductToBagIndication, "bag"},
+        {p.TapOnCustomer, "customer"},
+        {p.HandTotal, "total"},
+        {p.HandMoneyToBankIndication, "box"},
+        {p.HandReturnMoney, "change"},
+        {p.HandBillToCustomer, "bill"},
+    };
+    for (const auto& [hint, step] : steps)
+        if (hint) prompts.steps.emplace_back(hint->ref(), step);
+}
 }  // namespace
 
 CashierCounter& BuildCounter(platform::Scene& scene, const CounterSettings& settings,
@@ -180,5 +198,6 @@ CashierCounter& BuildCounter(platform::Scene& scene, const CounterSettings& sett
     PurseTrigger& purse = WirePurse(parts, till);
     WireMoneyBox(parts, till, purse);
     WireNextCustomer(parts, till, purse);
+    WireIdlePrompts(parts);
     return till;
 }

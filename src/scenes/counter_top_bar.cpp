@@ -4,8 +4,9 @@
 #include "scenes/counter_parts.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "voice/voice_switch.hpp"
 
-// Along the top of the screen: pause and sound on the left, the panel that slides in while a
+// Along the top of the screen: pause, sound and voice on the left, the panel that slides in while a
 // customer is served, the counter shop (bag, robot, lollipop, each with the number owned), the
 // lollipop to hand out, and the coins on the right.
 
@@ -19,7 +20,7 @@ constexpr float kButtonSize = 1.0f;
 constexpr float kCountHeight = 0.5f;
 constexpr float kNoticeSize = 0.6f;
 // The panel rests at this x and waits 615 canvas pixels (6.15 units) further left, off screen.
-constexpr float kTimerPanelX = -4.4f;
+constexpr float kTimerPanelX = -3.95f;  // right of the voice switch
 constexpr float kTimerPanelAway = -615;
 
 void BuildPauseAndSound(CounterParts& parts) {
@@ -35,6 +36,18 @@ void BuildPauseAndSound(CounterParts& parts) {
                                   "counter/button_round_blue", "counter/icon_sound_off",
                                   {-6.55f, kBarY}, kButtonSize, kTopBar);
     parts.SoundOff->SetActive(false);
+
+    // The voice switch beside the sound switch; its own script shows the button that fits.
+    platform::GameObject& voice = pieces::Place(*parts.scene, parts.root, "VoiceSwitch", {0, 0});
+    auto& voiceSwitch = voice.Add<VoiceSwitch>();
+    platform::GameObject& voiceOn = RoundButton(
+        *parts.scene, parts.root, "VoiceOn", voice, "VoiceOnPress", "counter/button_round_blue",
+        "counter/icon_voice_on", {-5.3f, kBarY}, kButtonSize, kTopBar);
+    platform::GameObject& voiceOff = RoundButton(
+        *parts.scene, parts.root, "VoiceOff", voice, "VoiceOffPress", "counter/button_round_blue",
+        "counter/icon_voice_off", {-5.3f, kBarY}, kButtonSize, kTopBar);
+    voiceSwitch.voiceOn = voiceOn.ref();
+    voiceSwitch.voiceOff = voiceOff.ref();
 }
 
 void BuildTimerPanel(CounterParts& parts) {

@@ -16,6 +16,7 @@
 #include "scenes/game_settings.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "voice/idle_prompt.hpp"
 
 using platform::GameObject;
 using platform::Scene;
@@ -202,6 +203,9 @@ void BuildMenu(Scene& s) {
     menuBtn.PlayBtn = play.ref();
     if (rate) menuBtn.RateUsBtn = rate->ref();
     menuBtn.count = 0;
+
+    // After a quiet spell the voice asks the child to press Play.
+    mainMenuObject.Add<IdlePrompt>().steps.emplace_back(play.ref(), "play");
 }
 
 }  // namespace

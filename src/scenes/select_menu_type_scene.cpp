@@ -29,6 +29,7 @@
 #include "scenes/game_settings.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "voice/idle_prompt.hpp"
 
 using platform::GameObject;
 using platform::ObjectRef;
@@ -443,6 +444,12 @@ void BuildSelectMenuType(Scene& s) {
     FillLockLevels(lockLevels, built);
     FillSelectionScene(selection, built, levels, lockobj, lockobj2);
     ShowAsTheSelectionOpens(built);
+
+    // After a quiet spell the voice asks for a level or a game; the loading screen stays quiet.
+    auto& prompts = selectionObject.Add<IdlePrompt>();
+    prompts.steps.emplace_back(built.loadingCanvus->ref(), "");
+    for (GameObject* list : built.levelLists) prompts.steps.emplace_back(list->ref(), "level");
+    prompts.steps.emplace_back(built.selectCategories->ref(), "game");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_P(DotAndPlus, AddNothingAndTheLevelGoesOn) {
     EXPECT_EQ(game.Label("SmallMachinetxt"), small);
     EXPECT_TRUE(SamePlace(game.Get("ShoppingBag").position(), bag)) << "the bag stays put";
     FinishLevel();
-    EXPECT_NE(game.Label("CustomerGave"), "$0");
+    EXPECT_NE(game.Label("CustomerGave"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(

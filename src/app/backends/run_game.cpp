@@ -27,6 +27,7 @@
 #include "scenes/direct_start.hpp"
 #include "scenes/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
+#include "voice/speaker.hpp"
 
 namespace app {
 namespace {
@@ -191,6 +192,7 @@ int RunGame(const Options& options) {
             "no scene named " + Quoted(scene) + "; the scenes are: " + SceneList(engine),
             kExitBadUsage);
     ConfigureServices(options, assets, engine);
+    voice::StartSpeaker(engine.services().audio());
     SeedRandom(options, engine);
 
     Runner runner(options, engine, std::move(playback));

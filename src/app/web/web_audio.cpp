@@ -6,6 +6,8 @@
 EM_JS(void, page_play_sound, (double voice, const char* clip, int loop, float pitch, float volume),
       { TinyTillPage.sound.play(voice, UTF8ToString(clip), loop != 0, pitch, volume); });
 EM_JS(void, page_stop_sound, (double voice), { TinyTillPage.sound.stop(voice); });
+EM_JS(void, page_preload_sounds, (const char* clips),
+      { TinyTillPage.sound.preload(UTF8ToString(clips).split('\n')); });
 EM_JS(int, page_sound_playing, (double voice),
       { return TinyTillPage.sound.isPlaying(voice) ? 1 : 0; });
 
@@ -18,6 +20,12 @@ void WebAudio::Play(std::uint64_t voice, const std::string& clipPath, bool loop,
 
 void WebAudio::Stop(std::uint64_t voice) {
     page_stop_sound(static_cast<double>(voice));
+}
+
+void WebAudio::Preload(const std::vector<std::string>& clipPaths) {
+    std::string joined;
+    for (const std::string& clip : clipPaths) joined += (joined.empty() ? "" : "\n") + clip;
+    if (!joined.empty()) page_preload_sounds(joined.c_str());
 }
 
 bool WebAudio::IsPlaying(std::uint64_t voice) const {

@@ -14,6 +14,7 @@ public:
               float volume) override;
     void Stop(std::uint64_t voice) override;
     bool IsPlaying(std::uint64_t voice) const override;
+    void Preload(const std::vector<std::string>& clipPaths) override;
 };
 
 }  // namespace web

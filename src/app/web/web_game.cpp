@@ -12,10 +12,12 @@
 #include "app/web/page_inspector.hpp"
 #include "app/web/web_audio.hpp"
 #include "parents/settings.hpp"
+#include "language/language_choice.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "scenes/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
+#include "voice/speaker.hpp"
 
 // The page's side lives in page/tinytill_page.js. The bodies stay single calls into it, since
 // clang-format does not know JavaScript.
@@ -28,6 +30,7 @@ EM_JS(char*, page_url_option, (const char* name), {
 });
 EM_JS(void, page_open_address, (const char* url), { TinyTillPage.openAddress(UTF8ToString(url)); });
 EM_JS(void, page_say_goodbye, (), { TinyTillPage.sayGoodbye(); });
+EM_JS(char*, page_languages, (), { return allocateUTF8(TinyTillPage.languages()); });
 EM_JS(void, page_frame_work, (double milliseconds), { TinyTillPage.frameWork(milliseconds); });
 
 namespace web {
@@ -58,10 +61,33 @@ WebGame::WebGame() {
     SeedRandom();
 }
 
-// The saved files are there from here on: the settings file may switch the ads off.
+namespace {
+// The browser's languages, most wanted first ("de-DE,en").
+std::vector<std::string> BrowserLanguages() {
+    char* joined = page_languages();
+    std::vector<std::string> wishes;
+    std::string item;
+    for (const char* c = joined; *c; ++c) {
+        if (*c != ',') {
+            item += *c;
+        } else if (!item.empty()) {
+            wishes.push_back(item);
+            item.clear();
+        }
+    }
+    if (!item.empty()) wishes.push_back(item);
+    std::free(joined);
+    return wishes;
+}
+}  // namespace
+
+// The saved files are there from here on: the settings file may switch the ads off and holds
+// the grown-up's choice of language and voice.
 void WebGame::Start() {
     GameSettings::SetAdsOn(UrlOption("ads") != "off" && !parents::CurrentSettings().adsOff);
     GameSettings::ApplyAdsSetting(engine_.services());
+    language::StartLanguage(UrlOption("language").value_or(""), BrowserLanguages());
+    voice::StartSpeaker(engine_.services().audio());
     const std::string scene = UrlOption("scene").value_or("Menu");
     StartFreshGame(engine_, engine_.HasScene(scene) ? scene : "Menu");
     if (UrlOption("autoplay") == "1") TillBot::Attach(engine_);

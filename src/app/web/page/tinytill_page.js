@@ -309,7 +309,10 @@ const TinyTillPage = (() => {
       else context.resume().then(() => voices.forEach(start));
     });
 
-    return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding };
+    // Clips the game will soon play (the voice of its language): fetched and decoded now.
+    const preload = (paths) => paths.forEach(clip);
+
+    return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding, preload };
   })();
   page.sound = sound;
 
@@ -388,6 +391,7 @@ const TinyTillPage = (() => {
   };
 
   page.urlOption = (name) => new URLSearchParams(location.search).get(name);
+  page.languages = () => (navigator.languages || [navigator.language || '']).join(',');
   page.openAddress = (url) => { window.open(url, '_blank', 'noopener'); };
 
   // The game has ended (the exit dialog's tick): quiet, and a big button to play again.

@@ -1,0 +1,83 @@
+#include "voice/speaker.hpp"
+
+#include <algorithm>
+
+#include "language/current_language.hpp"
+#include "parents/settings.hpp"
+#include "platform/engine.hpp"
+#include "voice/voice_clips.hpp"
+
+namespace voice {
+
+void Speaker::Start(platform::AudioDevice& audio, const std::string& clip, bool prompt) {
+    // Stopped first, so that the device never holds two of our words at once.
+    audio.Stop(kVoice);
+    audio.Play(kVoice, clip, false, 1, std::clamp(volume, 0.f, 1.f));
+    prompting_ = prompt;
+}
+
+void Speaker::Say(platform::AudioDevice& audio, const std::string& clip) {
+    if (!on_ || clip.empty()) return;
+    Start(audio, clip, false);
+}
+
+bool Speaker::Prompt(platform::AudioDevice& audio, const std::string& clip) {
+    if (!on_ || clip.empty() || Speaking(audio)) return false;
+    Start(audio, clip, true);
+    return true;
+}
+
+void Speaker::StopPrompt(platform::AudioDevice& audio) {
+    if (!prompting_) return;
+    prompting_ = false;
+    if (Speaking(audio)) audio.Stop(kVoice);
+}
+
+bool Speaker::Speaking(const platform::AudioDevice& audio) const {
+    return audio.IsPlaying(kVoice);
+}
+
+void Speaker::SetOn(platform::AudioDevice& audio, bool on) {
+    on_ = on;
+    if (!on) {
+        audio.Stop(kVoice);
+        prompting_ = false;
+    }
+}
+
+namespace {
+Speaker& Instance() {
+    static Speaker speaker;
+    return speaker;
+}
+}  // namespace
+
+Speaker& TheSpeaker() {
+    return Instance();
+}
+
+void ResetSpeaker() {
+    Instance() = Speaker();
+}
+
+void StartSpeaker(platform::AudioDevice& audio) {
+    const parents::SoundSetting& kept = parents::CurrentSettings().voice;
+    TheSpeaker().SetOn(kept.on);
+    TheSpeaker().volume = static_cast<float>(kept.volume) / 100.f;
+    audio.Preload(AllClips(language::CurrentCode()));
+}
+
+void Say(const std::string& clip) {
+    if (platform::Engine::HasCurrent())
+        TheSpeaker().Say(platform::Engine::Current().services().audio(), clip);
+}
+
+void SayNumber(int number) {
+    Say(NumberClip(number));
+}
+
+void SayBack(int change) {
+    Say(BackClip(change));
+}
+
+}  // namespace voice
