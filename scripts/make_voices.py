@@ -79,7 +79,7 @@ def finish(raw, ogg, work):
     level = os.path.join(work, "level.wav")
     subprocess.run(["sox", trimmed, level, "gain", f"{gain:.2f}"], check=True)
     subprocess.run(["opusenc", "--quiet", "--bitrate", "16", "--comp", "10", "--discard-comments",
-                    level, ogg], check=True)
+                    "--serial", "1", level, ogg], check=True)
 
 
 def make_language(code):

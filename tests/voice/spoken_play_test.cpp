@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "language/current_language.hpp"
+#include "parents/settings.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/sprite_animator.hpp"
+#include "platform/text_label.hpp"
+#include "support/game_driver.hpp"
+#include "support/recording_audio.hpp"
+#include "voice/speaker.hpp"
+
+// The voice in real scenes played by taps and drags: what is said, in which frame, and when the
+// prompts come and go.
+
+namespace {
+
+using platform::GameObject;
+using Kind = RecordingAudio::Call::Kind;
+constexpr std::uint64_t kVoice = voice::Speaker::kVoice;
+
+std::string Clip(const std::string& code, const std::string& name) {
+    return "voices/" + code + "/" + name;
+}
+
+class SpokenPlay : public ::testing::Test {
+protected:
+    SpokenPlay() {
+        voice::ResetSpeaker();
+        parents::ResetCurrentSettings();
+        auto recording = std::make_unique<RecordingAudio>(&game.engine().time());
+        audio = recording.get();
+        game.engine().services().SetAudio(std::move(recording));
+    }
+    ~SpokenPlay() override {
+        voice::ResetSpeaker();
+        parents::ResetCurrentSettings();
+        language::ResetCurrent();
+    }
+
+    // The clips the voice started since the test began.
+    std::vector<std::string> Said() const { return audio->PlayedOn(kVoice); }
+    // The same without the prompts that quiet spells brought.
+    std::vector<std::string> SaidForTouches() const {
+        std::vector<std::string> said = Said();
+        std::erase_if(said, [](const std::string& clip) {
+            return clip.find("/prompt_") != std::string::npos;
+        });
+        return said;
+    }
+
+    GameObject* PulsingDigitKey() const {
+        for (int d = 0; d <= 9; ++d)
+            if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+        return nullptr;
+    }
+    GameObject* GoodsOnCounter() const {
+        const auto goods = game.TopLevelTagged("Goods");
+        return goods.empty() ? nullptr : goods.back();
+    }
+
+    // Serves the level's first customer as a child would and writes down what the screen
+    // showed: each keyed price, the amount paid and the change.
+    struct Served {
+        std::vector<int> prices;
+        int paid = 0;
+        int change = 0;
+        int changeNotesCarried = 0;
+    };
+    Served ServeOneCustomer() {
+        Served served;
+        EXPECT_TRUE(game.Tap("PlayBtn"));
+        EXPECT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+        while (GameObject* key = PulsingDigitKey()) {
+            game.TapAt(platform::TouchPointOf(*key));
+            served.prices.push_back(std::stoi(game.Label("CalculatorBillText")));
+            game.Tap("keyplus");
+            EXPECT_TRUE(
+                game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
+            game.DragBetween(platform::TouchPointOf(*GoodsOnCounter()),
+                             platform::TouchPointOf(game.Get("ShoppingBag")));
+            EXPECT_TRUE(game.RunUntil(
+                [&] { return PulsingDigitKey() != nullptr || game.IsShown("TapOnCustomer"); }, 8));
+        }
+        game.TapAt(platform::TouchPointOf(*game.TopLevelTagged("Customer").at(0)));
+        served.paid = std::stoi(game.Label("CustomerGave"));
+        game.Tap("keyTotal");
+        served.change = std::stoi(game.Label("CalculatorBalanceText"));
+        const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
+        while (!game.CustomerNotes().empty())
+            game.DragBetween(platform::TouchPointOf(*game.CustomerNotes().back()), box);
+        if (served.change > 0) {
+            EXPECT_TRUE(game.RunUntil([&] { return !game.TopLevelTagged("Change").empty(); }, 3));
+            while (!game.TopLevelTagged("Change").empty()) {
+                game.DragBetween(platform::TouchPointOf(*game.TopLevelTagged("Change").back()),
+                                 platform::TouchPointOf(game.Get("PurseBoxOn")));
+                ++served.changeNotesCarried;
+            }
+        }
+        return served;
+    }
+
+    GameDriver game;
+    RecordingAudio* audio = nullptr;
+};
+
+// Each price as it is keyed, the total after each plus, the amount the customer pays, the total
+// again at the total key, and the change each time a change note is picked up: in English and
+// German, from the clips of the language chosen.
+TEST_F(SpokenPlay, ACustomerServedIsSpokenNumberByNumberInTheChosenLanguage) {
+    for (const char* code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        language::SetCurrent(code);
+        ChooseLevel(1, 1, 1);
+        game.engine().random().Seed(7);
+        game.Load("CashierCounter");
+        audio->calls.clear();
+        const Served served = ServeOneCustomer();
+
+        std::vector<std::string> expected;
+        int sum = 0;
+        for (int price : served.prices) {
+            sum += price;
+            expected.push_back(Clip(code, "number_" + std::to_string(price)));
+            expected.push_back(Clip(code, "number_" + std::to_string(sum)));
+        }
+        expected.push_back(Clip(code, "number_" + std::to_string(served.paid)));
+        expected.push_back(Clip(code, "number_" + std::to_string(sum)));
+        for (int i = 0; i < served.changeNotesCarried; ++i)
+            expected.push_back(Clip(code, "back_" + std::to_string(served.change)));
+        EXPECT_EQ(SaidForTouches(), expected);
+        EXPECT_EQ(served.changeNotesCarried > 0, served.change > 0);
+    }
+}
+
+// The child hears the digit together with the press: the clip starts in the frame in which the
+// display shows the digit, not a frame later.
+TEST_F(SpokenPlay, ADigitPressStartsItsClipInTheSameFrame) {
+    ChooseLevel(1, 1, 1);
+    game.Load("CashierCounter");
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+    GameObject& key = *PulsingDigitKey();
+    const std::string digit = key.name.substr(3);
+    audio->calls.clear();
+
+    game.engine().pointer().Press(platform::TouchPointOf(key));
+    long shownIn = 0;
+    for (int i = 0; i < 3 && !shownIn; ++i) {
+        game.Frame();
+        if (i == 0) game.engine().pointer().Release(platform::TouchPointOf(key));
+        if (game.Label("CalculatorBillText") == digit) shownIn = game.engine().time().frame;
+    }
+    ASSERT_NE(shownIn, 0) << "the display shows the digit";
+    ASSERT_EQ(Said(), std::vector<std::string>{Clip("en", "number_" + digit)});
+    for (const auto& call : audio->calls)
+        if (call.kind == Kind::Play) {
+            EXPECT_EQ(call.frame, shownIn);
+        }
+}
+
+TEST_F(SpokenPlay, ALevelTapSaysItsNumber) {
+    language::SetCurrent("it");
+    game.Load("SelectMenuType");
+    game.Run(0.5);
+    ASSERT_TRUE(game.Tap("levelButtons1"));
+    EXPECT_EQ(Said(), std::vector<std::string>{Clip("it", "number_1")});
+}
+
+// After six quiet seconds the menu asks for Play, once; a touch stops the prompt and a new quiet
+// spell brings it again.
+TEST_F(SpokenPlay, AnIdlePromptComesAfterTheQuietTimeOnceAndStopsAtTheNextTouch) {
+    game.Load("Menu");
+    game.Run(5.8);
+    EXPECT_TRUE(Said().empty()) << "not before the quiet time";
+    game.Run(0.4);
+    ASSERT_EQ(Said(), std::vector<std::string>{Clip("en", "prompt_play")});
+    audio->Finish(kVoice);
+    game.Run(20);
+    EXPECT_EQ(Said().size(), 1u) << "once per quiet spell";
+
+    // Said again after the next spell; a touch while it speaks stops it at once.
+    game.TapAt({0, -4.5f});  // the grass: nothing there to press
+    game.Run(6.1);
+    ASSERT_EQ(Said().size(), 2u);
+    ASSERT_TRUE(audio->IsPlaying(kVoice));
+    game.TapAt({0, -4.5f});
+    EXPECT_FALSE(audio->IsPlaying(kVoice)) << "the touch stopped the prompt";
+    EXPECT_EQ(audio->calls.back().kind, Kind::Stop);
+}
+
+// A prompt never speaks over other words: it waits until they end.
+TEST_F(SpokenPlay, AnIdlePromptWaitsUntilTheVoiceIsSilent) {
+    game.Load("Menu");
+    game.Run(5);
+    voice::SayNumber(42);  // as if still speaking
+    game.Run(3);
+    EXPECT_EQ(Said(), std::vector<std::string>{Clip("en", "number_42")});
+    audio->Finish(kVoice);
+    game.Frame();
+    EXPECT_EQ(Said().back(), Clip("en", "prompt_play"));
+}
+
+// At the counter the prompt names the step the child is at, and a paused game stays quiet.
+TEST_F(SpokenPlay, TheCounterPromptsTheStepWhoseHintShows) {
+    language::SetCurrent("es");
+    ChooseLevel(1, 1, 1);
+    game.Load("CashierCounter");
+    game.Run(6.1);
+    ASSERT_EQ(Said(), std::vector<std::string>{Clip("es", "prompt_go")}) << "the level window";
+    audio->Finish(kVoice);
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+    game.Run(6.1);
+    EXPECT_EQ(Said().back(), Clip("es", "prompt_price"));
+    audio->Finish(kVoice);
+
+    const std::size_t before = Said().size();
+    ASSERT_TRUE(game.Tap("PauseButton"));
+    game.Run(15);
+    EXPECT_EQ(Said().size(), before) << "no prompt while the game stands still";
+}
+
+// The voice switch beside the sound switch silences the voice, and the settings file keeps it.
+TEST_F(SpokenPlay, TheVoiceSwitchSilencesTheVoiceAndTheSettingsKeepIt) {
+    ChooseLevel(1, 1, 1);
+    game.Load("CashierCounter");
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    ASSERT_TRUE(game.IsShown("VoiceOn"));
+    EXPECT_FALSE(game.IsShown("VoiceOff"));
+    ASSERT_TRUE(game.Tap("VoiceOn"));
+    EXPECT_TRUE(game.IsShown("VoiceOff"));
+    EXPECT_FALSE(game.IsShown("VoiceOn"));
+
+    ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+    game.TapAt(platform::TouchPointOf(*PulsingDigitKey()));
+    EXPECT_TRUE(Said().empty()) << "a silenced voice says no digit";
+
+    parents::ResetCurrentSettings();  // read the file again, as a new start does
+    EXPECT_FALSE(parents::CurrentSettings().voice.on);
+    voice::ResetSpeaker();
+    voice::StartSpeaker(*audio);
+    EXPECT_FALSE(voice::TheSpeaker().on());
+    game.Load("CashierCounter");
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    EXPECT_TRUE(game.IsShown("VoiceOff")) << "the switch shows the kept choice";
+    ASSERT_TRUE(game.Tap("VoiceOff"));
+    EXPECT_TRUE(parents::CurrentSettings().voice.on);
+}
+
+// At the start the voice takes its loudness from the settings and asks for its clips ahead.
+TEST_F(SpokenPlay, TheStartTakesTheVoiceSettingsAndPreloadsTheLanguagesClips) {
+    parents::CurrentSettings().voice = {true, 50};
+    language::SetCurrent("fr");
+    voice::StartSpeaker(*audio);
+    std::size_t preloaded = 0;
+    for (const auto& call : audio->calls)
+        if (call.kind == Kind::Preload) {
+            ++preloaded;
+            EXPECT_EQ(call.clip.rfind("voices/fr/", 0), 0u) << call.clip;
+        }
+    EXPECT_GT(preloaded, 101u);
+    voice::SayNumber(3);
+    EXPECT_FLOAT_EQ(audio->calls.back().volume, 0.5f);
+}
+
+}  // namespace
