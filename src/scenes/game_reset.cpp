@@ -6,6 +6,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "counter/cashier_counter.hpp"
+#include "language/current_language.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/settings.hpp"
@@ -16,6 +17,7 @@
 #include "platform/files.hpp"
 #include "platform/unknown_names.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "voice/speaker.hpp"
 
 namespace {
 
@@ -62,6 +64,8 @@ void ResetGameState() {
     ResetPaymentCounters();
     ResetShopAndMenuCounters();
     parents::ResetCurrentSettings();
+    language::ResetCurrent();
+    voice::ResetSpeaker();
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
 }
