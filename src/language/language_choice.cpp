@@ -49,7 +49,15 @@ std::vector<std::string> LocaleWishes(const std::function<const char*(const char
     return wishes;
 }
 
+namespace {
+std::vector<std::string>& SystemWishesAtStart() {
+    static std::vector<std::string> wishes;
+    return wishes;
+}
+}  // namespace
+
 std::string StartLanguage(const std::string& asked, const std::vector<std::string>& systemWishes) {
+    SystemWishesAtStart() = systemWishes;
     std::vector<std::string> wishes;
     if (!asked.empty()) {
         if (!ShippedTable(LanguagePart(asked)))
@@ -67,6 +75,14 @@ std::string StartLanguage(const std::string& asked, const std::vector<std::strin
     const std::string code = ChooseLanguage(wishes);
     SetCurrent(code);
     return code;
+}
+
+std::string ChangeChoice(const std::string& code) {
+    std::vector<std::string> wishes = SystemWishesAtStart();
+    if (!code.empty()) wishes.insert(wishes.begin(), code);
+    const std::string chosen = ChooseLanguage(wishes);
+    SetCurrent(chosen);
+    return chosen;
 }
 
 }  // namespace language

@@ -5,6 +5,8 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/object_switches.hpp"
+#include "language/language_choice.hpp"
+#include "language/shipped_tables.hpp"
 #include "parents/clear_progress_dialog.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
@@ -15,7 +17,13 @@
 
 namespace parents {
 const std::vector<std::string>& LanguageChoices() {
-    static const std::vector<std::string> codes = {"", "en", "de", "fr", "es"};
+    // The system's, English, then every other language the game ships.
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> all = {"", language::kFallbackLanguage};
+        for (const std::string& code : language::ShippedLanguages())
+            if (code != language::kFallbackLanguage) all.push_back(code);
+        return all;
+    }();
     return codes;
 }
 }  // namespace parents
@@ -193,6 +201,7 @@ void ParentsCorner::NextLanguage() {
     std::string& language = parents::CurrentSettings().language;
     auto it = std::find(codes.begin(), codes.end(), language);
     language = (it == codes.end() || it + 1 == codes.end()) ? codes.front() : *(it + 1);
+    language::ChangeChoice(language);
     Changed();
 }
 

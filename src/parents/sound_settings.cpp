@@ -2,6 +2,7 @@
 
 #include "parents/settings.hpp"
 #include "platform/audio_source.hpp"
+#include "voice/speaker.hpp"
 
 namespace parents {
 namespace {
@@ -13,6 +14,8 @@ float Loudness(const SoundSetting& sound) {
 void ApplySoundSettings(platform::Engine& engine, bool switchMusic) {
     const Settings& settings = CurrentSettings();
     engine.services().effectsVolume = Loudness(settings.effects);
+    voice::TheSpeaker().SetOn(engine.services().audio(), settings.voice.on);
+    voice::TheSpeaker().volume = Loudness(settings.voice);
     platform::GameObject* music = engine.Find("SoundBG");
     auto* source = music ? music->Get<platform::AudioSource>() : nullptr;
     if (!source) return;

@@ -19,9 +19,11 @@ constexpr float kBarY = 3.95f;  // the buttons stay 6 mm below the top edge
 constexpr float kButtonSize = 1.0f;
 constexpr float kCountHeight = 0.5f;
 constexpr float kNoticeSize = 0.6f;
-// The panel rests at this x and waits 615 canvas pixels (6.15 units) further left, off screen.
-constexpr float kTimerPanelX = -3.95f;  // right of the voice switch
+// The panel rests at this x, right of the voice switch, and waits 615 canvas pixels further
+// left; at 90 canvas pixels to the unit that is 6.8 units, off screen.
+constexpr float kTimerPanelX = -3.55f;
 constexpr float kTimerPanelAway = -615;
+constexpr float kCanvasPixelsPerUnit = 90;
 
 void BuildPauseAndSound(CounterParts& parts) {
     platform::GameObject& till = *parts.till;
@@ -51,12 +53,13 @@ void BuildPauseAndSound(CounterParts& parts) {
 }
 
 void BuildTimerPanel(CounterParts& parts) {
-    // It slides in from the left behind the pause and sound buttons.
+    // It slides in from the left behind the pause, sound and voice buttons.
     platform::GameObject& panel =
         Picture(*parts.scene, parts.root, "TimmerMover", "counter/timer_panel",
                 {kTimerPanelX, kBarY}, {2.4f, 0.8f}, kTopBar - 1);
     auto& ui = panel.Add<platform::UiPanel>();
     ui.baseX = kTimerPanelX;
+    ui.pixelsPerUnit = kCanvasPixelsPerUnit;
     ui.SetAnchoredX(kTimerPanelAway);
     parts.TimmerMover = &panel;
 }
@@ -83,7 +86,7 @@ platform::GameObject& Notice(CounterParts& parts, const std::string& name, float
 }
 
 void BuildShop(CounterParts& parts) {
-    constexpr float kBagX = -2.2f, kRobotX = -0.3f, kLollipopX = 1.6f;
+    constexpr float kBagX = -1.8f, kRobotX = 0.1f, kLollipopX = 2.0f;
     parts.BagBtn = &ShopItem(parts, "BagBtn", "BuyBag", "counter/icon_bag", kBagX, "BagsCountertxt",
                              parts.BagsCountertxt);
     parts.RebotBtn = &ShopItem(parts, "RebotBtn", "BuyRebot", "counter/icon_robot", kRobotX,
@@ -95,7 +98,7 @@ void BuildShop(CounterParts& parts) {
 
     // A lollipop to hand out; the till shows it only while the player owns one.
     platform::GameObject& give = Picture(*parts.scene, parts.root, "LolipopButton",
-                                         "goods/lollipop", {3.4f, kBarY}, {0.9f, 0.9f}, kTopBar);
+                                         "goods/lollipop", {3.7f, kBarY}, {0.9f, 0.9f}, kTopBar);
     pieces::MakeTappable(give, *parts.till, "LoliPopClicked", {0.9f, 0.9f});
     give.SetActive(false);
     parts.LolipopButton = &give;

@@ -6,7 +6,6 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "counter/cashier_counter.hpp"
-#include "language/current_language.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/settings.hpp"
@@ -17,7 +16,6 @@
 #include "platform/files.hpp"
 #include "platform/unknown_names.hpp"
 #include "shopping/cash_play_shopping.hpp"
-#include "voice/speaker.hpp"
 
 namespace {
 
@@ -64,8 +62,6 @@ void ResetGameState() {
     ResetPaymentCounters();
     ResetShopAndMenuCounters();
     parents::ResetCurrentSettings();
-    language::ResetCurrent();
-    voice::ResetSpeaker();
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
 }

@@ -15,7 +15,8 @@
 // every test (tests/support/test_main.cpp), and a test that plays a restart of the game calls it
 // between the two games.
 // Kept as they are: the choices made from outside the game before it starts (the data
-// folder, the store address, ads on or off, the log switch).
+// folder, the store address, ads on or off, the log switch, the language and the voice's
+// switch and loudness).
 //
 // A new class-level value or once-flag goes back to its start value here, or the tests that run
 // one after the other in one process start on what the previous one left.

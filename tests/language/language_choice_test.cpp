@@ -91,4 +91,13 @@ TEST_F(StartLanguage, AnUnknownFlagIsLoggedAndTheNextWishTaken) {
     EXPECT_EQ(language::StartLanguage("", {"C"}), "en");
 }
 
+// The parents' corner changes the language while the game runs; "" goes back to the system's.
+TEST_F(StartLanguage, AGrownUpsChangeTakesEffectAndTheSystemsStandsInForNone) {
+    language::StartLanguage("", {"fr_FR.UTF-8"});
+    EXPECT_EQ(language::ChangeChoice("it"), "it");
+    EXPECT_EQ(language::Text("level"), "Livello");
+    EXPECT_EQ(language::ChangeChoice(""), "fr");
+    EXPECT_EQ(language::ChangeChoice("xx"), "fr");
+}
+
 }  // namespace

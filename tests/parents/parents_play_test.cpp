@@ -15,6 +15,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
+#include "language/current_language.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/play_time.hpp"
@@ -29,6 +30,7 @@
 #include "scenes/game_settings.hpp"
 #include "support/game_driver.hpp"
 #include "support/gate_hands.hpp"
+#include "voice/speaker.hpp"
 
 namespace {
 
@@ -208,6 +210,8 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     EXPECT_FLOAT_EQ(game->engine().services().effectsVolume, 0.6f);
     EXPECT_FALSE(GameSettings::AdsOn());
     EXPECT_EQ(Label("CornerPlates/NextLanguage/LanguageCode"), "de");
+    EXPECT_EQ(language::CurrentCode(), "de") << "the next scene speaks German";
+    EXPECT_FALSE(voice::TheSpeaker().on());
 
     Restart();
     checkSettings(parents::CurrentSettings());

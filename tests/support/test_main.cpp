@@ -11,12 +11,14 @@
 #include <string>
 
 #include "app/autoplay_hook.hpp"
+#include "language/current_language.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/unknown_names.hpp"
 #include "scenes/game_reset.hpp"
 #include "scenes/game_settings.hpp"
+#include "voice/speaker.hpp"
 
 namespace {
 
@@ -27,6 +29,8 @@ class FreshGameForEveryTest : public ::testing::EmptyTestEventListener {
         GameSettings::SetStoreAddress("");
         GameSettings::SetAdsOn(true);
         SetAutoplayFactory({});
+        language::ResetCurrent();
+        voice::ResetSpeaker();
         ResetGameState();
     }
 
