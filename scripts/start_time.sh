@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Cold start to the first frame in a window, the game against a bare SDL2 window program, under
 # a virtual X display. Runs the two alternately and prints the medians.
-# Usage: scripts/start_time.sh [RUNS] [BUILD_DIR]     (needs xvfb: scripts/setup.sh bench)
+# Usage: scripts/start_time.sh [RUNS] [BUILD_DIR] [GAME]   (needs xvfb: scripts/setup.sh bench)
+#        GAME: another build of the game to measure in the same way (default: BUILD_DIR's)
 set -euo pipefail
 runs=${1:-10}
 build=${2:-build}
-game="$build/src/tinytill"
+game=${3:-$build/src/tinytill}
 bare="$build/bench/tinytill_bare_window"
 for tool in Xvfb xauth; do
   command -v "$tool" >/dev/null || { echo "start_time.sh needs $tool (apt-get install xvfb xauth)"; exit 1; }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,12 +38,15 @@ struct SdlAudio::Impl {
     Uint16 format = 0;
     int channelCount = 0;
     std::map<std::string, Mix_Chunk*> clips;  // nullptr: no such clip
+    // The sounds of <assets>/Sounds, being decoded by the helper; taken in at the first use.
+    std::future<std::map<std::string, Mix_Chunk*>> preloaded;
     std::map<std::pair<std::string, int>, PitchedClip> pitched;
     std::map<std::uint64_t, int> channelOf;          // voice -> mixer channel
     std::array<std::uint64_t, kChannels> voiceOn{};  // mixer channel -> voice
     bool warnedFull = false;
 
     ~Impl() {
+        TakePreloaded();
         Mix_HaltChannel(-1);
         for (auto& [key, clip] : pitched) Mix_FreeChunk(clip.chunk);
         for (auto& [path, chunk] : clips)
@@ -52,6 +57,8 @@ struct SdlAudio::Impl {
     }
 
     Mix_Chunk* Load(const std::string& clipPath);
+    void StartPreloading();
+    void TakePreloaded();
     Mix_Chunk* Resampled(const std::string& clipPath, Mix_Chunk* original, float pitch);
     int ChannelOf(std::uint64_t voice) const {
         auto it = channelOf.find(voice);
@@ -60,7 +67,39 @@ struct SdlAudio::Impl {
     }
 };
 
+// Decodes every .ogg and .wav of <assets>/Sounds, named as the game asks for them
+// ("Sounds/win"). Only mixer loads happen on the helper; nothing plays there.
+void SdlAudio::Impl::StartPreloading() {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> files;  // clip name, file
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(assetFolder) / "Sounds", ec)) {
+        const std::string ending = entry.path().extension().string();
+        if (ending == ".ogg" || ending == ".wav")
+            files.emplace_back("Sounds/" + entry.path().stem().string(), entry.path().string());
+    }
+    // An .ogg wins over a .wav of the same name, as in Load.
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    preloaded = std::async(std::launch::async, [files = std::move(files)] {
+        std::map<std::string, Mix_Chunk*> done;
+        for (const auto& [clip, path] : files) {
+            if (done.count(clip)) continue;
+            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) done.emplace(clip, chunk);
+        }
+        return done;
+    });
+}
+
+void SdlAudio::Impl::TakePreloaded() {
+    if (!preloaded.valid()) return;
+    for (auto& [clip, chunk] : preloaded.get())
+        if (!clips.emplace(clip, chunk).second) Mix_FreeChunk(chunk);
+}
+
 Mix_Chunk* SdlAudio::Impl::Load(const std::string& clipPath) {
+    TakePreloaded();
     auto it = clips.find(clipPath);
     if (it != clips.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
@@ -118,6 +157,7 @@ std::unique_ptr<platform::AudioDevice> SdlAudio::Open(const std::string& assetFo
     impl->assetFolder = assetFolder;
     Mix_QuerySpec(&impl->rate, &impl->format, &impl->channelCount);
     Mix_AllocateChannels(kChannels);
+    impl->StartPreloading();
     return std::unique_ptr<platform::AudioDevice>(new SdlAudio(std::move(impl)));
 }
 

@@ -35,22 +35,30 @@ std::string TextCache::FontPath(bool bold) {
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Face* face : {&regular_, &bold_})
+        if (face->font) TTF_CloseFont(face->font);
     if (ttfReady_) TTF_Quit();
 }
 
 float TextCache::CapPerPoint(Face& face) {
     if (face.capPerPoint > 0 || face.missing) return face.capPerPoint;
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), kMeasurePoints);
-    if (!font) {
+    face.font = TTF_OpenFont(face.path.c_str(), kMeasurePoints);
+    if (!face.font) {
         face.missing = true;
         platform::Log("missing font: " + face.path);
         return 0;
     }
-    face.capPerPoint = CapHeightOf(font) / kMeasurePoints;
-    TTF_CloseFont(font);
+    face.points = kMeasurePoints;
+    face.capPerPoint = CapHeightOf(face.font) / kMeasurePoints;
     if (face.capPerPoint <= 0) face.missing = true;
     return face.capPerPoint;
+}
+
+bool TextCache::SetSize(Face& face, int points) {
+    if (face.points == points) return true;
+    if (TTF_SetFontSize(face.font, points) != 0) return false;
+    face.points = points;
+    return true;
 }
 
 TTF_Font* TextCache::FontFor(bool bold, int capHeight, float* capPixels) {
@@ -59,15 +67,9 @@ TTF_Font* TextCache::FontFor(bool bold, int capHeight, float* capPixels) {
     if (perPoint <= 0) return nullptr;
     const int points =
         std::clamp(static_cast<int>(std::lround(capHeight / perPoint)), kMinPoints, kMaxPoints);
-    auto key = std::make_tuple(bold, points);
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        TTF_Font* font = TTF_OpenFont(face.path.c_str(), points);
-        if (!font) return nullptr;
-        it = fonts_.emplace(key, font).first;
-    }
-    *capPixels = CapHeightOf(it->second);
-    return it->second;
+    if (!SetSize(face, points)) return nullptr;
+    *capPixels = CapHeightOf(face.font);
+    return face.font;
 }
 
 TextCache::Line TextCache::Render(const std::string& text, int capHeight, bool bold) {

@@ -10,7 +10,9 @@
 namespace backends {
 
 // Lines of text as white textures (the renderer tints them), in DejaVu Sans, sized by the
-// height of their capital letters. Fonts are kept per size, lines while they are drawn.
+// height of their capital letters. Each face is opened once and set to the size a line needs
+// (opening a font file is slow, and the first frame has a handful of sizes); lines are kept
+// while they are drawn.
 class TextCache {
 public:
     // A rendered line and where its capital letters sit in it, in pixels.
@@ -39,11 +41,14 @@ public:
 private:
     struct Face {
         std::string path;
-        float capPerPoint = 0;  // capital letter height per point of font size; 0: not read yet
+        TTF_Font* font = nullptr;  // opened at the first line of this face
+        int points = 0;            // the size it is set to now
+        float capPerPoint = 0;     // capital letter height per point of font size; 0: not read yet
         bool missing = false;
     };
     TTF_Font* FontFor(bool bold, int capHeight, float* capPixels);
     float CapPerPoint(Face& face);
+    bool SetSize(Face& face, int points);
     Line Render(const std::string& text, int capHeight, bool bold);
 
     struct Entry {
@@ -53,7 +58,6 @@ private:
     SDL_Renderer* renderer_;
     bool ttfReady_ = false;
     Face regular_, bold_;
-    std::map<std::tuple<bool, int>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, bool>, Entry> lines_;
     long frame_ = 0;
 };
