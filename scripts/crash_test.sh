@@ -8,8 +8,8 @@
 #    with SIGKILL after a random time, all on one data folder. After every kill the save file
 #    must be read alike by the game's reader and by an independent one written from the
 #    layout (tests/reliability/read_save_file.py), the unlocked levels and categories never go
-#    back, the ".prev" file reads too, at most one temporary file is left and nothing was
-#    moved aside as unreadable.
+#    back, the ".prev" file reads too, at most one temporary file of the save is left (and one
+#    of the settings file) and nothing was moved aside as unreadable.
 # 2. A kill at each system call of the first saves of a run (found by tracing one run, then
 #    injected with strace), each on a fresh copy of a played folder, checked the same way; then
 #    the game starts again on that folder and must read it without complaint.
@@ -69,8 +69,11 @@ not_behind() {
 # record found (or the one before, when there is no file yet) in last_record.
 check_folder() {
   local data=$1 before=$2 what=$3 record temporaries
-  temporaries=$(find "$data" -maxdepth 1 -name '*.tmp-??????' | wc -l)
-  [ "$temporaries" -le 1 ] || fail "$what: $temporaries temporary files left"
+  # The save file and its step back share one; the settings file has its own.
+  temporaries=$(find "$data" -maxdepth 1 -name 'GameDataFile.bin*.tmp-??????' -printf '%f ')
+  [ "$(wc -w <<<"$temporaries")" -le 1 ] || fail "$what: temporary files left: $temporaries"
+  temporaries=$(find "$data" -maxdepth 1 -name '*.tmp-??????' ! -name 'GameDataFile.bin*' -printf '%f ')
+  [ "$(wc -w <<<"$temporaries")" -le 1 ] || fail "$what: temporary files left: $temporaries"
   if find "$data" -maxdepth 1 -name '*.bad*' | grep -q .; then fail "$what: a file was moved aside"; fi
   last_record=$before
   record=$(read_record "$data/GameDataFile.bin") || return 0

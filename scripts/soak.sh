@@ -4,7 +4,8 @@
 #
 #   scripts/soak.sh MINUTES [WORKERS]     (default 3 minutes, half the cores)
 #
-# Each worker plays runs of $TINYTILL_SOAK_RUN_SECONDS (300) simulated seconds, headless (so
+# Each worker plays runs of up to $TINYTILL_SOAK_RUN_SECONDS (300) simulated seconds (a tap may
+# quit the game sooner; the time really played is what is counted), headless (so
 # simulated time runs much faster than real time), on a data folder of its own that lives
 # across its runs, every run with a new seed, a random scene and a new file of random touches
 # (tests/reliability/random_touches.py); every other run the bot plays too. A sanitizer report,
@@ -43,10 +44,10 @@ worker() {
   while [ "$(date +%s)" -lt "$end" ]; do
     local seed=$(( w * 1000000 + run ))
     local scene=${scenes[$(( (seed * 7 + run / 2) % ${#scenes[@]} ))]}
-    local input="$work/input-$w-$run.txt" log="$work/log-$w-$run.txt"
+    local input="$work/input-$w-$run.txt" log="$work/log-$w-$run.txt" dump="$work/dump-$w.json"
     python3 "$root/tests/reliability/random_touches.py" "$seed" "$run_seconds" "$scene" >"$input"
     local cmd=("$game" --headless --scene "$scene" --seed "$seed" --seconds "$run_seconds"
-               --input "$input" --data-dir "$data")
+               --input "$input" --data-dir "$data" --dump "$dump")
     [ $((run % 2)) -eq 1 ] && cmd+=(--autoplay)
     local status=0
     timeout --signal=KILL "$hang" "${cmd[@]}" >/dev/null 2>"$log" || status=$?
@@ -71,7 +72,11 @@ worker() {
       echo "soak: FAILED: $problem in $scene (seed $seed), kept in $keep" >&2
     fi
     rm -f "$input" "$log"
-    simulated=$((simulated + run_seconds))
+    # A run ends early when a tap quits the game; the dump says how long it really played.
+    local played=0
+    [ -e "$dump" ] && played=$(python3 -c 'import json,sys; print(int(json.load(open(sys.argv[1]))["seconds"]))' "$dump" 2>/dev/null || echo 0)
+    rm -f "$dump"
+    simulated=$((simulated + played))
     run=$((run + 1))
   done
   echo "$run $simulated $failed" >"$work/worker-$w"

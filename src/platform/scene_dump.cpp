@@ -63,7 +63,9 @@ nlohmann::json DescribeObject(const GameObject& object) {
 nlohmann::json DumpScene(const Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
     engine.ForEachObject([&](GameObject& object) { objects.push_back(DescribeObject(object)); });
-    return {{"scene", engine.sceneName()}, {"objects", objects}};
+    return {{"scene", engine.sceneName()},
+            {"seconds", engine.time().unscaledTime},
+            {"objects", objects}};
 }
 
 }  // namespace platform

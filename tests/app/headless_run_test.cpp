@@ -196,7 +196,9 @@ TEST_F(HeadlessRunTest, TheGameCanQuitEarly) {
     options.dumpFile = folder / "dump.json";
     ASSERT_EQ(RunGame(options), kExitOk);
     EXPECT_EQ(FrameCounter::frames, 7);
-    EXPECT_TRUE(Object(Dump(options.dumpFile), "Bot").has_value());
+    const json dump = Dump(options.dumpFile);
+    EXPECT_TRUE(Object(dump, "Bot").has_value());
+    EXPECT_NEAR(dump["seconds"].get<double>(), 7 / 60.0, 1e-6) << "the time it really played";
 }
 
 TEST_F(HeadlessRunTest, WithoutABotAutoplaySaysSoAndRunsOn) {
