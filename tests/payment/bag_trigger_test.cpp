@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "counter/counter_places.hpp"
 #include "payment/counter_fixture.hpp"
 
 using namespace platform;
 
 namespace {
 
-// A good lying on the counter at (0, -1.5), its price keyed: draggable, its collider on, the
-// bag in place with its collider on.
+// A good lying where the goods stop on the counter, its price keyed: draggable, its collider
+// on, and the bag slid in above it with its collider on, as the plus key leaves them.
 class Bagging : public CounterFixture {
 protected:
+    static constexpr Vec2 kGoods = counter_places::kGoodsAtCounter;
+    static constexpr Vec2 kBag = counter_places::kBagAtCounter;
+    // A step of the drag that stays clear of the bag.
+    static constexpr Vec2 kAside{kGoods.x - 1, kGoods.y};
+
     void SetUpGoods(int sentSoFar, int goodsOfCustomer, bool shopping) {
         BuildCounter();
         GameManager::Instance().GamebyCash = shopping;
@@ -17,7 +23,11 @@ protected:
         CashierCounter::NoOfGoods = goodsOfCustomer;
         NewCustomer();
         Obj("EnterAmountandPlus").SetActive(true);  // shown when the good was sent
-        GameObject& goods = engine.scene().Instantiate(*till().Products[0], {0, -1.5f, 0}, 0);
+        GameObject& bag = Obj("ShoppingBag");
+        bag.SetPosition({kBag.x, kBag.y, 0});
+        bag.Get<BoxCollider2D>()->SetEnabled(true);
+        GameObject& goods =
+            engine.scene().Instantiate(*till().Products[0], {kGoods.x, kGoods.y, 0}, 0);
         goods.name = "Good";
         till().CloneProduct = goods.ref();
         goods.Get<BoxCollider2D>()->SetEnabled(true);
@@ -25,12 +35,12 @@ protected:
         Frames(1);  // the drag starts and takes its home
     }
 
-    // Press on the good, drag it half way and then onto the bag; the second move touches.
+    // Press on the good, drag it aside and then onto the bag; the second move touches.
     void DragGoodsIntoBag() {
-        Press({0, -1.5f});
-        Move({1.5f, -0.2f});
+        Press(kGoods);
+        Move(kAside);
         EXPECT_TRUE(engine.Find("Good"));
-        Move({3, 1});
+        Move(kBag);
     }
 };
 
@@ -39,12 +49,12 @@ TEST_F(Bagging, TakesTheGoodThenSlidesOutAndCallsTheNextOne) {
     DragGoodsIntoBag();
     EXPECT_FALSE(Obj("Good").Get<ProductsDrag>()->enabled());
     EXPECT_FALSE(Obj("Good").Get<BoxCollider2D>()->enabled());
-    EXPECT_FALSE(Obj("HandProductToBag").activeSelf());
+    EXPECT_FALSE(Obj("HandProductToBagIndication").activeSelf());
     EXPECT_EQ(Obj("ShoppingBag").Get<ParticleEffect>()->plays(), 1);
-    Release({3, 1});
+    Release(kBag);
     // Switched off by the bag: not sent home.
-    EXPECT_NEAR(Obj("Good").position().x, 3, 1e-4);
-    EXPECT_NEAR(Obj("Good").position().y, 1, 1e-4);
+    EXPECT_NEAR(Obj("Good").position().x, kBag.x, 1e-4);
+    EXPECT_NEAR(Obj("Good").position().y, kBag.y, 1e-4);
     EXPECT_EQ(Obj("Good").position().z, -1);
 
     Frames(4);  // 0.1 s after the touch, counting the release frame
@@ -61,7 +71,8 @@ TEST_F(Bagging, TakesTheGoodThenSlidesOutAndCallsTheNextOne) {
     EXPECT_EQ(log.Count("by not cash"), 1);
 
     Run(1.1);
-    EXPECT_EQ(Obj("ShoppingBag").position(), (Vec3{6, 1, 0}));
+    EXPECT_EQ(Obj("ShoppingBag").position(),
+              (Vec3{BagTrigger::kOutside.x, BagTrigger::kOutside.y, 0}));
     Run(2);
     EXPECT_FALSE(till().CloneCustomer->Get<SpriteButton>()->enabled());
 }
@@ -77,7 +88,7 @@ TEST_F(Bagging, InShoppingModeTheNextGoodComesWithoutTheCashierLine) {
 TEST_F(Bagging, AfterTheLastGoodTheCustomerCanBeTappedTwoSecondsLater) {
     SetUpGoods(3, 3, false);
     DragGoodsIntoBag();
-    Release({3, 1});
+    Release(kBag);
     Frames(154);  // one frame short of 2.6 s after the touch, with the release frame
     SpriteButton& button = *till().CloneCustomer->Get<SpriteButton>();
     EXPECT_FALSE(button.enabled());
@@ -85,7 +96,7 @@ TEST_F(Bagging, AfterTheLastGoodTheCustomerCanBeTappedTwoSecondsLater) {
     Frames(1);
     EXPECT_TRUE(button.enabled());
     EXPECT_FALSE(Obj("EnterAmountandPlus").activeSelf());
-    EXPECT_TRUE(Obj("DialogTapCustomer").activeSelf());
+    EXPECT_TRUE(Obj("TapOnCustomer").activeSelf());
     EXPECT_EQ(CashierCounter::ProductCounter, 3);
     EXPECT_EQ(log.Count("by not cash"), 0);
 }
@@ -107,11 +118,11 @@ TEST_F(Bagging, TakesOnlyTheKeyedGood) {
 
 TEST_F(Bagging, AGoodReleasedBeforeReachingTheBagGoesBackToTheCounter) {
     SetUpGoods(1, 3, false);
-    Press({0, -1.5f});
-    Move({1.5f, -0.2f});
-    Release({1.5f, -0.2f});
+    Press(kGoods);
+    Move(kAside);
+    Release(kAside);
     Run(1);
-    EXPECT_EQ(Obj("Good").position(), (Vec3{0, -1.5f, 0}));
+    EXPECT_EQ(Obj("Good").position(), (Vec3{kGoods.x, kGoods.y, 0}));
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
 }
 

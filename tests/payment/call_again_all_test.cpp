@@ -43,7 +43,7 @@ TEST_F(Turnover, ALevelOfThreeCustomersCallsTwoMoreAndThenMakesTheResult) {
 
     NewCustomer();
     OpenPurse();
-    DropOnto(NewBill({0, -4, 0}), kPurseAt);
+    DropOnto(NewBill({0, -4, 0}), PurseAt());
     Frames(60);  // the customer leaves 1 s after the bill went in
     ASSERT_TRUE(againWork().activeSelf());
     EXPECT_EQ(Saved().UserBags, 4);  // saved before the customer is removed
@@ -51,9 +51,9 @@ TEST_F(Turnover, ALevelOfThreeCustomersCallsTwoMoreAndThenMakesTheResult) {
     EXPECT_EQ(CallAgainAll::CustomerCount, 1);
     EXPECT_FALSE(Obj("WinDialog").activeSelf());
     Frames(64);
-    EXPECT_TRUE(engine.Find("Customer"));
+    EXPECT_TRUE(engine.Find(kCustomer));
     Frames(1);  // 1.1 s in the turnover
-    EXPECT_FALSE(engine.Find("Customer"));
+    EXPECT_FALSE(engine.Find(kCustomer));
     Frames(5);
     EXPECT_EQ(CountLines(kSpawnLine), 0);
     Frames(1);  // 2.2 s after the bill went in
@@ -91,7 +91,7 @@ TEST_F(Turnover, SwitchedOnItClearsWhatBelongedToTheServedCustomer) {
     BuildCounter();
     NewCustomer();
     OpenPurse();
-    DropOnto(NewBill({0, -4, 0}), kPurseAt);
+    DropOnto(NewBill({0, -4, 0}), PurseAt());
     // What the customer left behind, as the till, purse and money box had it.
     CashierCounter& t = till();
     t.TotalAmount = 3;
@@ -122,7 +122,7 @@ TEST_F(Turnover, SwitchedOnItClearsWhatBelongedToTheServedCustomer) {
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 0);
     EXPECT_EQ(CollectCashTrigger::NoteCounter, 0);
     EXPECT_EQ(callAgain().BillText->text(), "");
-    EXPECT_FALSE(Obj("BalanceText").activeSelf());
+    EXPECT_FALSE(Obj("CalculatorBalanceText").activeSelf());
     EXPECT_FALSE(Obj("BalanceWord").activeSelf());
     for (int entry = 0; entry < 3; ++entry) {
         auto* box = boxNote(entry).Get<BoxCollider2D>();
@@ -214,10 +214,8 @@ TEST_P(TurnoverStars, CountTheSlipsPerCustomer) {
     EXPECT_EQ(Saved().saveStarsValue2[2], c.stars);
     // The win dialog shows as many stars as the level earned.
     for (int i = 1; i <= 3; ++i) {
-        const platform::ObjectRef star =
-            FindIn(engine.scene(), ("Star" + std::to_string(i)).c_str());
-        ASSERT_TRUE(star);
-        EXPECT_EQ(star->activeSelf(), i <= c.stars) << "star " << i;
+        const platform::GameObject& star = Obj("Star" + std::to_string(i));
+        EXPECT_EQ(star.activeSelf(), i <= c.stars) << "star " << i;
     }
     EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(),
               std::to_string(CallAgainAll::kCoinsPerCustomer * c.customers));
@@ -277,7 +275,7 @@ TEST_P(TurnoverShopping, ReloadsTheShopUntilTheTargetIsServed) {
         return;
     }
     Frames(1);
-    EXPECT_EQ(engine.sceneName(), "Fixture");
+    EXPECT_EQ(engine.sceneName(), "Counter");
     EXPECT_TRUE(Obj("WinDialog").activeSelf());
     EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(), "45");
     EXPECT_EQ(Saved().unlockLevel2, 6);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         BuildCounter();
         NewCustomer();
-        Obj("HandMoneyToBank").SetActive(true);
+        Obj("HandMoneyToBankIndication").SetActive(true);
     }
 
     // The change copies lying on the counter, in the order they were laid.
@@ -32,16 +32,16 @@ TEST_F(MoneyBox, CountsTheCustomersNotesAndPaysOutAfterTheLast) {
     till().TotalAmount = 8;
     ShowMoneyBox(3);
     GameObject& other = NewObject("toy", "Other", {-7, -4, 0});
-    DropOnto(other, kMoneyBoxAt);
+    DropOnto(other, MoneyBoxAt());
     EXPECT_TRUE(engine.Find("toy"));
     EXPECT_EQ(CollectCashTrigger::NoteCounter, 0);
 
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "note " + std::to_string(i);
-        DropOnto(NewObject(name, "Cash", {-7, -4, 0}), kMoneyBoxAt);
+        DropOnto(NewObject(name, "Cash", {-7, -4, 0}), MoneyBoxAt());
         EXPECT_FALSE(engine.Find(name)) << name;
         EXPECT_EQ(CollectCashTrigger::NoteCounter, i);
-        EXPECT_EQ(Obj("HandMoneyToBank").activeSelf(), i < 3);
+        EXPECT_EQ(Obj("HandMoneyToBankIndication").activeSelf(), i < 3);
     }
     BoxCollider2D& purseBox = *purse().gameObject().Get<BoxCollider2D>();
     Frames(59);
@@ -63,7 +63,7 @@ TEST_F(MoneyBox, CountsTheCustomersNotesAndPaysOutAfterTheLast) {
 TEST_F(MoneyBox, PaysOutOnlyOncePerCustomer) {
     PayWithOneNote(9);
     ASSERT_EQ(ChangeCopies().size(), 3u);
-    DropOnto(NewObject("toy", "Other", {-7, -4, 0}), kMoneyBoxAt);
+    DropOnto(NewObject("toy", "Other", {-7, -4, 0}), MoneyBoxAt());
     Run(3);
     EXPECT_EQ(ChangeCopies().size(), 3u);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 3);
@@ -119,7 +119,7 @@ TEST_P(ChangeTable, LaysTheChangeWithTheHintAndPutsTheBoxNotesAway) {
     GameObject& hand = Obj("HandReturnMoney");
     EXPECT_EQ(hand.activeSelf(), c.anchor >= 0);
     Frames(23);
-    EXPECT_EQ(hand.position(), kChangeHandHome);
+    EXPECT_EQ(hand.position(), ChangeHandHome());
     if (c.anchor < 0) {
         EXPECT_EQ(engine.tweens().CountFor(hand), 0);
         return;
@@ -129,8 +129,8 @@ TEST_P(ChangeTable, LaysTheChangeWithTheHintAndPutsTheBoxNotesAway) {
     EXPECT_NEAR(hand.position().x, anchor.x - 0.2f, 0.01f);
     EXPECT_NEAR(hand.position().y, anchor.y, 0.01f);
     Frames(90);  // half way through its second glide: it loops without end
-    EXPECT_NEAR(hand.position().x, (anchor.x - 0.2f + kChangeHandHome.x) / 2, 0.01f);
-    EXPECT_NEAR(hand.position().y, (anchor.y + kChangeHandHome.y) / 2, 0.01f);
+    EXPECT_NEAR(hand.position().x, (anchor.x - 0.2f + ChangeHandHome().x) / 2, 0.01f);
+    EXPECT_NEAR(hand.position().y, (anchor.y + ChangeHandHome().y) / 2, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ZeroToNine, ChangeTable,
@@ -157,6 +157,7 @@ TEST_F(MoneyBox, NoChangeDuePrintsTheBillAtOnce) {
 }
 
 TEST_F(MoneyBox, AChangeOutsideZeroToNineLeavesTheNoteCountAlone) {
+    OpenPurse();
     PurseTrigger::NoteGiveCount = 2;
     PayWithOneNote(12);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 2);

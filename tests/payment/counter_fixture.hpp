@@ -28,22 +28,21 @@
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "platform/ui_panel.hpp"
+#include "scenes/cashier_counter_scene.hpp"
+#include "scenes/counter_settings.hpp"
 #include "support/game_driver.hpp"
 
-// The payment end of a counter, laid out as a scene builder would lay it out:
-//   till "Till" (CashierCounter), bag "ShoppingBag" at (3, 1) with BagTrigger,
-//   money box "MoneyBox" (tag "Cash") at (5, -3) with its notes "Note1", "Note2", "Note5",
-//   the customer's offer "CustomerGivingCash" at (0, 3) holding the purse "Purse" at (-5, 3),
-//   the switched-off "AgainWork" with CallAgainAll, the bill template with a switched-off
-//   BillDrag, the hint hands and the calculator texts.
+// The counter scene as the game builds it (BuildCounterScene, one goods item per customer), for
+// tests of its payment end: the till "CashierCounter", the bag "ShoppingBag" with BagTrigger,
+// the money box "MoneyBox" (tag "Cash") with its notes of 1, 2 and 5, the customer's offer
+// "CustomerGivingCash" holding the purse "PurseBoxOn", the switched-off "AgainWork" with
+// CallAgainAll, the bill template, the hint hands and the calculator texts. The tests put
+// things where the scene's places are and let the triggers meet them.
 // The save file lives in a folder of its own; the till loads it when it starts.
 class CounterFixture : public SceneFixture {
 protected:
-    static constexpr platform::Vec3 kMoneyBoxAt{5, -3, 0};
-    static constexpr platform::Vec3 kPurseAt{-5, 3, 0};
-    static constexpr platform::Vec3 kBagAt{3, 1, 0};
-    static constexpr platform::Vec3 kChangeHandHome{0, 2, 0};
-
+    // The name of a customer copied from the scene's first look.
+    static constexpr const char* kCustomer = "Customer_1";
     CounterFixture() { platform::SetPersistentDataPath(folder.path()); }
 
     // Writes the progress the till finds when it starts.
@@ -54,22 +53,37 @@ protected:
 
     // Builds the counter and runs its first frame, in which the scripts start.
     void BuildCounter() {
-        Load([this](platform::Scene& s) { Build(s); });
+        engine.RegisterScene("Counter", [](platform::Scene& s) {
+            CounterSettings settings = CashierCounterSettings();
+            settings.minOrder = settings.maxOrder = 1;
+            BuildCounterScene(s, settings);
+        });
+        engine.LoadSceneNow("Counter");
+        changeHandHome_ = Obj("HandReturnMoney").position();
         Frames(1);
+        // The level's window is put away without starting the level: these tests bring their
+        // own customer and goods to the payment end.
+        Obj("TargetWindowDialog").SetActive(false);
     }
 
-    CashierCounter& till() { return *Obj("Till").Get<CashierCounter>(); }
+    // The places of the scene, where things are dropped.
+    platform::Vec3 MoneyBoxAt() { return Obj("MoneyBox").position(); }
+    platform::Vec3 PurseAt() { return Obj("PurseBoxOn").position(); }
+    // Where the change hand stands before it points anywhere.
+    platform::Vec3 ChangeHandHome() const { return changeHandHome_; }
+
+    CashierCounter& till() { return *Obj("CashierCounter").Get<CashierCounter>(); }
     CollectCashTrigger& moneyBox() { return *Obj("MoneyBox").Get<CollectCashTrigger>(); }
-    PurseTrigger& purse() { return *Obj("Purse").Get<PurseTrigger>(); }
+    PurseTrigger& purse() { return *Obj("PurseBoxOn").Get<PurseTrigger>(); }
     platform::GameObject& againWork() { return *purse().AgainWork; }
     CallAgainAll& callAgain() { return *againWork().Get<CallAgainAll>(); }
     platform::GameObject& boxNote(int entry) { return *moneyBox().NotesInBox[entry]; }
 
-    // A customer standing at the counter, tappable once the goods are in.
+    // A customer of the scene's first look standing at the counter, tappable once the goods
+    // are in.
     platform::GameObject& NewCustomer() {
-        platform::GameObject& customer = engine.scene().Create("Customer");
-        customer.SetLocalPosition(counter_places::kCustomerAtCounter);
-        customer.Add<platform::SpriteButton>(Obj("Till").ref(), "ClickCustomer").SetEnabled(false);
+        platform::GameObject& customer = engine.scene().Instantiate(
+            *till().Customers.front(), counter_places::kCustomerAtCounter, 0);
         till().CloneCustomer = customer.ref();
         return customer;
     }
@@ -90,10 +104,10 @@ protected:
         return note;
     }
 
-    // The printed bill, ready to be dragged into the purse.
+    // The printed bill, a copy of the scene's bill, ready to be dragged into the purse.
     platform::GameObject& NewBill(platform::Vec3 at) {
-        platform::GameObject& bill = NewObject("bill", PurseTrigger::kBillTag, at);
-        bill.Add<BillDrag>().SetEnabled(true);
+        platform::GameObject& bill = engine.scene().Instantiate(*purse().Bill, at, 0);
+        bill.Get<BillDrag>()->SetEnabled(true);
         purse().BillClone = bill.ref();
         return bill;
     }
@@ -104,9 +118,11 @@ protected:
         Frames(1);
     }
 
-    // The total key shows the box once the customer's notes are laid.
+    // The customer has laid their notes (their offer with the purse shows), and the total key
+    // shows the box.
     void ShowMoneyBox(int customerNotes) {
         CashierCounter::NoOfNotesToSumbit = customerNotes;
+        Obj("CustomerGivingCash").SetActive(true);
         Obj("MoneyBox").SetActive(true);
     }
 
@@ -115,14 +131,16 @@ protected:
     void PayWithOneNote(int change) {
         till().TotalAmount = change;
         ShowMoneyBox(1);
-        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), kMoneyBoxAt);
+        DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), MoneyBoxAt());
         Frames(90);
     }
 
-    // The purse is shown and open, as after the customer's notes are in.
+    // The purse is shown and open, as after the customer's notes are in, and has started (which
+    // sets its count of change notes to none).
     void OpenPurse() {
         Obj("CustomerGivingCash").SetActive(true);
         purse().gameObject().Get<platform::BoxCollider2D>()->SetEnabled(true);
+        Frames(1);
     }
 
     // A customer who needs no change takes the bill: the bill goes into the purse and the
@@ -131,7 +149,7 @@ protected:
         NewCustomer();
         OpenPurse();
         PurseTrigger::NoteGiveCount = 0;
-        DropOnto(NewBill({0, -4, 0}), kPurseAt);
+        DropOnto(NewBill({0, -4, 0}), PurseAt());
         Run(2.2);
     }
 
@@ -146,130 +164,5 @@ protected:
     platform::LogCapture log;
 
 private:
-    void Build(platform::Scene& s) {
-        platform::GameObject& tillObject = s.Create("Till");
-        CashierCounter& counter = tillObject.Add<CashierCounter>();
-        counter.MinOrder = 1;
-        counter.MaxOrder = 1;
-        counter.BagsCountertxt = Label(s, "BagsCountertxt");
-        counter.HandMoneyToBankIndication = s.Create("HandMoneyToBank").ref();
-        counter.TimmerMover = s.Create("TimmerMover").ref();
-        counter.TimmerMover->Add<platform::UiPanel>();
-        counter.EnterAmountandPlus = s.Create("EnterAmountandPlus").ref();
-
-        BuildBag(s, counter);
-        BuildMoneyBox(s, counter);
-        BuildPurse(s, counter);
-    }
-
-    void BuildBag(platform::Scene& s, CashierCounter& counter) {
-        platform::GameObject& bag = s.Create("ShoppingBag");
-        bag.SetLocalPosition(kBagAt);
-        bag.Add<platform::BoxCollider2D>(platform::Vec2{1.5f, 1.5f}, true);
-        auto& trigger = bag.Add<BagTrigger>();
-        trigger.Spawner = Ref(counter);
-        trigger.BagTouchPaticle = Ref(bag.Add<platform::ParticleEffect>());
-        trigger.HandProductToBag = s.Create("HandProductToBag").ref();
-        trigger.DialogEnterAndPlus = counter.EnterAmountandPlus;
-        platform::GameObject& tapHint = s.Create("DialogTapCustomer");
-        tapHint.SetActive(false);
-        trigger.DialogTapCustomer = tapHint.ref();
-        counter.ShoppingBag = bag.ref();
-
-        platform::GameObject& goods = s.CreateTemplate("GoodsTemplate");
-        goods.Add<platform::Sprite>("goods/apple", platform::Vec2{1, 1});
-        goods.Add<platform::BoxCollider2D>(platform::Vec2{1, 1}).SetEnabled(false);
-        goods.Add<ProductsDrag>().SetEnabled(false);
-        counter.Products = {goods.ref()};
-    }
-
-    void BuildMoneyBox(platform::Scene& s, CashierCounter& counter) {
-        platform::GameObject& box = s.Create("MoneyBox");
-        box.tag = "Cash";
-        box.SetLocalPosition(kMoneyBoxAt);
-        box.Add<platform::BoxCollider2D>(platform::Vec2{3, 1.6f}, true);
-        auto& cash = box.Add<CollectCashTrigger>();
-        cash.CashierObj = Ref(counter);
-        cash.HandMoneyToBankIndication = counter.HandMoneyToBankIndication;
-        platform::GameObject& changeHand = s.Create("HandReturnMoney");
-        changeHand.SetLocalPosition(kChangeHandHome);
-        changeHand.SetActive(false);
-        cash.HandReturnMoneyToCustomer = changeHand.ref();
-        const char* names[] = {"Note1", "Note2", "Note5"};
-        for (int i = 0; i < 3; ++i) {
-            platform::GameObject& note = box.AddChild(names[i]);
-            note.tag = "Change";
-            note.SetLocalPosition({static_cast<float>(i - 1), 0, 0});
-            note.Add<platform::Sprite>("money/note", platform::Vec2{0.8f, 0.5f});
-            note.Add<platform::BoxCollider2D>(platform::Vec2{0.8f, 0.5f}, true);
-            cash.NotesInBox.push_back(note.ref());
-        }
-        counter.MoneyBox = box.ref();
-        box.SetActive(false);  // the total key shows it
-    }
-
-    void BuildPurse(platform::Scene& s, CashierCounter& counter) {
-        platform::GameObject& offer = s.Create("CustomerGivingCash");
-        offer.SetLocalPosition({0, 3, 0});
-        counter.CustomerGivingCash = offer.ref();
-        platform::GameObject& purseObject = offer.AddChild("Purse");
-        purseObject.SetLocalPosition({-5, 0, 0});
-        purseObject.Add<platform::BoxCollider2D>(platform::Vec2{1.5f, 1.5f}, true)
-            .SetEnabled(false);
-        auto& purse = purseObject.Add<PurseTrigger>();
-        purse.CashierObj = Ref(counter);
-        purse.MoneyBoxDialog = counter.MoneyBox;
-        purse.HandReturnMoney = FindIn(s, "HandReturnMoney");
-        platform::GameObject& billHand = s.Create("HandBillToCustomer");
-        billHand.SetActive(false);
-        purse.HandBillToCustomer = billHand.ref();
-
-        platform::GameObject& bill = s.CreateTemplate("Bill");
-        bill.tag = PurseTrigger::kBillTag;
-        bill.Add<platform::Sprite>("counter/bill", platform::Vec2{1, 1});
-        bill.Add<platform::BoxCollider2D>(platform::Vec2{1, 1});
-        bill.Add<BillDrag>().SetEnabled(false);
-        purse.Bill = bill.ref();
-
-        auto& cash = *counter.MoneyBox->Get<CollectCashTrigger>();
-        cash.PurseBoxOn = purseObject.ref();
-        cash.PurseObj = Ref(purse);
-
-        platform::GameObject& again = s.Create("AgainWork");
-        auto& turnover = again.Add<CallAgainAll>();
-        again.SetActive(false);
-        purse.AgainWork = again.ref();
-        turnover.CashierObj = Ref(counter);
-        turnover.PurseObj = Ref(purse);
-        turnover.NotesInBox = cash.NotesInBox;
-        turnover.BalanceText = Label(s, "BalanceText");
-        turnover.BalanceWord = s.Create("BalanceWord").ref();
-        turnover.BillText = Label(s, "BillText");
-        turnover.WinDialog = s.Create("WinDialog").ref();
-        turnover.TotalCoinsText = Label(s, "TotalCoinsText");
-        turnover.EarnedCoinsText = Label(s, "EarnedCoinsText");
-        platform::ObjectRef* stars[] = {&turnover.Star1, &turnover.Star2, &turnover.Star3};
-        for (int i = 0; i < 3; ++i) {
-            platform::GameObject& star = s.Create("Star" + std::to_string(i + 1));
-            star.SetActive(false);
-            *stars[i] = star.ref();
-        }
-    }
-
-    template <class T>
-    static platform::Ref<T> Ref(T& component) {
-        return platform::Ref<T>(std::static_pointer_cast<T>(component.shared_from_this()));
-    }
-    static platform::Ref<platform::TextLabel> Label(platform::Scene& s, const char* name) {
-        return Ref(s.Create(name).Add<platform::TextLabel>("", 0.5f));
-    }
-
-protected:
-    static platform::ObjectRef FindIn(platform::Scene& s, const char* name) {
-        platform::ObjectRef found;
-        s.ForEachObject([&](platform::GameObject& o) {
-            if (o.name == name) found = o.ref();
-        });
-        return found;
-    }
+    platform::Vec3 changeHandHome_{};
 };

@@ -34,7 +34,7 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     for (int i = 1; i <= n; ++i) {
         changeHand().SetActive(true);
         const std::string name = "change " + std::to_string(i);
-        DropOnto(NewChangeNote(name, {-7, -4, 0}), kPurseAt);
+        DropOnto(NewChangeNote(name, {-7, -4, 0}), PurseAt());
         EXPECT_FALSE(engine.Find(name));
         EXPECT_EQ(purse().CountNotes, i);
         ExpectHandParked();
@@ -56,13 +56,14 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     EXPECT_TRUE(Obj("HandBillToCustomer").activeSelf());
 
     // The bill goes in by drag.
+    const Vec2 purseAt{PurseAt().x, PurseAt().y};
     Press(counter_places::kBillPlace);
-    Move({-5, 3});
+    Move(purseAt);
     EXPECT_FALSE(engine.Find("Bill"));
     EXPECT_EQ(purse().CountNotes, n + 1);
     EXPECT_FALSE(Obj("HandBillToCustomer").activeSelf());
     EXPECT_FALSE(purse().gameObject().Get<BoxCollider2D>()->enabled());
-    Release({-5, 3});
+    Release(purseAt);
     till().CashtoGivePlace = {3.4f, 1.5f};  // where the last of this customer's notes was laid
 
     Frames(58);  // one frame short of 1 s after the bill went in
@@ -121,7 +122,7 @@ TEST_F(Purse, TakesOnlyTheChangeDueAndThenTheBill) {
 TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {
     SetUpCustomer(0);
     PurseTrigger::NoteGiveCount = 0;
-    DropOnto(NewBill({-7, -4, 0}), kPurseAt);
+    DropOnto(NewBill({-7, -4, 0}), PurseAt());
     Run(1);
     EXPECT_EQ(till().BagsCounter, 0);
     EXPECT_EQ(till().BagsCountertxt->text(), "0");
@@ -133,7 +134,7 @@ TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
     SetUpCustomer(2);
     PayWithOneNote(1);
     Run(1);  // the hint runs
-    DropOnto(*moneyBox().CloneChangeBack, kPurseAt);
+    DropOnto(*moneyBox().CloneChangeBack, PurseAt());
     Run(1.5);
     ExpectHandParked();
     EXPECT_EQ(engine.tweens().CountFor(changeHand()), 0);
