@@ -108,7 +108,7 @@ TEST_F(Bagging, TakesOnlyTheKeyedGood) {
     for (const char* tag : {"Cash", "Change", "Bill", "Goods"}) {
         GameObject& thing = NewObject(std::string("stranger ") + tag, tag, {-7, -4, 0});
         thing.Add<ProductsDrag>().SetEnabled(true);
-        DropOnto(thing, kBagAt);
+        DropOnto(thing, {kBag.x, kBag.y, 0});
         Run(0.7);
         EXPECT_TRUE(engine.Find(std::string("stranger ") + tag)) << tag;
         EXPECT_EQ(CashierCounter::ProductCounter, 1) << tag;

@@ -99,22 +99,22 @@ TEST_F(Purse, TakesOnlyTheChangeDueAndThenTheBill) {
         const char* name;
         const char* tag;
     };
-    for (const Stranger& s : {Stranger{"ShoppingBag", ""}, Stranger{"customer note", "Cash"},
+    for (const Stranger& s : {Stranger{"stray bag", ""}, Stranger{"customer note", "Cash"},
                               Stranger{"good", "Goods"}}) {
         GameObject& thing = NewObject(s.name, s.tag, {-7, -4, 0});
         thing.Add<NotesDrag>().SetEnabled(true);
-        DropOnto(thing, kPurseAt);
+        DropOnto(thing, PurseAt());
         EXPECT_TRUE(engine.Find(s.name)) << s.name;
         EXPECT_EQ(purse().CountNotes, 0) << s.name;
     }
-    DropOnto(NewBill({-7, -4, 0}), kPurseAt);
-    EXPECT_TRUE(engine.Find("bill")) << "no bill before the change";
+    DropOnto(NewBill({-7, -4, 0}), PurseAt());
+    EXPECT_TRUE(engine.Find("Bill")) << "no bill before the change";
     EXPECT_EQ(purse().CountNotes, 0);
 
-    DropOnto(NewChangeNote("change", {-7, -3, 0}), kPurseAt);
+    DropOnto(NewChangeNote("change", {-7, -3, 0}), PurseAt());
     EXPECT_FALSE(engine.Find("change"));
     EXPECT_EQ(purse().CountNotes, 1);
-    DropOnto(NewChangeNote("one too many", {-7, -2, 0}), kPurseAt);
+    DropOnto(NewChangeNote("one too many", {-7, -2, 0}), PurseAt());
     EXPECT_TRUE(engine.Find("one too many"));
     EXPECT_EQ(purse().CountNotes, 1);
 }
