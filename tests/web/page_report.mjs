@@ -22,10 +22,12 @@ function filesUnder(folder) {
   });
 }
 
+// The voice clips are counted per language ("voice de"): a page fetches its own language's only.
 function partOf(file) {
   const relative = path.relative(site, file);
   if (relative.startsWith('art' + path.sep)) return 'art';
   if (relative.startsWith('Sounds' + path.sep)) return 'sound';
+  if (relative.startsWith('voices' + path.sep)) return 'voice ' + relative.split(path.sep)[1];
   return 'code';
 }
 
@@ -33,7 +35,7 @@ function downloadSizes() {
   const parts = { code: { raw: 0, gzip: 0 }, art: { raw: 0, gzip: 0 }, sound: { raw: 0, gzip: 0 } };
   for (const file of filesUnder(site)) {
     const bytes = readFileSync(file);
-    const part = parts[partOf(file)];
+    const part = (parts[partOf(file)] ||= { raw: 0, gzip: 0 });
     part.raw += bytes.length;
     part.gzip += gzipSync(bytes, { level: 9 }).length;
   }
@@ -78,12 +80,16 @@ async function frameWorkInALevel() {
 const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 const sizes = downloadSizes();
 let total = 0;
+let largestVoice = 0;
 console.log('download         raw         gzip');
 for (const [part, size] of Object.entries(sizes)) {
   console.log(`${part.padEnd(8)} ${kib(size.raw)} ${kib(size.gzip)}`);
-  total += size.gzip;
+  if (part.startsWith('voice')) largestVoice = Math.max(largestVoice, size.gzip);
+  else total += size.gzip;
 }
-console.log(`all      ${' '.repeat(12)} ${kib(total)}   (aim: under ${kib(kAimBytes).trim()})`);
+total += largestVoice;
+console.log(`all      ${' '.repeat(12)} ${kib(total)}   (one language's voice; aim: under ` +
+            `${kib(kAimBytes).trim()})`);
 
 const times = await firstFrameTimes();
 const median = times[Math.floor(times.length / 2)];
