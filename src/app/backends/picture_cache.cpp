@@ -47,14 +47,14 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, std::s
       clock_(NowMs) {}
 
 PictureCache::~PictureCache() {
-    if (helper_.joinable()) {
+    if (helper_) {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
             asked_.clear();
         }
         wake_.notify_all();
-        helper_.join();
+        SDL_WaitThread(helper_, nullptr);
     }
     for (Finished& f : finished_) SDL_FreeSurface(f.surface);
     for (auto& [name, sizes] : pictures_)
@@ -132,9 +132,23 @@ void PictureCache::AskHelper(const std::string& picture, int size) {
     {
         std::lock_guard lock(mutex_);
         asked_.emplace_back(picture, size);
-        if (!helper_.joinable()) helper_ = std::thread([this] { HelperLoop(); });
+        if (!helper_) helper_ = SDL_CreateThread(RunHelper, "pictures", this);
+        if (!helper_) {
+            // No thread to be had: make it here, as a window without a helper would.
+            asked_.pop_back();
+            Finished done{picture, size, nullptr, false, {}};
+            done.surface = RasteriseSurface(picture, size, &done.error);
+            if (done.surface) done.opaque = AllOpaque(*done.surface);
+            finished_.push_back(std::move(done));
+            return;
+        }
     }
     wake_.notify_one();
+}
+
+int PictureCache::RunHelper(void* cache) {
+    static_cast<PictureCache*>(cache)->HelperLoop();
+    return 0;
 }
 
 void PictureCache::HelperLoop() {
@@ -192,7 +206,7 @@ void PictureCache::TakeFinished(bool all) {
 }
 
 void PictureCache::FinishPreparing() {
-    if (helper_.joinable()) {
+    if (helper_) {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [&] { return asked_.empty() && working_ == 0; });
     }

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,6 +83,7 @@ private:
                              bool opaque);
     void AskHelper(const std::string& picture, int size);
     void TakeFinished(bool all);
+    static int RunHelper(void* cache);
     void HelperLoop();
     bool MayPrepareNow() const;
     Raster* Nearest(std::vector<Raster>& sizes, int size);
@@ -104,7 +104,8 @@ private:
         bool opaque = false;
         std::string error;
     };
-    std::thread helper_;
+    // An SDL thread, not a std::thread: SDL frees its per-thread error text only for its own.
+    SDL_Thread* helper_ = nullptr;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
