@@ -1,14 +1,16 @@
 #include <string>
 
+#include "counter/served_customers.hpp"
 #include "platform/ui_panel.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "voice/voice_switch.hpp"
 
-// Along the top of the screen: pause, sound and voice on the left, the panel that slides in while a
-// customer is served, the counter shop (bag, robot, lollipop, each with the number owned), the
-// lollipop to hand out, and the coins on the right.
+// Along the top of the screen: pause, sound and voice on the left, the panel that slides in
+// while a customer is served and shows how many the level has and how many are served, the
+// counter shop (bag, robot, lollipop, each with the number owned), the lollipop to hand out, and
+// the coins on the right.
 
 namespace {
 using namespace counter_order;
@@ -24,6 +26,8 @@ constexpr float kNoticeSize = 0.6f;
 constexpr float kTimerPanelX = -3.55f;
 constexpr float kTimerPanelAway = -615;
 constexpr float kCanvasPixelsPerUnit = 90;
+constexpr int kMostCustomersShown = 10;
+constexpr float kDotSize = 0.34f;
 
 void BuildPauseAndSound(CounterParts& parts) {
     platform::GameObject& till = *parts.till;
@@ -52,11 +56,19 @@ void BuildPauseAndSound(CounterParts& parts) {
     voiceSwitch.voiceOff = voiceOff.ref();
 }
 
-void BuildTimerPanel(CounterParts& parts) {
+// The panel that slides in while a customer is served (the scripts' "TimmerMover") counts
+// no time: it shows a customer and a dot for each customer of the level, ticked when served.
+void BuildServedPanel(CounterParts& parts) {
     // It slides in from the left behind the pause, sound and voice buttons.
     platform::GameObject& panel =
-        Picture(*parts.scene, parts.root, "TimmerMover", "counter/timer_panel",
+        Picture(*parts.scene, parts.root, "TimmerMover", "counter/customers_panel",
                 {kTimerPanelX, kBarY}, {2.4f, 0.8f}, kTopBar - 1);
+    auto& served = panel.Add<ServedCustomers>();
+    for (int i = 0; i < kMostCustomersShown; ++i)
+        served.dots.push_back(Picture(*parts.scene, &panel, "ServedDot" + std::to_string(i + 1),
+                                      "counter/dot_waiting", {kTimerPanelX, kBarY},
+                                      {kDotSize, kDotSize}, kTopBar)
+                                  .ref());
     auto& ui = panel.Add<platform::UiPanel>();
     ui.baseX = kTimerPanelX;
     ui.pixelsPerUnit = kCanvasPixelsPerUnit;
@@ -114,7 +126,7 @@ void BuildCoins(CounterParts& parts) {
 
 void BuildTopBar(CounterParts& parts) {
     BuildPauseAndSound(parts);
-    BuildTimerPanel(parts);
+    BuildServedPanel(parts);
     BuildShop(parts);
     BuildCoins(parts);
 }

@@ -102,9 +102,9 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     if (parents::CurrentSettings().profiles.size() < 2) return;
     GameObject& child = s.Create("SwitchChildBtn");
     child.SetPosition({-5.9f, 3.7f, 0});  // a finger's gap right of the menu button
-    MakeCanvasRoundButton(child, door, "SwitchChild",
-                          {"counter/button_round", parents::ProfileArt(parents::CurrentProfile()),
-                           "", 1.3f, 20});
+    MakeCanvasRoundButton(
+        child, door, "SwitchChild",
+        {"counter/button_round", parents::ProfileArt(parents::CurrentProfile()), "", 1.3f, 20});
     child.children().front()->SetLocalScale({1.35f, 1.35f, 1});
     PutBehindGate(child, gate, door, "SwitchChild");
 }
@@ -145,7 +145,8 @@ GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
                                  {"counter/button_round_red", "", "✕", 1.3f, 20});
 }
 
-// Asks before leaving: tick quits, cross goes back. A veil over the menu takes stray taps.
+// Asks before leaving: the big green button stays ("Cross"), the small door leaves ("Tick").
+// A veil over the menu takes stray taps.
 GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     GameObject& dialog = s.Create("exitdialog");
     GameObject& veil = dialog.AddChild("veil");
@@ -162,12 +163,18 @@ GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     question.Add<platform::TextLabel>(language::Text("leave_the_shop"), 0.45f, 42).color = kWhite;
     pieces::FitIn(question, 7.0f);
 
-    GameObject& tick = plate.AddChild("Tick");
-    tick.SetLocalPosition({-1.6f, -0.7f, 0});
-    MakeCanvasRoundButton(tick, menuBtn, "Tick", {"counter/button_round", "", "✓", 2.0f, 43});
+    // Staying is the big, green, pulsing answer with the play sign a child knows; leaving is a
+    // small red door at the side.
     GameObject& cross = plate.AddChild("Cross");
-    cross.SetLocalPosition({1.6f, -0.7f, 0});
-    MakeCanvasRoundButton(cross, menuBtn, "Cross", {"counter/button_round_red", "", "✕", 2.0f, 43});
+    cross.SetLocalPosition({-1.1f, -0.55f, 0});
+    MakeCanvasRoundButton(cross, menuBtn, "Cross",
+                          {"counter/button_round", "counter/icon_play", "", 2.7f, 43});
+    cross.children().front()->SetLocalPosition({0.12f, 0, 0});  // the triangle looks centred
+    cross.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse).speed = 0.8f;
+    GameObject& tick = plate.AddChild("Tick");
+    tick.SetLocalPosition({2.35f, -1.1f, 0});
+    MakeCanvasRoundButton(tick, menuBtn, "Tick",
+                          {"counter/button_round_red", "menu/icon_door", "", 1.4f, 43});
     dialog.SetActive(false);
     return dialog;
 }
