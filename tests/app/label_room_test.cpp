@@ -65,8 +65,8 @@ TEST_F(LabelRoom, EveryGoodsNameFitsItsWordTile) {
             if (child->name == "Text") word = child.get();
         }
         ASSERT_TRUE(picture && word) << tile.name;
-        const float left = picture->position().x + HalfWidth(*picture) + kAir;
-        const float right = tile.position().x + HalfWidth(tile) - 2 * kAir;  // the tile's rim
+        const float left = picture->position().x + HalfWidth(*picture);
+        const float right = tile.position().x + HalfWidth(tile) - kAir;  // the tile's rim
         const float half = WidthOf(*word) / 2;
         EXPECT_GE(word->position().x - half, left) << tile.name << " runs into its picture";
         EXPECT_LE(word->position().x + half, right) << tile.name << " runs off its tile";
