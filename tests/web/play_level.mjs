@@ -81,7 +81,7 @@ async function tillStep(page, finger, screen, sale) {
     await finger.tap(customer.x, customer.y);
     sale.paid = Math.ceil(sale.sum / 10) * 10;
     const after = await waitFor(page, (s) => s.label('CustomerGave'), 5, 'the customer paying');
-    assert.equal(after.label('CustomerGave'), '$' + sale.paid, 'the customer pays in tens');
+    assert.equal(after.label('CustomerGave'), String(sale.paid), 'the customer pays in tens');
     return 'customer';
   }
   const goods = screen.lastTagged('Goods');
