@@ -17,6 +17,7 @@
 #include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "voice/idle_prompt.hpp"
+#include "voice/voice_switch.hpp"
 
 using platform::GameObject;
 using platform::Scene;
@@ -109,14 +110,32 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     PutBehindGate(child, gate, door, "SwitchChild");
 }
 
-// The drawer that the menu button slides out: music on above music off.
+// The voice's switch under the music's: one place, the button that shows says what a tap does.
+void BuildVoiceSwitch(GameObject& panel) {
+    GameObject& holder = panel.AddChild("VoiceSwitch");
+    auto& voiceSwitch = holder.Add<VoiceSwitch>();
+    const std::pair<const char*, const char*> looks[] = {{"VoiceOn", "counter/icon_voice_on"},
+                                                         {"VoiceOff", "counter/icon_voice_off"}};
+    for (const auto& [name, icon] : looks) {
+        GameObject& button = panel.AddChild(name);
+        button.SetLocalPosition({kDrawerContentX, -2.65f, 0});
+        MakeCanvasRoundButton(button, holder, std::string(name) + "Press",
+                              {"counter/button_round_blue", icon, "", 1.45f, 20});
+        (std::string(name) == "VoiceOn" ? voiceSwitch.voiceOn : voiceSwitch.voiceOff) =
+            button.ref();
+    }
+}
+
+// The drawer that the menu button slides out: music on above music off, the voice's switch
+// below them.
 GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
                            GameObject** soundoff) {
     GameObject& panel = s.Create("menuPanel");
     panel.SetPosition({-6, 0.7f, 0});
     GameObject& plate = panel.AddChild("menuPanelPlate");
-    plate.SetLocalPosition({kDrawerContentX, 0, 0});
-    plate.Add<platform::Sprite>("menu/menu_panel", Vec2{2.0f, 4.2f}, 15);
+    plate.SetLocalPosition({kDrawerContentX, -0.85f, 0});
+    plate.Add<platform::Sprite>("menu/menu_panel", Vec2{2.0f, 5.2f}, 15);
+    BuildVoiceSwitch(panel);
 
     GameObject& on = panel.AddChild("soundon");
     on.SetLocalPosition({kDrawerContentX, 0.95f, 0});

@@ -251,6 +251,18 @@ TEST_F(SpokenPlay, TheVoiceSwitchSilencesTheVoiceAndTheSettingsKeepIt) {
     EXPECT_TRUE(parents::CurrentSettings().voice.on);
 }
 
+// The main menu's drawer holds the same switch, under the music's.
+TEST_F(SpokenPlay, TheMenuDrawerSwitchesTheVoiceToo) {
+    game.Load("Menu");
+    ASSERT_TRUE(game.Tap("menu"));
+    game.Run(1.2);  // the drawer slides out
+    ASSERT_TRUE(game.Tap("menuPanel/VoiceOn"));
+    EXPECT_TRUE(game.IsShown("menuPanel/VoiceOff"));
+    EXPECT_FALSE(voice::TheSpeaker().on());
+    parents::ResetCurrentSettings();
+    EXPECT_FALSE(parents::CurrentSettings().voice.on) << "kept in the settings file";
+}
+
 // At the start the voice takes its loudness from the settings and asks for its clips ahead.
 TEST_F(SpokenPlay, TheStartTakesTheVoiceSettingsAndPreloadsTheLanguagesClips) {
     parents::CurrentSettings().voice = {true, 50};
