@@ -1,25 +1,19 @@
 #include "scenes/cashier_counter_scene.hpp"
 
-#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "scenes/counter_layout.hpp"
 #include "scenes/counter_settings.hpp"
+#include "scenes/scene_pieces.hpp"
 
 namespace {
-// One screen: the camera shows x -8.89 .. 8.89 and y -5 .. 5, all of the counter.
-void AddCamera(platform::Scene& scene) {
-    platform::GameObject& camera = scene.Create("Main Camera");
-    camera.SetLocalPosition({0, 0, -10});
-    camera.Add<platform::Camera>().orthographicSize = 5;
-}
-
 platform::Engine::SceneBuilder CounterScene(CounterSettings (*settings)()) {
     return [settings](platform::Scene& scene) { BuildCounterScene(scene, settings()); };
 }
 }  // namespace
 
 CashierCounter& BuildCounterScene(platform::Scene& scene, const CounterSettings& settings) {
-    AddCamera(scene);
+    // One screen: the camera shows x -8.89 .. 8.89 and y -5 .. 5, all of the counter.
+    pieces::MainCamera(scene);
     return BuildCounter(scene, settings);
 }
 

@@ -26,10 +26,7 @@ namespace {
 constexpr int kCustomerPictures = 6;
 
 GameObject& BuildCamera(Scene& scene) {
-    GameObject& camera = scene.Create("Main Camera");
-    camera.SetLocalPosition({0, shop_layout::kCameraY, -10});
-    camera.Add<platform::Camera>().orthographicSize = 5;
-    return camera;
+    return pieces::MainCamera(scene, {0, shop_layout::kCameraY});
 }
 
 void FollowShopper(GameObject& camera, GameObject& customer) {

@@ -1,7 +1,7 @@
 #include "scenes/clear_progress_dialog_builder.hpp"
 
-#include "menus/round_button.hpp"
 #include "parents/clear_progress_dialog.hpp"
+#include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;

@@ -1,11 +1,11 @@
 #include "scenes/grown_up_gate_dialog.hpp"
 
-#include "menus/round_button.hpp"
 #include "parents/gate_tile.hpp"
 #include "parents/grown_up_gate.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/sprite_button.hpp"
+#include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "menus/round_button.hpp"
 #include "parents/parents_corner.hpp"
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
+#include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;

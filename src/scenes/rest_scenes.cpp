@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "menus/round_button.hpp"
 #include "parents/break_screen.hpp"
 #include "parents/profile_picker.hpp"
 #include "parents/settings.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/camera.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
+#include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
 using platform::GameObject;

@@ -6,8 +6,30 @@
 #include "platform/scene.hpp"
 #include "platform/vec.hpp"
 
-// A round button with an icon on it that sends message to target's scripts when the finger
-// that pressed it lifts over it.
+// The game's round buttons: a coloured disc with a white icon or symbol on it. Menus use them
+// as canvas buttons; the counter, the shop and the word shelf as sprite buttons that act when
+// the finger lifts over them.
+
+struct RoundButtonLook {
+    std::string disc = "counter/button_round_blue";
+    std::string icon;    // a picture, or empty
+    std::string symbol;  // a text symbol such as "✓" when there is no icon
+    float size = 1.4f;   // diameter in scene units; a fingertip needs at least 0.9
+    int sortingOrder = 20;
+};
+
+// Gives a scene object the look of a round button and a box of its size to take taps: the
+// disc on the object itself, the icon or symbol on a child named "icon". The caller adds what
+// the button does.
+void DressAsRoundButton(platform::GameObject& object, const RoundButtonLook& look);
+
+// The look with a canvas button that sends message to target's scripts when tapped.
+platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
+                                            platform::GameObject& target, std::string message,
+                                            const RoundButtonLook& look);
+
+// A round button at a place, with a sprite button that sends message to target's scripts when
+// the finger that pressed it lifts over it.
 platform::GameObject& RoundButton(platform::Scene& scene, platform::GameObject* parent,
                                   std::string name, platform::GameObject& target,
                                   std::string message, std::string face, std::string icon,

@@ -67,26 +67,14 @@ public:
     }
 };
 
-GameObject& AddPicture(Scene& s, const char* name, const char* picture, Vec2 size, Vec3 at,
+GameObject& AddPicture(Scene& s, const char* name, const char* picture, Vec2 size, Vec2 at,
                        int order) {
-    GameObject& o = s.Create(name);
-    o.SetLocalPosition(at);
-    o.Add<Sprite>(picture, size, order);
-    return o;
+    return pieces::Picture(s, nullptr, name, picture, at, size, order);
 }
 
-GameObject& AddLabel(Scene& s, const char* name, const std::string& text, float height, Vec3 at,
+GameObject& AddLabel(Scene& s, const char* name, const std::string& text, float height, Vec2 at,
                      int order) {
-    GameObject& o = s.Create(name);
-    o.SetLocalPosition(at);
-    o.Add<TextLabel>(text, height, order);
-    return o;
-}
-
-void AddCamera(Scene& s) {
-    GameObject& camera = s.Create("Main Camera");
-    camera.SetLocalPosition({0, 0, -10});
-    camera.Add<Camera>().orthographicSize = 5;
+    return pieces::Text(s, nullptr, name, text, at, height, order);
 }
 
 // Goods spring in along the belt, one after another.
@@ -118,7 +106,7 @@ void AddStarBadge(Scene& s) {
 }
 
 void AddButton(Scene& s, GameObject& greeting) {
-    const Vec3 at{kSampleButtonPosition.x, kSampleButtonPosition.y, 0};
+    const Vec2 at = kSampleButtonPosition;
     GameObject& button =
         AddPicture(s, "Hello Button", "counter/button_round", {1.8f, 1.8f}, at, 10);
     button.Add<BoxCollider2D>(Vec2{1.8f, 1.8f});
@@ -126,12 +114,12 @@ void AddButton(Scene& s, GameObject& greeting) {
     button.Add<AnimationPlayer>(AnimationPlayer::Motion::Pulse);
     button.Add<ParticleEffect>();
     button.Add<TapCounter>().greeting = greeting.ref();
-    GameObject& label = button.AddChild("Label");
-    label.Add<TextLabel>(language::Text("tap"), 0.45f, 11).color = {255, 255, 255, 255};
+    GameObject& label = pieces::Text(s, &button, "Label", language::Text("tap"), at, 0.45f, 11,
+                                     {255, 255, 255, 255});
     pieces::FitIn(label, 1.6f);
 
     GameObject& hand =
-        AddPicture(s, "Hint Hand", "counter/hand", {1.2f, 1.2f}, at + Vec3{-1.7f, -0.5f}, 12);
+        AddPicture(s, "Hint Hand", "counter/hand", {1.2f, 1.2f}, at + Vec2{-1.7f, -0.5f}, 12);
     hand.Add<AnimationPlayer>(AnimationPlayer::Motion::Bob).speed = 1.5f;
 }
 
@@ -139,8 +127,8 @@ void AddLoadingBar(Scene& s) {
     GameObject& bar =
         AddPicture(s, "Loading Bar", "menu/loading_bar_back", {kBarWidth, 0.6f}, {-4, -3.9f}, 20);
     bar.Add<CanvasSlider>(0.f, 1.f);
-    GameObject& fill = bar.AddChild("Fill");
-    fill.Add<Sprite>("menu/loading_bar_fill", Vec2{kBarWidth, 0.6f}, 21);
+    GameObject& fill = pieces::Picture(s, &bar, "Fill", "menu/loading_bar_fill", {-4, -3.9f},
+                                       {kBarWidth, 0.6f}, 21);
     bar.Add<LoadingBarFill>().fill = fill.ref();
     GameObject& caption =
         AddLabel(s, "Loading Caption", language::Text("loading"), 0.35f, {-7, -3.2f}, 22);
@@ -148,7 +136,7 @@ void AddLoadingBar(Scene& s) {
 }
 
 void BuildSample(Scene& s) {
-    AddCamera(s);
+    pieces::MainCamera(s);
     AddPicture(s, "Background", "counter/background", {16 * 10 / 9.f, 10}, {0, 0}, -100);
     AddPicture(s, "Logo Plate", "menu/logo_plate", {7, 1.75f}, {0, 3.7f}, 1);
     pieces::FitIn(AddLabel(s, "Title", language::Text("title"), 0.8f, {0, 3.7f}, 2), 5.6f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/box_collider_2d.hpp"
+#include "platform/camera.hpp"
 
 namespace pieces {
 namespace {
@@ -10,6 +11,13 @@ namespace {
 constexpr platform::Vec2 kWholeView{18.5f, 10.5f};
 constexpr platform::Color kDim{30, 22, 14, 150};
 }  // namespace
+
+platform::GameObject& MainCamera(platform::Scene& scene, platform::Vec2 at) {
+    platform::GameObject& camera = scene.Create("Main Camera");
+    camera.SetLocalPosition({at.x, at.y, -10});
+    camera.Add<platform::Camera>().orthographicSize = kViewSize.y / 2;
+    return camera;
+}
 
 platform::GameObject& Place(platform::Scene& scene, platform::GameObject* parent, std::string name,
                             platform::Vec2 at) {

@@ -17,6 +17,9 @@ namespace pieces {
 // What the main camera shows around its centre: 10 units high at the game's 16:9.
 inline constexpr platform::Vec2 kViewSize{17.78f, 10};
 
+// The scene's camera "Main Camera", looking at the place from in front, showing kViewSize.
+platform::GameObject& MainCamera(platform::Scene& scene, platform::Vec2 at = {});
+
 // An empty object at a place, under parent, or at the scene's top level when parent is null.
 platform::GameObject& Place(platform::Scene& scene, platform::GameObject* parent, std::string name,
                             platform::Vec2 at);

@@ -11,7 +11,6 @@
 #include "menus/loading_bar.hpp"
 #include "menus/lock_levels.hpp"
 #include "menus/main_lock.hpp"
-#include "menus/round_button.hpp"
 #include "menus/selection_scene.hpp"
 #include "menus/show_inter_ad.hpp"
 #include "menus/slider_fill.hpp"
@@ -28,6 +27,7 @@
 #include "scenes/clear_progress_dialog_builder.hpp"
 #include "scenes/game_settings.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
+#include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "voice/idle_prompt.hpp"
 

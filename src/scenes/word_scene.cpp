@@ -41,9 +41,7 @@ constexpr int kTileOrder = 20;
 const platform::Color kInk{59, 42, 26, 255};
 
 void BuildBackdrop(Scene& scene) {
-    GameObject& camera = scene.Create("Main Camera");
-    camera.SetLocalPosition({0, 0, -10});
-    camera.Add<platform::Camera>().orthographicSize = 5;
+    pieces::MainCamera(scene);
     pieces::Picture(scene, nullptr, "Background", "menu/selection_background", {0, 0},
                     pieces::kViewSize, kBackgroundOrder);
     pieces::Picture(scene, nullptr, "TitlePlate", "menu/logo_plate", {0, 4.05f}, {6.8f, 1.6f}, 1);
