@@ -32,6 +32,14 @@ bool ObjectHit(const GameObject& object, Vec2 world) {
     return false;
 }
 
+// A button that would act on a press: only such a button is drawn pressed in.
+bool TakesPresses(const GameObject& object) {
+    if (const auto* button = object.Get<SpriteButton>()) return button->enabled();
+    if (const auto* button = object.Get<CanvasButton>())
+        return button->enabled() && button->interactable;
+    return false;
+}
+
 std::vector<Script*> ScriptsOf(GameObject& object) {
     return object.GetAll<Script>();
 }
@@ -179,7 +187,7 @@ void PointerInput::HandlePress(Engine& engine, int touch) {
     ++presses_;
     GameObject* hit = HitTest(engine, world_);
     if (hit && OwnedByAnother(*hit, touch)) hit = nullptr;
-    touches_[touch] = {hit ? hit->ref() : ObjectRef{}, hit != nullptr};
+    touches_[touch] = {hit ? hit->ref() : ObjectRef{}, hit && TakesPresses(*hit)};
     if (!hit) return;
     // A press that acts (and is not itself answered as a slip by the game) ends the row.
     const int slipsBefore = slips_;
@@ -202,7 +210,7 @@ void PointerInput::HandleMove(Engine& engine, int touch) {
     if (!o) return;
     // Sliding off a button lifts its pressed look; sliding back on brings it again.
     if (o->Get<SpriteButton>() || o->Get<CanvasButton>())
-        touches_[touch].over = HitTest(engine, world_) == o;
+        touches_[touch].over = TakesPresses(*o) && HitTest(engine, world_) == o;
     if ((o = pressedObject(touch)))
         for (Script* s : ScriptsOf(*o)) s->OnPointerDrag();
 }

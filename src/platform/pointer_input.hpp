@@ -43,7 +43,8 @@ public:
     int touchesDown() const { return static_cast<int>(touches_.size()); }
     // What that touch owns, or nullptr.
     GameObject* pressedObject(int touch = 0) const;
-    // Whether a finger holds this button and is over it now: it is drawn pressed in.
+    // Whether a finger holds this button (one that takes presses) and is over it now: it is
+    // drawn pressed in. Dragged goods, dimmed screens and locked buttons never are.
     bool ShowsPressed(const GameObject& object) const;
 
     // Slips: presses that cannot act yet (a button that takes no presses now, goods not ready

@@ -149,6 +149,20 @@ TEST_F(TouchAnswerTest, AHeldButtonLooksPressedUntilTheFingerSlidesOff) {
     EXPECT_EQ(DrawnOnce("counter/button_round").color.r, face.color.r);
 }
 
+// Only a button that would act sinks in: a locked one shakes instead, and a dragged thing keeps
+// its size and colour.
+TEST_F(TouchAnswerTest, OnlyButtonsThatActLookPressed) {
+    engine.pointer().Press({0, -3}, 1);
+    engine.pointer().Press(kKeyAt, 2);
+    Run(1);
+    EXPECT_FALSE(engine.pointer().ShowsPressed(Object("Locked")));
+    EXPECT_TRUE(engine.pointer().ShowsPressed(Object("Key")));
+    Object("Key").Get<SpriteButton>()->SetEnabled(false);
+    engine.pointer().Move({kKeyAt.x + 0.1f, kKeyAt.y}, 2);
+    Run(1);
+    EXPECT_FALSE(engine.pointer().ShowsPressed(Object("Key"))) << "switched off under the finger";
+}
+
 TEST_F(TouchAnswerTest, ATouchThatCannotActShakesWhatItTouchedWithASoftSound) {
     GameObject& locked = Object("Locked");
     SlipOnTheLockedKey();
