@@ -15,6 +15,7 @@ const kTypes = {
   '.json': 'application/json',
   '.ogg': 'audio/ogg',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file under root that the request names, or null when it names something outside.

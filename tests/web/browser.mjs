@@ -30,13 +30,15 @@ export function launchBrowser() {
   });
 }
 
-// A landscape tablet: touch, and two device pixels to a page pixel.
-export function newTablet(browser) {
+// A landscape tablet: touch, and two device pixels to a page pixel. More options (such as
+// serviceWorkers: 'block') go to the browser's context.
+export function newTablet(browser, more = {}) {
   return browser.newContext({
     viewport: { width: 1180, height: 820 },
     deviceScaleFactor: 2,
     hasTouch: true,
     isMobile: false,
+    ...more,
   });
 }
 

@@ -39,19 +39,41 @@ const TinyTillPage = (() => {
   const images = new Map();
   const pictures = [];
 
+  // A picture whose load failed (no network yet, a server hiccup) is asked for again later,
+  // each time waiting twice as long, up to half a minute.
+  function retryDelayMs(tries) {
+    return Math.min(30000, 1000 * 2 ** (tries - 1));
+  }
+
+  function loadImage(entry, name) {
+    const image = new Image();
+    image.onload = () => {
+      entry.image = image;
+      entry.broken = false;
+      entry.ready = image.naturalWidth > 0;
+      entry.rasters.clear();
+    };
+    image.onerror = () => {
+      entry.broken = true;
+      entry.tries++;
+      console.warn('picture not loaded, trying again later: ' + name);
+      setTimeout(() => loadImage(entry, name), retryDelayMs(entry.tries));
+    };
+    image.src = 'art/' + name + '.svg';
+  }
+
   function imageNamed(name) {
     let entry = images.get(name);
     if (entry) return entry;
-    entry = { image: new Image(), ready: false, broken: false, rasters: new Map() };
-    entry.image.onload = () => { entry.ready = entry.image.naturalWidth > 0; };
-    entry.image.onerror = () => {
-      entry.broken = true;
-      console.warn('picture missing: ' + name);
-    };
-    entry.image.src = 'art/' + name + '.svg';
+    entry = { image: new Image(), ready: false, broken: false, tries: 0, rasters: new Map() };
+    loadImage(entry, name);
     images.set(name, entry);
     return entry;
   }
+  page.pictureState = (name) => {
+    const entry = images.get(name);
+    return !entry ? 'unknown' : entry.ready ? 'ready' : entry.broken ? 'failed' : 'loading';
+  };
   page.definePicture = (id, name) => { pictures[id] = imageNamed(name); };
 
   // After the first screen is up, the rest of the art loads, so later screens show at once.
@@ -223,19 +245,42 @@ const TinyTillPage = (() => {
       return context;
     }
 
+    // A clip whose load failed is fetched again when it is next asked for, but not before a
+    // wait that doubles with each failure (up to half a minute).
+    const failures = new Map();  // path -> { tries, retryAt }
+    const ready = new Set();
+
     function clip(path) {
       let loading = clips.get(path);
-      if (!loading) {
-        loading = fetch(path + '.ogg')
-          .then((response) => {
-            if (!response.ok) throw new Error(response.status);
-            return response.arrayBuffer();
-          })
-          .then((bytes) => new Promise((done, fail) => audioContext().decodeAudioData(bytes, done, fail)))
-          .catch((error) => { console.warn('sound missing: ' + path, error); return null; });
-        clips.set(path, loading);
-      }
+      if (loading) return loading;
+      const failed = failures.get(path);
+      if (failed && performance.now() < failed.retryAt) return Promise.resolve(null);
+      loading = fetch(path + '.ogg')
+        .then((response) => {
+          if (!response.ok) throw new Error(response.status);
+          return response.arrayBuffer();
+        })
+        .then((bytes) => new Promise((done, fail) => audioContext().decodeAudioData(bytes, done, fail)))
+        .then((buffer) => {
+          failures.delete(path);
+          ready.add(path);
+          return buffer;
+        })
+        .catch((error) => {
+          console.warn('sound not loaded, trying again later: ' + path, error);
+          const tries = (failed ? failed.tries : 0) + 1;
+          failures.set(path, { tries, retryAt: performance.now() + retryDelayMs(tries) });
+          clips.delete(path);
+          return null;
+        });
+      clips.set(path, loading);
       return loading;
+    }
+
+    function clipState(path) {
+      if (ready.has(path)) return 'ready';
+      if (clips.has(path)) return 'loading';
+      return failures.has(path) ? 'failed' : 'unknown';
     }
 
     function start(voice) {
@@ -276,12 +321,20 @@ const TinyTillPage = (() => {
       const voice = { id, loop, pitch, volume, buffer: null, source: null,
                       askedAt: performance.now() / 1000 };
       voices.set(id, voice);
-      clip(path).then((buffer) => {
+      const attach = () => clip(path).then((buffer) => {
         if (voices.get(id) !== voice) return;
-        if (!buffer) { finish(voice); return; }
-        voice.buffer = buffer;
-        start(voice);
+        if (buffer) {
+          voice.buffer = buffer;
+          start(voice);
+          return;
+        }
+        // The music waits for its clip and tries again; an effect that missed its moment is
+        // dropped, and the next time it is asked for its clip is fetched again.
+        if (!loop) { finish(voice); return; }
+        const failed = failures.get(path);
+        setTimeout(attach, failed ? Math.max(0, failed.retryAt - performance.now()) + 10 : 1000);
       });
+      attach();
     }
 
     let unlocked = false;
@@ -312,7 +365,8 @@ const TinyTillPage = (() => {
     // Clips the game will soon play (the voice of its language): fetched and decoded now.
     const preload = (paths) => paths.forEach(clip);
 
-    return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding, preload };
+    return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding, preload,
+             clipState };
   })();
   page.sound = sound;
 
@@ -409,6 +463,12 @@ const TinyTillPage = (() => {
   return page;
 })();
 
+// Installed and offline: the service worker keeps the game for the next visit.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' })
+    .catch((error) => console.warn('the game cannot be kept for offline play', error));
+}
+
 var Module = {
   canvas: document.getElementById('game'),
   print: (text) => console.log(text),
@@ -421,6 +481,8 @@ window.TinyTill = {
   ready: () => Module.calledRun === true && TinyTillPage.framesDrawn > 0,
   firstFrameMs: () => TinyTillPage.firstFrameMs,
   musicPlaying: () => TinyTillPage.sound.sounding(true) > 0,
+  soundState: (path) => TinyTillPage.sound.clipState(path),
+  pictureState: (name) => TinyTillPage.pictureState(name),
   recentFrameWork: () => TinyTillPage.recentFrameWork.slice(),
   screen: () => {
     if (!Module.calledRun) return { scene: null, objects: [] };

@@ -1,0 +1,17 @@
+# Writes SITE/service_worker.js from TEMPLATE: the list of every file of the site to keep for
+# playing offline, and a version made from their contents, so each new build is a new worker.
+file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+list(REMOVE_ITEM files "service_worker.js")
+list(SORT files)
+set(names "\"./\"")
+set(sums "")
+foreach(f IN LISTS files)
+  list(APPEND names "\"${f}\"")
+  file(SHA256 "${SITE}/${f}" sum)
+  string(APPEND sums "${f} ${sum}\n")
+endforeach()
+string(SHA256 version "${sums}")
+string(SUBSTRING "${version}" 0 16 VERSION)
+list(JOIN names ",\n  " joined)
+set(FILES "[\n  ${joined}\n]")
+configure_file("${TEMPLATE}" "${SITE}/service_worker.js" @ONLY)
