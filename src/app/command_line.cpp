@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/backends/asset_folder.hpp"
 #include "app/backends/run_game.hpp"
 #include "app/backends/sdl_version.hpp"
 #include "app/excerpt.hpp"
@@ -120,7 +121,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App cli{"Tiny Till: a supermarket till game for young children", "tinytill"};
     NumberTexts numbers;
     AddOptions(cli, o, numbers);
-    cli.set_version_flag("--version", [] { return "tinytill, " + backends::SdlVersions(); });
+    // Also says where the pictures and sounds are taken from, which tells an installed game
+    // from a built one.
+    cli.set_version_flag("--version", [] {
+        return "tinytill, " + backends::SdlVersions() +
+               "\npictures and sounds: " + backends::FindAssetFolder("");
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {

@@ -10,6 +10,7 @@
 
 #include "app/autoplay_hook.hpp"
 #include "app/backends/asset_check.hpp"
+#include "app/backends/asset_folder.hpp"
 #include "app/backends/desktop_backend.hpp"
 #include "app/backends/headless_backend.hpp"
 #include "app/backends/input_script.hpp"
@@ -171,7 +172,7 @@ private:
 int RunGame(const Options& options) {
     platform::SetLogToStderr(!options.quiet);
     if (!options.dataDir.empty()) platform::SetPersistentDataPath(options.dataDir);
-    const std::string assets = options.assetDir.empty() ? TINYTILL_ASSET_DIR : options.assetDir;
+    const std::string assets = backends::FindAssetFolder(options.assetDir);
 
     if (const std::string missing = MissingAssets(assets); !missing.empty())
         return StopAtStart(missing, kExitFailed);
