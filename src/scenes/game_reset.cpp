@@ -8,6 +8,8 @@
 #include "counter/cashier_counter.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
+#include "parents/play_time.hpp"
+#include "parents/profiles.hpp"
 #include "parents/settings.hpp"
 #include "payment/call_again_all.hpp"
 #include "payment/collect_cash_trigger.hpp"
@@ -62,6 +64,9 @@ void ResetGameState() {
     ResetPaymentCounters();
     ResetShopAndMenuCounters();
     parents::ResetCurrentSettings();
+    parents::ResetProfileChoice();
+    parents::ResetPlayOn();
+    parents::SetTodayForTests("");
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
 }
