@@ -27,6 +27,14 @@ async function workerState(page) {
   });
 }
 
+// Until the worker has finished taking over (its cache is then complete).
+async function waitForActiveWorker(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller &&
+                                    navigator.serviceWorker.controller.state === 'activated',
+                             null, { timeout: 30000 });
+  return workerState(page);
+}
+
 async function waitForFirstFrame(page) {
   await page.waitForFunction(() => window.TinyTill && TinyTill.firstFrameMs() !== null, null,
                              { timeout: 15000 });
@@ -59,7 +67,7 @@ test('the manifest and the service worker install; with the network cut a reload
       assert.ok(manifest.icons.some((icon) => icon.sizes === size && icon.type === 'image/png'),
                 `a ${size} PNG icon`);
 
-    const worker = await workerState(page);
+    const worker = await waitForActiveWorker(page);
     assert.equal(worker.state, 'activated', 'the service worker is installed and active');
     assert.equal(worker.caches.filter((name) => name.startsWith('tinytill-')).length, 1);
 
@@ -89,7 +97,7 @@ test('a new build served is taken on the next load, and the old one is dropped',
     const context = await newTablet(browser);
     const page = await context.newPage();
     await openGame(page, server.address, []);
-    const first = await workerState(page);
+    const first = await waitForActiveWorker(page);
 
     // The next build: a changed page script, and its worker made as the build makes it.
     appendFileSync(path.join(site, 'tinytill_page.js'), "\nwindow.TinyTillBuild = 'next';\n");
