@@ -131,6 +131,25 @@ std::unique_ptr<platform::Engine> StartScene(const SceneCase& c, bool withBot) {
     return engine;
 }
 
+// ---- Scene changes: frame, draw list and software drawing, as a window would. ----
+
+struct DrawnRun {
+    platform::Engine& engine;
+    backends::HeadlessBackend& screen;
+    double engineMs = 0;  // of the last frame, the part before drawing
+    platform::DrawList list{};
+
+    FrameSample Frame() {
+        return Measure([&] {
+            const auto start = Clock::now();
+            engine.Frame(kFrame);
+            engineMs = MsSince(start);
+            platform::BuildDrawList(engine, list);
+            screen.Render(list);
+        });
+    }
+};
+
 // ---- The frame's own work: Engine::Frame only, no drawing. ----
 
 void ReportFrames(const Options& o) {
@@ -159,24 +178,28 @@ void ReportFrames(const Options& o) {
                         bench::Max(syncs));
         }
     }
-}
 
-// ---- Scene changes: frame, draw list and software drawing, as a window would. ----
-
-struct DrawnRun {
-    platform::Engine& engine;
-    backends::HeadlessBackend& screen;
-    double engineMs = 0;  // of the last frame, the part before drawing
-
-    FrameSample Frame() {
-        return Measure([&] {
-            const auto start = Clock::now();
-            engine.Frame(kFrame);
-            engineMs = MsSince(start);
-            screen.Render(platform::BuildDrawList(engine));
-        });
+    // The same idle frames as a window shows them: the frame, its draw list and the drawing
+    // (software, 1280x720), once every picture is made.
+    std::printf("\n## A whole idle frame drawn (frame + draw list + software drawing), %d frames\n",
+                frames / 5);
+    std::printf("%-12s %10s %10s %12s %12s\n", "scene", "median ms", "p99 ms", "allocs med",
+                "allocs max");
+    auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    for (const SceneCase& c : Scenes()) {
+        auto engine = StartScene(c, false);
+        DrawnRun run{*engine, *screen, 0, {}};
+        for (int i = 0; i < warmUp; ++i) run.Frame();
+        std::vector<double> ms, allocs;
+        for (int i = 0; i < frames / 5; ++i) {
+            const FrameSample s = run.Frame();
+            ms.push_back(s.ms);
+            allocs.push_back(s.allocations);
+        }
+        std::printf("%-12s %10.2f %10.2f %12.0f %12.0f\n", c.label, bench::Median(ms),
+                    bench::Quantile(ms, 0.99), bench::Median(allocs), bench::Max(allocs));
     }
-};
+}
 
 void ReportSceneChanges(const Options& o) {
     const int stay = o.quick ? 150 : 300;  // frames in each scene: longer than a cache's patience
@@ -193,7 +216,7 @@ void ReportSceneChanges(const Options& o) {
     platform::Engine engine;
     SetUpGame(engine);
     engine.LoadSceneNow("Sample");
-    DrawnRun run{engine, *screen};
+    DrawnRun run{engine, *screen, 0, {}};
     for (int i = 0; i < 10; ++i) run.Frame();
 
     std::map<std::string, std::vector<double>> worst;  // per scene: worst of each visit

@@ -27,6 +27,26 @@ constexpr float kPressedScale = 0.88f;
 constexpr float kPressedShade = 0.78f;
 constexpr Vec2 kHintHandSize{1.35f, 1.35f};
 
+// The commands being written, in the list's own elements: a list built again in every frame
+// keeps its commands and their strings' room, so a frame like the last asks for no memory.
+class CommandSink {
+public:
+    explicit CommandSink(std::vector<DrawCommand>& commands) : commands_(commands) {}
+    // A blank command to fill, the next in the scene's order.
+    DrawCommand& Next() {
+        if (used_ == commands_.size()) commands_.emplace_back();
+        DrawCommand& c = commands_[used_];
+        c = DrawCommand{};  // strings keep their room
+        c.sceneOrder = static_cast<int>(used_++);
+        return c;
+    }
+    std::size_t used() const { return used_; }
+
+private:
+    std::vector<DrawCommand>& commands_;
+    std::size_t used_ = 0;
+};
+
 // How an animation player, a shake or a finger moves an object's picture, on top of its
 // transform. A pressed button or a shaking object takes what lies on it along: the motion
 // scales about that object's anchor.
@@ -84,10 +104,9 @@ Motion MotionOf(const Engine& engine, const GameObject& object) {
     return m;
 }
 
-DrawCommand ImageOf(const GameObject& object, const Sprite& sprite, const Motion& motion) {
+void ImageOf(const GameObject& object, const Sprite& sprite, const Motion& motion, DrawCommand& c) {
     const Vec3 p = object.position();
     const Vec3 s = object.lossyScale();
-    DrawCommand c;
     c.kind = DrawCommand::Kind::Image;
     c.picture = sprite.picture;
     c.x = motion.anchor.x + (p.x - motion.anchor.x) * motion.pressScale + motion.xOffset;
@@ -102,12 +121,11 @@ DrawCommand ImageOf(const GameObject& object, const Sprite& sprite, const Motion
     for (unsigned char* channel : {&c.color.r, &c.color.g, &c.color.b})
         *channel = static_cast<unsigned char>(*channel * motion.shade);
     c.sortingOrder = sprite.sortingOrder;
-    return c;
 }
 
-DrawCommand TextOf(const GameObject& object, const TextLabel& label, const Motion& motion) {
+void TextOf(const GameObject& object, const TextLabel& label, const Motion& motion,
+            DrawCommand& c) {
     const Vec3 p = object.position();
-    DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.text = label.text();
     c.x = motion.anchor.x + (p.x - motion.anchor.x) * motion.pressScale + motion.xOffset;
@@ -119,7 +137,6 @@ DrawCommand TextOf(const GameObject& object, const TextLabel& label, const Motio
     c.align = label.align;
     c.bold = label.bold;
     c.sortingOrder = label.sortingOrder;
-    return c;
 }
 
 // A well-mixed number from a few inputs, so every burst has its own fixed pattern.
@@ -136,8 +153,7 @@ float UnitFrom(std::uint64_t bits) {
 
 // The particles fly out evenly around the object, each a little off its slot, slowing down
 // and fading out over the burst's duration.
-void AddParticles(const GameObject& object, const ParticleEffect& effect,
-                  std::vector<DrawCommand>& out) {
+void AddParticles(const GameObject& object, const ParticleEffect& effect, CommandSink& out) {
     const float t = effect.duration > 0 ? std::clamp(effect.age() / effect.duration, 0.f, 1.f) : 1;
     const float travel = 1 - (1 - t) * (1 - t);
     const Vec3 origin = object.position();
@@ -146,7 +162,7 @@ void AddParticles(const GameObject& object, const ParticleEffect& effect,
         const std::uint64_t r = Mix(burst, static_cast<std::uint64_t>(i));
         const float angle = 2 * kPi * (i + 0.8f * (UnitFrom(r) - 0.5f)) / effect.count;
         const float reach = effect.spread * (0.6f + 0.4f * UnitFrom(Mix(r, 1))) * travel;
-        DrawCommand c;
+        DrawCommand& c = out.Next();
         c.kind = DrawCommand::Kind::Image;
         c.picture = effect.picture;
         c.x = origin.x + std::cos(angle) * reach;
@@ -155,13 +171,12 @@ void AddParticles(const GameObject& object, const ParticleEffect& effect,
         c.rotation = 180 * (UnitFrom(Mix(r, 2)) - 0.5f) * t;
         c.color.a = static_cast<unsigned char>(std::lround(255 * (1 - t)));
         c.sortingOrder = effect.sortingOrder;
-        out.push_back(std::move(c));
     }
 }
 
 // After two slips in a row a hand points at each pulsing thing that takes a press now, just
 // below and right of it, bobbing, drawn over it.
-void AddHintHand(const Engine& engine, const GameObject& object, std::vector<DrawCommand>& out) {
+void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& out) {
     const PointerInput& pointer = engine.pointer();
     if (pointer.slipsInARow() < PointerInput::kSlipsBeforeTheHand ||
         pointer.hintHandPicture.empty())
@@ -176,7 +191,7 @@ void AddHintHand(const Engine& engine, const GameObject& object, std::vector<Dra
     const Vec3 p = object.position();
     const float reach = sprite ? 0.4f * std::min(sprite->size.x, sprite->size.y) : 0.4f;
     const float bob = 0.12f * std::sin(2 * kPi * player->clock());
-    DrawCommand c;
+    DrawCommand& c = out.Next();
     c.kind = DrawCommand::Kind::Image;
     c.picture = pointer.hintHandPicture;
     c.x = p.x + reach + kHintHandSize.x / 2 - 0.2f + bob;
@@ -184,22 +199,33 @@ void AddHintHand(const Engine& engine, const GameObject& object, std::vector<Dra
     c.width = kHintHandSize.x;
     c.height = kHintHandSize.y;
     c.sortingOrder = (sprite ? sprite->sortingOrder : 0) + 10;
-    out.push_back(std::move(c));
 }
 
-void AddObject(const Engine& engine, const GameObject& object, std::vector<DrawCommand>& out) {
+void AddObject(const Engine& engine, const GameObject& object, CommandSink& out) {
     AddHintHand(engine, object, out);
     const Motion motion = MotionOf(engine, object);
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
-            if (sprite->visible && !sprite->picture.empty())
-                out.push_back(ImageOf(object, *sprite, motion));
-        } else if (auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-            if (label->visible && !label->text().empty())
-                out.push_back(TextOf(object, *label, motion));
-        } else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-            if (effect->playing()) AddParticles(object, *effect, out);
+        switch (component->kind()) {
+            case ComponentKind::Sprite: {
+                const auto& sprite = static_cast<const Sprite&>(*component);
+                if (sprite.visible && !sprite.picture.empty())
+                    ImageOf(object, sprite, motion, out.Next());
+                break;
+            }
+            case ComponentKind::TextLabel: {
+                const auto& label = static_cast<const TextLabel&>(*component);
+                if (label.visible && !label.text().empty())
+                    TextOf(object, label, motion, out.Next());
+                break;
+            }
+            case ComponentKind::ParticleEffect: {
+                const auto& effect = static_cast<const ParticleEffect&>(*component);
+                if (effect.playing()) AddParticles(object, effect, out);
+                break;
+            }
+            default:
+                break;
         }
     }
 }
@@ -218,15 +244,22 @@ DrawView ViewOf(const Camera* camera) {
 
 }  // namespace
 
+void BuildDrawList(const Engine& engine, DrawList& list) {
+    list.view = ViewOf(engine.mainCamera());
+    CommandSink sink(list.commands);
+    engine.ForEachActiveObject([&](GameObject& object) { AddObject(engine, object, sink); });
+    list.commands.resize(sink.used());
+    // Stable by the scene's order; std::sort needs no room of its own, as stable_sort would.
+    std::sort(list.commands.begin(), list.commands.end(),
+              [](const DrawCommand& a, const DrawCommand& b) {
+                  return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                          : a.sceneOrder < b.sceneOrder;
+              });
+}
+
 DrawList BuildDrawList(const Engine& engine) {
     DrawList list;
-    list.view = ViewOf(engine.mainCamera());
-    engine.ForEachObject([&](GameObject& object) {
-        if (object.activeInHierarchy()) AddObject(engine, object, list.commands);
-    });
-    std::stable_sort(
-        list.commands.begin(), list.commands.end(),
-        [](const DrawCommand& a, const DrawCommand& b) { return a.sortingOrder < b.sortingOrder; });
+    BuildDrawList(engine, list);
     return list;
 }
 

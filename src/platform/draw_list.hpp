@@ -33,6 +33,7 @@ struct DrawCommand {
     bool bold = true;
 
     int sortingOrder = 0;
+    int sceneOrder = 0;  // its place in the scene's order: the tie-break of equal sorting orders
 };
 
 // The part of the scene the main camera shows, and the colour behind everything.
@@ -52,5 +53,8 @@ struct DrawList {
 // order; equal orders keep the scene's order, so later objects are drawn over earlier ones.
 // Reads the scene only; nothing in it changes.
 DrawList BuildDrawList(const Engine& engine);
+// The same into a list kept from the last frame, reusing its room: what a window does every
+// frame, so that drawing asks for no memory.
+void BuildDrawList(const Engine& engine, DrawList& list);
 
 }  // namespace platform

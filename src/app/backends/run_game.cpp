@@ -17,8 +17,8 @@
 #include "app/backends/sdl_audio.hpp"
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
-#include "parents/settings.hpp"
 #include "language/language_choice.hpp"
+#include "parents/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -144,7 +144,8 @@ public:
             playback_.SendDue(engine_.time().unscaledTime + dt, engine_.pointer());
             engine_.Frame(dt);
             if (desktop_) {
-                desktop_->Present(platform::BuildDrawList(engine_));
+                platform::BuildDrawList(engine_, frameList_);
+                desktop_->Present(frameList_);
                 if (frame == 0) ReportFirstFrameClock();
             }
             if (engine_.services().quitRequested()) break;
@@ -163,6 +164,7 @@ private:
     const Options& options_;
     platform::Engine& engine_;
     InputPlayback playback_;
+    platform::DrawList frameList_;  // built again every frame in the same room
     std::unique_ptr<backends::HeadlessBackend> headless_;
     std::unique_ptr<backends::DesktopBackend> desktop_;
 };

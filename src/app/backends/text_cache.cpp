@@ -93,12 +93,11 @@ TextCache::Line TextCache::Render(const std::string& text, int capHeight, bool b
 
 const TextCache::Line* TextCache::Get(const std::string& text, int capHeight, bool bold) {
     if (!ttfReady_ || text.empty() || capHeight <= 0) return nullptr;
-    auto key = std::make_tuple(text, capHeight, bold);
-    auto it = lines_.find(key);
+    auto it = lines_.find(LineKey{text, capHeight, bold});
     if (it == lines_.end()) {
         Line line = Render(text, capHeight, bold);
         if (!line.texture) return nullptr;
-        it = lines_.emplace(std::move(key), Entry{line, frame_}).first;
+        it = lines_.emplace(StoredKey{text, capHeight, bold}, Entry{line, frame_}).first;
     }
     it->second.lastUsed = frame_;
     return &it->second.line;

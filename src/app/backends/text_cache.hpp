@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <SDL.h>
@@ -58,7 +59,29 @@ private:
     SDL_Renderer* renderer_;
     bool ttfReady_ = false;
     Face regular_, bold_;
-    std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+    // Lines by text, capital height and boldness; found by a view of the text, without a copy.
+    struct LineKey {
+        std::string_view text;
+        int capHeight;
+        bool bold;
+        auto Tie() const { return std::tie(text, capHeight, bold); }
+    };
+    struct StoredKey {
+        std::string text;
+        int capHeight;
+        bool bold;
+        LineKey View() const { return {text, capHeight, bold}; }
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        static LineKey ViewOf(const LineKey& k) { return k; }
+        static LineKey ViewOf(const StoredKey& k) { return k.View(); }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return ViewOf(a).Tie() < ViewOf(b).Tie();
+        }
+    };
+    std::map<StoredKey, Entry, KeyOrder> lines_;
     long frame_ = 0;
 };
 

@@ -11,8 +11,8 @@
 #include "app/bot/till_bot.hpp"
 #include "app/web/page_inspector.hpp"
 #include "app/web/web_audio.hpp"
-#include "parents/settings.hpp"
 #include "language/language_choice.hpp"
+#include "parents/settings.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "scenes/game_settings.hpp"
@@ -97,7 +97,8 @@ void WebGame::Frame() {
     const double now = emscripten_get_now();
     MeasureCanvas();
     engine_.Frame(clock_.Next(now / 1000));
-    painter_.Paint(platform::BuildDrawList(engine_), view_, canvasWidth_, canvasHeight_);
+    platform::BuildDrawList(engine_, drawList_);
+    painter_.Paint(drawList_, view_, canvasWidth_, canvasHeight_);
     storage_.KeepChanges();
     page_frame_work(emscripten_get_now() - now);
     if (engine_.services().quitRequested()) {

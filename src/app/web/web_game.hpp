@@ -6,6 +6,7 @@
 #include "app/backends/letterbox.hpp"
 #include "app/web/browser_storage.hpp"
 #include "app/web/canvas_painter.hpp"
+#include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
 
 namespace web {
@@ -34,6 +35,7 @@ private:
 
     platform::Engine engine_;
     CanvasPainter painter_;
+    platform::DrawList drawList_;  // built again every frame in the same room
     BrowserStorage storage_;
     backends::PixelRect view_ = backends::Letterbox(1280, 720);
     int canvasWidth_ = 1280, canvasHeight_ = 720;
