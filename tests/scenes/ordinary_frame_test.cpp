@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/backends/headless_backend.hpp"
+#include "platform/draw_list.hpp"
 #include "support/allocation_count.hpp"
 #include "support/bot_play.hpp"
 #include "support/file_watch.hpp"
@@ -28,19 +30,36 @@ void PrintTo(const SceneStart& s, std::ostream* out) {
 class OrdinaryFrame : public ::testing::TestWithParam<SceneStart> {};
 
 // Once a scene has settled (its customer come in, its dialogs up), a frame of it, with its
-// tweens, pulses and timed steps running, makes at most a handful of heap allocations.
+// tweens, pulses and timed steps running, and drawn as a window draws it, makes at most a
+// handful of heap allocations.
 TEST_P(OrdinaryFrame, AllocatesAtMostAHandful) {
     if (GetParam().category) ChooseLevel(GetParam().category, 1, 2);
     GameDriver game;
+    auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    ASSERT_TRUE(screen);
+    platform::DrawList list;
+    auto drawnFrame = [&] {
+        game.Frame();
+        platform::BuildDrawList(game.engine(), list);
+        screen->Render(list);
+    };
     game.Load(GetParam().scene);
     game.Run(4);
+    for (int frame = 0; frame < 3; ++frame) drawnFrame();  // every picture and line made
     std::uint64_t most = 0;
-    for (int frame = 0; frame < 120; ++frame) {
+    int ordinary = 0;
+    for (int frame = 0; frame < 60; ++frame) {
         const std::uint64_t before = support::AllocationCount();
-        game.Frame();
+        const long pictures = screen->picturesMade();
+        drawnFrame();
+        // A picture seen at a new size is made once in the run: that frame is no ordinary one.
+        if (screen->picturesMade() != pictures) continue;
+        ++ordinary;
         most = std::max(most, support::AllocationCount() - before);
     }
     EXPECT_LE(most, kAllocationsPerOrdinaryFrame);
+    EXPECT_GE(ordinary, 50);
+    EXPECT_FALSE(list.commands.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, OrdinaryFrame,

@@ -55,6 +55,10 @@ void HeadlessBackend::SpreadPictureMaking(double millisecondsPerFrame) {
     impl_->drawing->SpreadPictureMaking(millisecondsPerFrame);
 }
 
+long HeadlessBackend::picturesMade() const {
+    return impl_->drawing->pictures().rasterisations();
+}
+
 bool HeadlessBackend::SavePng(const std::string& path) const {
     if (IMG_SavePNG(impl_->frame, path.c_str()) == 0) return true;
     platform::Log("cannot write screenshot " + path + ": " + IMG_GetError());

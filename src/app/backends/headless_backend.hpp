@@ -32,6 +32,8 @@ public:
     // Makes new pictures in at most this much of a frame, as a window does (see SdlRenderer);
     // a headless run makes them all at once unless told so.
     void SpreadPictureMaking(double millisecondsPerFrame);
+    // How many pictures it has rasterised so far (each once per size).
+    long picturesMade() const;
     // Writes the frame as PNG; false (logged) when it could not.
     bool SavePng(const std::string& path) const;
 
