@@ -30,11 +30,13 @@ void SelectionScene::Start() {
     OpenCategory(CategoryToOpen());
 }
 
-// The category the child played last in this run; else the highest one open (the first at the
-// first start). A category whose card is locked is never opened.
+// The category of the level this child played last, kept in the settings file across restarts;
+// before any level, the one opened earlier in this run; else the highest one open (the first at
+// the first start). A category whose card is locked (after a clear, say) is never opened.
 std::int32_t SelectionScene::CategoryToOpen() const {
     const std::int32_t open = std::clamp(GameSaveData::Instance->LockMainButtons, 1, 3);
-    const std::int32_t last = GameManager::Instance().currentLevel;
+    const std::int32_t played = parents::LastPlayedCategory();
+    const std::int32_t last = played != 0 ? played : GameManager::Instance().currentLevel;
     if (last >= 1 && last <= open) return last;
     return open;
 }
@@ -178,7 +180,10 @@ void SelectionScene::ChooseLevel(std::int32_t level) {
             if (button->tag == "Level" + std::to_string(c)) category = c;
     }
     chosenCategory_ = category;
-    if (category >= 1 && category <= 3) game.ChooseCategory(category);
+    if (category >= 1 && category <= 3) {
+        game.ChooseCategory(category);
+        parents::RememberPlayedCategory(category);
+    }
     LevelNo = level;
     voice::SayNumber(level);
     game.CountCustomers = 0;

@@ -91,6 +91,19 @@ void UseProfile(int index) {
     platform::Log("Playing as " + ProfileName(settings.profiles[index]));
 }
 
+int LastPlayedCategory() {
+    return CurrentProfile().lastCategory;
+}
+
+void RememberPlayedCategory(int category) {
+    if (category < 1 || category > 3) return;
+    Settings& settings = CurrentSettings();
+    Profile& profile = settings.profiles[CurrentProfileIndex()];
+    if (profile.lastCategory == category) return;  // no write for a level of the same list
+    profile.lastCategory = category;
+    SaveCurrentSettings();
+}
+
 std::optional<int> AddProfile() {
     Settings& settings = CurrentSettings();
     if (static_cast<int>(settings.profiles.size()) >= kMaxProfiles) return std::nullopt;

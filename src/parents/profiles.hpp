@@ -29,6 +29,11 @@ std::string ProfileSaveFile(const Profile& profile);
 // choice is kept in the settings file. Out of range: nothing happens.
 void UseProfile(int index);
 
+// The category of the level the current child played last, 1 to 3, as the settings file keeps
+// it (0 before the first level), and keeping a newly played one there.
+int LastPlayedCategory();
+void RememberPlayedCategory(int category);
+
 // Adds a child with the next free picture and folder; the new index, or nothing when four play.
 std::optional<int> AddProfile();
 

@@ -25,11 +25,9 @@ json SoundToJson(const SoundSetting& sound) {
 json ProfileToJson(const Profile& profile) {
     json days = json::object();
     for (const auto& [day, seconds] : profile.secondsPerDay) days[day] = seconds;
-    return {{"name", profile.name},
-            {"picture", profile.picture},
-            {"folder", profile.folder},
-            {"levelsPlayed", profile.levelsPlayed},
-            {"secondsPerDay", days}};
+    return {{"name", profile.name},     {"picture", profile.picture},
+            {"folder", profile.folder}, {"levelsPlayed", profile.levelsPlayed},
+            {"secondsPerDay", days},    {"lastCategory", profile.lastCategory}};
 }
 
 // Reads the fields of one JSON object; a field that is there but unusable keeps the value the
@@ -173,6 +171,7 @@ std::optional<Profile> ReadProfile(const json& item, std::size_t index,
     }
     profile.folder = folder->get<std::string>();
     fields.Int64("levelsPlayed", 0, 1'000'000'000, profile.levelsPlayed);
+    fields.Int("lastCategory", 0, 3, profile.lastCategory);
     if (const json* days = fields.Find("secondsPerDay", json::value_t::object))
         ReadDays(*days, profile, problems);
     return profile;
@@ -212,7 +211,7 @@ const std::vector<std::string>& ProfilePictures() {
 
 Settings DefaultSettings() {
     Settings settings;
-    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, {}});
+    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, {}, 0});
     return settings;
 }
 

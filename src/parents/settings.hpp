@@ -27,6 +27,9 @@ struct Profile {
     std::int64_t levelsPlayed = 0;
     // Seconds played per day, "YYYY-MM-DD" -> seconds; the last 14 days are kept.
     std::vector<std::pair<std::string, std::int64_t>> secondsPerDay;
+    // The category (1 to 3) of the level this child tapped last, so that the selection opens
+    // on its list after a restart too; 0 before the first level.
+    int lastCategory = 0;
     bool operator==(const Profile&) const = default;
 };
 

@@ -7,6 +7,8 @@
 
 #include "core/game_manager.hpp"
 #include "menu_test_fixture.hpp"
+#include "parents/profiles.hpp"
+#include "parents/settings.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/canvas_slider.hpp"
 #include "scenes/game_settings.hpp"
@@ -27,6 +29,7 @@ protected:
 
 struct OpeningCase {
     const char* name;
+    int stored;          // the child's last played category in the settings file; 0: none
     int lastPlayed;      // the game state's open category from earlier in the run; 0: none
     int openCategories;  // LockMainButtons
     int opens;
@@ -42,6 +45,7 @@ TEST_P(SelectionOpeningTest, OpensOnTheListOfTheCategoryPlayedLast) {
     SelectionScene::LevelNo = 7;  // left over from the previous level
     SelectionScene::IsLoading = true;
     game.currentLevel = c.lastPlayed;
+    parents::CurrentSettings().profiles[0].lastCategory = c.stored;
     GameSaveData progress;
     progress.LockMainButtons = c.openCategories;
     progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 4;
@@ -70,11 +74,14 @@ TEST_P(SelectionOpeningTest, OpensOnTheListOfTheCategoryPlayedLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SelectionOpeningTest,
-                         ::testing::Values(OpeningCase{"FirstStart", 0, 1, 1},
-                                           OpeningCase{"LastPlayedThree", 3, 3, 3},
-                                           OpeningCase{"LastPlayedTwo", 2, 3, 2},
-                                           OpeningCase{"LastPlayedIsLocked", 2, 1, 1},
-                                           OpeningCase{"NothingPlayedYet", 0, 2, 2}),
+                         ::testing::Values(OpeningCase{"FirstStart", 0, 0, 1, 1},
+                                           OpeningCase{"LastPlayedThree", 0, 3, 3, 3},
+                                           OpeningCase{"LastPlayedTwo", 0, 2, 3, 2},
+                                           OpeningCase{"LastPlayedIsLocked", 0, 2, 1, 1},
+                                           OpeningCase{"NothingPlayedYet", 0, 0, 2, 2},
+                                           OpeningCase{"StoredAfterARestart", 2, 0, 3, 2},
+                                           OpeningCase{"StoredOverOpenedInThisRun", 1, 3, 3, 1},
+                                           OpeningCase{"StoredIsLocked", 3, 0, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, HandsTheCustomersPerLevelToTheGameState) {
@@ -164,6 +171,23 @@ TEST_F(SelectionTest, ALevelButtonRecordsTheLevelAndItself) {
     EXPECT_EQ(game.totalCustomer, 0);
     EXPECT_EQ(game.ButtonTag.get(), &Object("levelButtons7"));
     EXPECT_EQ(game.ButtonTag->tag, "Level2");
+    const parents::Settings onDisk = parents::LoadSettingsFile(folder / "settings.json");
+    EXPECT_EQ(onDisk.profiles[0].lastCategory, 2) << "kept for the next start";
+}
+
+// Each child's selection opens on the list that child played last.
+TEST_F(SelectionTest, EachChildOpensOnTheirOwnLastCategory) {
+    parents::Settings& settings = parents::CurrentSettings();
+    settings.profiles[0].lastCategory = 2;
+    ASSERT_TRUE(parents::AddProfile().has_value());
+    settings.profiles[1].lastCategory = 3;
+    for (const int child : {1, 0, 1}) {
+        SCOPED_TRACE(child);
+        parents::UseProfile(child);
+        OpenSelection();
+        EXPECT_EQ(game.currentLevel, child == 0 ? 2 : 3);
+        EXPECT_TRUE(Shown(child == 0 ? "LevelSelectionScene2" : "LevelSelectionScene3"));
+    }
 }
 
 class SelectionHelicopterTest : public SelectionTest, public ::testing::WithParamInterface<int> {};

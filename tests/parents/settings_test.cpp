@@ -37,7 +37,8 @@ Settings SomethingOfEverything() {
     s.profiles[0].name = "Mia";
     s.profiles[0].levelsPlayed = 12;
     s.profiles[0].secondsPerDay = {{"2026-12-23", 600}, {"2026-12-24", 95}};
-    s.profiles.push_back({"Jonas \xC3\xBC", "frog", "child2", 3, {}});
+    s.profiles[0].lastCategory = 2;
+    s.profiles.push_back({"Jonas \xC3\xBC", "frog", "child2", 3, {}, 3});
     s.currentProfile = 1;
     return s;
 }
@@ -151,6 +152,14 @@ TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
              EXPECT_EQ(s.profiles[1].folder, "x");
              EXPECT_EQ(s.profiles[3].folder, "d");
              EXPECT_EQ(s.currentProfile, 3);
+         }},
+        {R"("profiles": [{"folder": "", "lastCategory": 4}, {"folder": "b", "lastCategory": "3"},
+                         {"folder": "c", "lastCategory": -1}, {"folder": "d", "lastCategory": 3}])",
+         [](const Settings& s) {
+             // Only a category there is; the selection then opens as at a first start.
+             ASSERT_EQ(s.profiles.size(), 4u);
+             for (int i = 0; i < 3; ++i) EXPECT_EQ(s.profiles[i].lastCategory, 0) << i;
+             EXPECT_EQ(s.profiles[3].lastCategory, 3);
          }},
         {R"("profiles": [], "currentProfile": 2)",
          [](const Settings& s) {
