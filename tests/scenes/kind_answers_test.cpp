@@ -112,14 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KindAnswers, ALockedLevelShakes) {
+// A new game has level 1 of the first category open, nothing else.
+TEST_F(KindAnswers, ALockedLevelAndALockedCategoryShake) {
     game.Load("SelectMenuType");
     game.Frame();
-    GameObject* locked = game.Find("levelButtons2");  // a new game has only level 1 open
-    ASSERT_NE(locked, nullptr);
-    EXPECT_TRUE(ShakesWhenPressed(*locked));
+    GameObject* level = game.Find("levelButtons2");
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(ShakesWhenPressed(*level));
     EXPECT_EQ(Audio().playsOf("Sounds/slip"), 1);
+
+    GameObject* back = nullptr;
+    game.engine().ForEachObject([&](GameObject& o) {
+        if (o.name == "BackToCategories" && o.activeInHierarchy()) back = &o;
+    });
+    ASSERT_NE(back, nullptr);
+    game.TapAt(platform::TouchPointOf(*back));
+    game.Run(0.5);
+    GameObject* category = game.Find("SelectCategoriesCanvus/SelectCategories/buttons3");
+    ASSERT_NE(category, nullptr);
+    EXPECT_TRUE(ShakesWhenPressed(*category));
+    EXPECT_EQ(Audio().playsOf("Sounds/slip"), 2);
     EXPECT_EQ(game.engine().sceneName(), "SelectMenuType") << "and nothing else happens";
+    EXPECT_TRUE(game.IsShown("SelectCategoriesCanvus/SelectCategories"));
 }
 
 // The pause dialog's go-on button: nothing at finger-down, nothing when the finger slides off
