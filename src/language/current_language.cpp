@@ -66,6 +66,18 @@ std::string Text(const std::string& key, int number) {
     return WithNumber(Text(key), std::to_string(number));
 }
 
+std::string Text(const std::string& key,
+                 const std::vector<std::pair<std::string, std::string>>& fill) {
+    std::string text = Text(key);
+    for (const auto& [mark, value] : fill) {
+        const std::string placed = "{" + mark + "}";
+        for (std::size_t at = text.find(placed); at != std::string::npos;
+             at = text.find(placed, at + value.size()))
+            text.replace(at, placed.size(), value);
+    }
+    return text;
+}
+
 std::string GoodsName(const std::string& picture) {
     return LookUp(&LanguageTable::goods, picture);
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "language/language_table.hpp"
 
@@ -22,6 +24,9 @@ void ResetCurrent();
 std::string Text(const std::string& key);
 // "You tapped {n} times" with the number put in.
 std::string Text(const std::string& key, int number);
+// "Play as {name}" with each "{mark}" of the list put in.
+std::string Text(const std::string& key,
+                 const std::vector<std::pair<std::string, std::string>>& fill);
 // The keys looked up since the last reset that the current language did not have (English or
 // the key itself stood in); a finished game leaves it empty in every language.
 const std::set<std::string>& MissingKeys();

@@ -1,5 +1,6 @@
 #include "parents/clear_progress_dialog.hpp"
 
+#include "language/current_language.hpp"
 #include "parents/profiles.hpp"
 
 void ClearProgressDialog::Ask(int profileIndex) {
@@ -7,7 +8,9 @@ void ClearProgressDialog::Ask(int profileIndex) {
     if (profileIndex < 0 || profileIndex >= static_cast<int>(settings.profiles.size())) return;
     profileIndex_ = profileIndex;
     const parents::Profile& profile = settings.profiles[profileIndex];
-    if (question) question->SetText("Clear all progress of " + parents::ProfileName(profile) + "?");
+    if (question)
+        question->SetText(
+            language::Text("clear_question", {{"name", parents::ProfileName(profile)}}));
     if (picture) picture->picture = parents::ProfileArt(profile);
     gameObject().SetActive(true);
 }

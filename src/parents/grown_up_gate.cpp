@@ -1,6 +1,7 @@
 #include "parents/grown_up_gate.hpp"
 
 #include "core/object_switches.hpp"
+#include "language/current_language.hpp"
 #include "parents/gate_tile.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -21,7 +22,7 @@ bool GrownUpGate::isOpen() const {
 void GrownUpGate::NewQuestion() {
     puzzle_ = parents::MakeGatePuzzle(engine().random());
     firstPick_ = -1;
-    switches::ShowText(question, "Hold the two numbers that make " + std::to_string(puzzle_.sum));
+    switches::ShowText(question, language::Text("gate_question", puzzle_.sum));
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (tiles[i])
             if (auto* tile = tiles[i]->Get<GateTile>()) tile->Reset();

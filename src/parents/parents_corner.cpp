@@ -5,6 +5,7 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/object_switches.hpp"
+#include "language/current_language.hpp"
 #include "language/language_choice.hpp"
 #include "language/shipped_tables.hpp"
 #include "parents/clear_progress_dialog.hpp"
@@ -41,7 +42,7 @@ constexpr int kVolumeStep = 20;
 constexpr int kLimits[] = {0, 15, 30, 45, 60};
 
 std::string Minutes(std::int64_t seconds) {
-    return std::to_string(seconds / 60) + " min";
+    return language::Text("corner_minutes", static_cast<int>(seconds / 60));
 }
 
 const std::vector<std::int32_t>& StarsOf(const GameSaveData& p, int category) {
@@ -84,8 +85,10 @@ void ParentsCorner::RefreshChildren() {
     switches::SetShown(addChild, profiles.size() < static_cast<std::size_t>(parents::kMaxProfiles));
     const std::string name = parents::ProfileName(profiles[viewed_]);
     switches::ShowText(childName, name);
-    switches::ShowText(playAsLabel, viewed_ == parents::CurrentProfileIndex() ? name + " plays now"
-                                                                              : "Play as " + name);
+    switches::ShowText(playAsLabel,
+                       language::Text(viewed_ == parents::CurrentProfileIndex() ? "corner_plays_now"
+                                                                                : "corner_play_as",
+                                      {{"name", name}}));
 }
 
 void ParentsCorner::RefreshProgress() {
@@ -133,9 +136,10 @@ void ParentsCorner::RefreshTime() {
             switches::ShowText(timeDays[i],
                                parents::WeekdayName(parents::DaysBefore(today, kDays - 1 - i)));
     }
-    switches::ShowText(timeCaption, "Today " + Minutes(parents::SecondsOn(profile, today)) +
-                                        ", this week " +
-                                        Minutes(parents::SecondsThisWeek(profile)));
+    switches::ShowText(
+        timeCaption,
+        language::Text("corner_time", {{"today", Minutes(parents::SecondsOn(profile, today))},
+                                       {"week", Minutes(parents::SecondsThisWeek(profile))}}));
 }
 
 void ParentsCorner::RefreshSettings() {
@@ -153,12 +157,13 @@ void ParentsCorner::RefreshSettings() {
     showSound(music, s.music);
     showSound(effects, s.effects);
     showSound(voice, s.voice);
-    switches::ShowText(language, s.language.empty() ? "auto" : s.language);
+    switches::ShowText(language,
+                       s.language.empty() ? language::Text("corner_language_auto") : s.language);
     for (std::size_t i = 0; i < limitDiscs.size() && i < std::size(kLimits); ++i)
         if (limitDiscs[i])
             limitDiscs[i]->picture = s.dailyMinutes == kLimits[i] ? kOnDisc : kChoiceDisc;
     if (adsDisc) adsDisc->picture = s.adsOff ? kOffDisc : kOnDisc;
-    switches::ShowText(adsLabel, s.adsOff ? "off" : "on");
+    switches::ShowText(adsLabel, language::Text(s.adsOff ? "corner_off" : "corner_on"));
     switches::SetShown(undoClear, parents::CanUndoClear(viewed_));
     switches::SetShown(rate, !GameSettings::StoreAddress().empty());
 }

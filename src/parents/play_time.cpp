@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "language/current_language.hpp"
 #include "parents/profiles.hpp"
 
 namespace parents {
@@ -85,9 +86,10 @@ std::string WeekdayName(const std::string& day) {
     int y = 1970, m = 1, d = 1;
     if (std::sscanf(day.c_str(), "%d-%d-%d", &y, &m, &d) != 3) return "";
     // 1970-01-01 was a Thursday.
-    static const char* kNames[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+    static const char* kNames[] = {"day_thu", "day_fri", "day_sat", "day_sun",
+                                   "day_mon", "day_tue", "day_wed"};
     const long days = DaysFromCivil(y, m, d);
-    return kNames[((days % 7) + 7) % 7];
+    return language::Text(kNames[((days % 7) + 7) % 7]);
 }
 
 std::int64_t SecondsOn(const Profile& profile, const std::string& day) {

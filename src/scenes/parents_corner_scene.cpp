@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "language/current_language.hpp"
 #include "parents/parents_corner.hpp"
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
@@ -116,8 +117,10 @@ void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
 }
 
 void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::string& kind,
-                   const char* title, float y, ParentsCorner::SoundRow& row) {
-    Caption(s, plate, kind + "Title", title, {0.85f, y}, 0.36f, platform::TextAlign::Left);
+                   const std::string& title, float y, ParentsCorner::SoundRow& row) {
+    pieces::FitIn(
+        Caption(s, plate, kind + "Title", title, {0.85f, y}, 0.36f, platform::TextAlign::Left),
+        2.5f);
     GameObject& toggle = Button(s, plate, corner, kind + "OnOff", kind + "OnOff", {3.9f, y},
                                 {"counter/button_round", "counter/icon_sound_on", "", 0.95f, 12});
     row.disc = toggle.GetRef<platform::Sprite>();
@@ -136,11 +139,14 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
 }
 
 void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
-    BuildSoundRow(s, plate, corner, "Music", "Music", 3.15f, script.music);
-    BuildSoundRow(s, plate, corner, "Effects", "Sounds", 2.1f, script.effects);
-    BuildSoundRow(s, plate, corner, "Voice", "Voice", 1.05f, script.voice);
+    BuildSoundRow(s, plate, corner, "Music", language::Text("corner_music"), 3.15f, script.music);
+    BuildSoundRow(s, plate, corner, "Effects", language::Text("corner_sounds"), 2.1f,
+                  script.effects);
+    BuildSoundRow(s, plate, corner, "Voice", language::Text("corner_voice"), 1.05f, script.voice);
 
-    Caption(s, plate, "LanguageTitle", "Language", {0.85f, 0.0f}, 0.36f, platform::TextAlign::Left);
+    pieces::FitIn(Caption(s, plate, "LanguageTitle", language::Text("corner_language"),
+                          {0.85f, 0.0f}, 0.36f, platform::TextAlign::Left),
+                  3.3f);
     GameObject& language = Button(s, plate, corner, "NextLanguage", "NextLanguage", {5.05f, 0.0f},
                                   {"counter/button_round_blue", "", "", 0.95f, 12});
     script.language =
@@ -149,9 +155,9 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     script.language->color = {255, 255, 255, 255};
     script.language->sortingOrder = 13;
 
-    Caption(s, plate, "LimitTitle", "Play time a day", {0.85f, -0.65f}, 0.3f,
+    Caption(s, plate, "LimitTitle", language::Text("corner_play_time"), {0.85f, -0.65f}, 0.3f,
             platform::TextAlign::Left);
-    const char* limits[] = {"off", "15", "30", "45", "60"};
+    const std::string limits[] = {language::Text("corner_off"), "15", "30", "45", "60"};
     const int minutes[] = {0, 15, 30, 45, 60};
     for (int i = 0; i < 5; ++i) {
         GameObject& limit =
@@ -162,7 +168,9 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
         script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
     }
 
-    Caption(s, plate, "AdsTitle", "Ads", {0.85f, -2.4f}, 0.36f, platform::TextAlign::Left);
+    pieces::FitIn(Caption(s, plate, "AdsTitle", language::Text("corner_ads"), {0.85f, -2.4f}, 0.36f,
+                          platform::TextAlign::Left),
+                  2.5f);
     GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.4f},
                              {"counter/button_round", "", "", 0.95f, 12});
     script.adsDisc = ads.GetRef<platform::Sprite>();
@@ -177,16 +185,20 @@ void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner
     constexpr float y = -3.65f;
     Button(s, plate, corner, "ClearChild", "AskToClearChild", {1.45f, y},
            {"counter/button_round_red", "counter/icon_replay", "", 1.1f, 12});
-    Caption(s, plate, "ClearCaption", "Clear", {1.45f, y - 0.75f}, 0.22f,
-            platform::TextAlign::Center);
+    pieces::FitIn(Caption(s, plate, "ClearCaption", language::Text("corner_clear"),
+                          {1.45f, y - 0.75f}, 0.22f, platform::TextAlign::Center),
+                  1.8f);
     GameObject& undo = Button(s, plate, corner, "UndoClear", "UndoClear", {3.35f, y},
                               {"counter/button_round_blue", "counter/icon_back", "", 1.1f, 12});
-    Caption(s, undo, "UndoCaption", "Undo clear", {3.35f, y - 0.75f}, 0.22f,
-            platform::TextAlign::Center);
+    pieces::FitIn(Caption(s, undo, "UndoCaption", language::Text("corner_undo_clear"),
+                          {3.35f, y - 0.75f}, 0.22f, platform::TextAlign::Center),
+                  1.8f);
     script.undoClear = undo.ref();
     GameObject& rate = Button(s, plate, corner, "RateUsBtn", "OpenStorePage", {5.25f, y},
                               {"counter/button_round", "counter/star_full", "", 1.1f, 12});
-    Caption(s, rate, "RateCaption", "Rate", {5.25f, y - 0.75f}, 0.22f, platform::TextAlign::Center);
+    pieces::FitIn(Caption(s, rate, "RateCaption", language::Text("corner_rate"), {5.25f, y - 0.75f},
+                          0.22f, platform::TextAlign::Center),
+                  1.8f);
     script.rate = rate.ref();
     Button(s, plate, corner, "PlayAsViewedChild", "PlayAsViewedChild", {7.2f, y},
            {"counter/button_round", "counter/icon_play", "", 1.1f, 12});
@@ -207,7 +219,8 @@ void BuildParentsCorner(Scene& s) {
                     10);
     pieces::Picture(s, &root, "SettingsPlate", "counter/panel", {kPlateX, kPlateY}, {8.5f, 8.7f},
                     10);
-    pieces::Text(s, &root, "CornerTitle", "Parents' corner", {0, 4.45f}, 0.42f, 12, kBrown);
+    pieces::Text(s, &root, "CornerTitle", language::Text("corner_title"), {0, 4.45f}, 0.42f, 12,
+                 kBrown);
     Button(s, root, corner, "BackToMenu", "BackToMenu", {-7.95f, 4.4f},
            {"counter/button_round_blue", "counter/icon_home", "", 0.95f, 20});
 

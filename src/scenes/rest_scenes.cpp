@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "language/current_language.hpp"
 #include "parents/break_screen.hpp"
 #include "parents/profile_picker.hpp"
 #include "parents/settings.hpp"
@@ -33,7 +34,8 @@ void BuildProfilePicker(Scene& s) {
     auto& picker = pickerObject.Add<ProfilePicker>();
     GameObject& title =
         pieces::Picture(s, nullptr, "PickerTitle", "menu/logo_plate", {0, 3.55f}, {7.2f, 1.8f}, 5);
-    pieces::Text(s, &title, "question", "Who is playing?", {0, 3.6f}, 0.5f, 6, kBrown);
+    pieces::Text(s, &title, "question", language::Text("who_is_playing"), {0, 3.6f}, 0.5f, 6,
+                 kBrown);
 
     constexpr float kSize = 3.2f;  // 37 mm across on a 10-inch tablet
     for (int i = 0; i < parents::kMaxProfiles; ++i) {
@@ -67,7 +69,8 @@ void BuildBreakScreen(Scene& s) {
     GameObject& moon =
         pieces::Picture(s, nullptr, "BreakMoon", "menu/break_moon", {0, 0.9f}, {5.0f, 5.0f}, 5);
     moon.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.25f;
-    pieces::Text(s, nullptr, "BreakText", "Time for a break", {0, -2.9f}, 0.75f, 6, kNightText);
+    pieces::Text(s, nullptr, "BreakText", language::Text("break_time"), {0, -2.9f}, 0.75f, 6,
+                 kNightText);
 
     GameObject& gate = BuildGrownUpGate(s);
     GameObject& grownUps = pieces::Place(s, nullptr, "ParentsBtn", {-7.85f, -3.95f});
