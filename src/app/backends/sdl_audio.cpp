@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <utility>
 #include <vector>
@@ -38,15 +37,25 @@ struct SdlAudio::Impl {
     Uint16 format = 0;
     int channelCount = 0;
     std::map<std::string, Mix_Chunk*> clips;  // nullptr: no such clip
-    // The sounds of <assets>/Sounds, being decoded by the helper; taken in at the first use.
-    std::future<std::map<std::string, Mix_Chunk*>> preloaded;
+    // The sounds of <assets>/Sounds being decoded by helpers; each taken in at its first use.
+    struct Preload {
+        std::string path;
+        SDL_Thread* thread = nullptr;
+        Mix_Chunk* chunk = nullptr;  // nullptr: not decodable
+        static int Run(void* job) {
+            auto* self = static_cast<Preload*>(job);
+            self->chunk = Mix_LoadWAV(self->path.c_str());
+            return 0;
+        }
+    };
+    std::map<std::string, std::unique_ptr<Preload>> preloading;
     std::map<std::pair<std::string, int>, PitchedClip> pitched;
     std::map<std::uint64_t, int> channelOf;          // voice -> mixer channel
     std::array<std::uint64_t, kChannels> voiceOn{};  // mixer channel -> voice
     bool warnedFull = false;
 
     ~Impl() {
-        TakePreloaded();
+        while (!preloading.empty()) TakePreloaded(preloading.begin()->first);
         Mix_HaltChannel(-1);
         for (auto& [key, clip] : pitched) Mix_FreeChunk(clip.chunk);
         for (auto& [path, chunk] : clips)
@@ -58,7 +67,7 @@ struct SdlAudio::Impl {
 
     Mix_Chunk* Load(const std::string& clipPath);
     void StartPreloading();
-    void TakePreloaded();
+    void TakePreloaded(const std::string& clipPath);
     Mix_Chunk* Resampled(const std::string& clipPath, Mix_Chunk* original, float pitch);
     int ChannelOf(std::uint64_t voice) const {
         auto it = channelOf.find(voice);
@@ -67,39 +76,41 @@ struct SdlAudio::Impl {
     }
 };
 
-// Decodes every .ogg and .wav of <assets>/Sounds, named as the game asks for them
-// ("Sounds/win"). Only mixer loads happen on the helper; nothing plays there.
+// Decodes every .ogg and .wav of <assets>/Sounds, each on a helper of its own, named as the
+// game asks for them ("Sounds/win"); a clip asked for waits only for its own decoding. Only
+// mixer loads happen on the helpers; nothing plays there.
 void SdlAudio::Impl::StartPreloading() {
     namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, std::string>> files;  // clip name, file
+    std::map<std::string, std::string> files;  // clip name, file (an .ogg wins, as in Load)
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(assetFolder) / "Sounds", ec)) {
         const std::string ending = entry.path().extension().string();
-        if (ending == ".ogg" || ending == ".wav")
-            files.emplace_back("Sounds/" + entry.path().stem().string(), entry.path().string());
+        if (ending != ".ogg" && ending != ".wav") continue;
+        std::string& file = files["Sounds/" + entry.path().stem().string()];
+        if (file.empty() || ending == ".ogg") file = entry.path().string();
     }
-    // An .ogg wins over a .wav of the same name, as in Load.
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
-    });
-    preloaded = std::async(std::launch::async, [files = std::move(files)] {
-        std::map<std::string, Mix_Chunk*> done;
-        for (const auto& [clip, path] : files) {
-            if (done.count(clip)) continue;
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) done.emplace(clip, chunk);
-        }
-        return done;
-    });
+    for (auto& [clip, path] : files) {
+        auto job = std::make_unique<Preload>();
+        job->path = path;
+        // An SDL thread, so that SDL frees what it keeps for the thread (its error text).
+        job->thread = SDL_CreateThread(Preload::Run, "sound", job.get());
+        if (!job->thread) Preload::Run(job.get());  // no thread to be had: decode it here
+        preloading.emplace(clip, std::move(job));
+    }
 }
 
-void SdlAudio::Impl::TakePreloaded() {
-    if (!preloaded.valid()) return;
-    for (auto& [clip, chunk] : preloaded.get())
-        if (!clips.emplace(clip, chunk).second) Mix_FreeChunk(chunk);
+// The clip's decoding, when a helper has it: waited for and kept as a loaded clip.
+void SdlAudio::Impl::TakePreloaded(const std::string& clipPath) {
+    auto it = preloading.find(clipPath);
+    if (it == preloading.end()) return;
+    Preload& job = *it->second;
+    if (job.thread) SDL_WaitThread(job.thread, nullptr);
+    if (job.chunk) clips.emplace(clipPath, job.chunk);
+    preloading.erase(it);
 }
 
 Mix_Chunk* SdlAudio::Impl::Load(const std::string& clipPath) {
-    TakePreloaded();
+    TakePreloaded(clipPath);
     auto it = clips.find(clipPath);
     if (it != clips.end()) return it->second;
     Mix_Chunk* chunk = nullptr;

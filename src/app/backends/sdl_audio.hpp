@@ -11,7 +11,7 @@ namespace backends {
 // Sound through SDL2_mixer.
 // - clips: <assets>/<clip>.ogg, else <assets>/<clip>.wav, loaded once; a missing clip is
 //   logged once and plays as silence. The game's own sounds (<assets>/Sounds) are decoded by
-//   a helper thread from the moment the device opens, while the window and its renderer are
+//   helper threads from the moment the device opens, while the window and its renderer are
 //   made, so the first frame does not wait for the menu's tune to decode
 // - pitch: SDL2_mixer has none, so the clip is resampled, once per clip and pitch
 // - voices: each on its own mixer channel, up to 32 at a time; a loop plays until stopped
