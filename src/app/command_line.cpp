@@ -38,7 +38,7 @@ void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
     cli.add_option("--seconds", numbers.seconds,
                    "Quit after this much game time (above 0, at most 10000000)");
     cli.add_option("--input", o.inputFile,
-                   "Pointer events to play, one per line: SECONDS press|move|release X Y");
+                   "Pointer events to play, one per line: SECONDS press|move|release X Y [TOUCH]");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame to this PNG file");
     cli.add_option("--dump", o.dumpFile, "Write the scene's objects to this JSON file at the end");
     cli.add_option("--assets", o.assetDir, "Folder with the game's pictures and sounds");
