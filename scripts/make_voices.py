@@ -14,7 +14,7 @@ flattens into steady buzzing bands):
   it  festival with festvox-italp16k (joined recorded diphones)
   de, es, fr  espeak-ng (Debian packages no other voice for them), a little slower
 Each clip is made mono at 16 kHz, trimmed of silence at both ends, set to one loudness
-(RMS -18 dBFS, the peak kept below -1 dBFS) and written as Ogg Opus at 16 kbit/s (opusenc,
+(RMS -18 dBFS, the peak kept below -3 dBFS) and written as Ogg Opus at 16 kbit/s (opusenc,
 opus-tools): a clip of Vorbis would carry 4 KB of set-up alone. The files end in ".ogg" like
 the other sounds; SDL2_mixer and the browsers tell Opus from Vorbis by the stream itself.
 Tools: festival, festvox-us-slt-hts, festvox-italp16k, espeak-ng, sox, opus-tools.
@@ -31,7 +31,7 @@ LANG_DIR = os.path.join(ROOT, "assets", "lang")
 OUT_DIR = os.path.join(ROOT, "assets", "voices")
 RATE = 16000
 TARGET_RMS_DB = -18.0
-PEAK_LIMIT_DB = -1.0
+PEAK_LIMIT_DB = -3.0  # room for the codec, whose decoded peaks overshoot by up to 1 dB
 CHANGE_UP_TO = 9  # the change is never more than 9
 
 FESTIVAL_VOICES = {"en": "cmu_us_slt_arctic_hts", "it": "lp_diphone"}
