@@ -41,6 +41,11 @@ void GameDataHelper::LoadProgress() {
     gameLoadData.DeserializeData(GetFilePath());
 }
 
+bool GameDataHelper::RestorePreviousProgress() {
+    WriteWaitingSave();
+    return gameLoadData.RestorePrevious(GetFilePath());
+}
+
 void GameDataHelper::DeleteGameProgress() {
     WriteWaitingSave();
     gameLoadData.DeleteData(GetFilePath());

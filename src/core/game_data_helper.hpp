@@ -25,6 +25,9 @@ public:
     // Reads the save file into GameSaveData::Instance, or creates the file when it is missing.
     // A save waiting for the frame's end is written first.
     static void LoadProgress();
+    // Goes back to the save before the last change (GameDataFile.bin.prev), after writing a
+    // save that waits; a second call goes forward again. False when there is none.
+    static bool RestorePreviousProgress();
     // Deletes the save file, after writing a save that waits; the record in memory stays.
     static void DeleteGameProgress();
     // Writes the save that waits for the frame's end, if there is one.

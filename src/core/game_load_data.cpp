@@ -67,6 +67,24 @@ void GameLoadData::DeleteData(const std::string& filePath) {
     if (!platform::DeleteFile(filePath, &error)) platform::Log("Save file not deleted: " + error);
 }
 
+bool GameLoadData::RestorePrevious(const std::string& filePath) {
+    const std::string target = platform::FollowLinks(filePath);
+    const platform::FileReadResult previous =
+        platform::ReadWholeFile(target + kPreviousSuffix, kMaxFileBytes);
+    save_file::DecodeResult decoded = save_file::Decode(previous.bytes);
+    if (previous.status != platform::FileReadResult::Status::Ok || !decoded.record) {
+        platform::Log("No previous save file to go back to");
+        return false;
+    }
+    if (!Write(filePath, *decoded.record)) return false;
+    memoryIsNewer_ = false;
+    loggedFailure_ = false;
+    progress::ClampToPlayableRange(*decoded.record);
+    GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*decoded.record));
+    platform::Log("Went back to the previous save");
+    return true;
+}
+
 // A list shorter than ten entries (set so in memory) is first lengthened, so that every level
 // has its entry.
 void GameLoadData::InitValue() {

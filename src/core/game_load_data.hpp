@@ -39,6 +39,11 @@ public:
     // Deletes the file if there is one ("File Deleted"). The record in memory is not touched.
     void DeleteData(const std::string& filePath);
 
+    // Goes back one step: the ".prev" file's record becomes the file's and the current record
+    // (in memory too), and the file's record becomes the new ".prev", so a second call goes
+    // forward again. False, logged, when there is no readable ".prev" or it cannot be written.
+    bool RestorePrevious(const std::string& filePath);
+
     // Sets the stars of levels 1 to 10 of all three categories of the current record to 0.
     void InitValue();
 

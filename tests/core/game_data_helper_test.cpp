@@ -413,6 +413,31 @@ TEST_F(SaveFileTest, ThePreviousFileIsKeptOneStepBack) {
               (std::vector<std::string>{"GameDataFile.bin", "GameDataFile.bin.prev"}));
 }
 
+// A damaged but well-formed file loads without a word; a parent can take one step back.
+TEST_F(SaveFileTest, AParentCanGoBackOneStepAndForwardAgain) {
+    GameSaveData before = SomeProgress(), after = SomeProgress();
+    after.unlockLevel2 = 4;
+    for (const GameSaveData* record : {&before, &after}) {
+        *GameSaveData::Instance = *record;
+        GameDataHelper::SaveProgess();
+    }
+
+    ASSERT_TRUE(GameDataHelper::RestorePreviousProgress());
+    EXPECT_EQ(*GameSaveData::Instance, before);
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(before));
+    EXPECT_EQ(ReadBytes(SavePath() + ".prev"), save_file::Encode(after));
+    GameDataHelper::LoadProgress();
+    EXPECT_EQ(*GameSaveData::Instance, before);
+
+    ASSERT_TRUE(GameDataHelper::RestorePreviousProgress());
+    EXPECT_EQ(*GameSaveData::Instance, after);
+
+    WriteBytes(SavePath() + ".prev", fixtures::Hex("00 01"));  // a damaged step back
+    EXPECT_FALSE(GameDataHelper::RestorePreviousProgress());
+    EXPECT_EQ(*GameSaveData::Instance, after);
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(after));
+}
+
 // A save file that is a link (to a synced folder, say) is saved through: the link stays and
 // the file it leads to holds the progress, with its step back beside it.
 TEST_F(SaveFileTest, ASaveFileThatIsALinkIsSavedThrough) {
