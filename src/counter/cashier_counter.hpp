@@ -134,7 +134,12 @@ public:
     void SpawnCustomer();
     void SpawnProduct();
     void SpawnPriceTag();
-    platform::Sequence CusSpwaner();
+    // How a customer comes in: the wait before setting off and the walk to the counter.
+    struct Entrance {
+        double waitSeconds;
+        double walkSeconds;
+    };
+    platform::Sequence CusSpwaner(Entrance entrance);
     platform::Sequence ProductsSpawn();
     platform::Sequence PriceTagSpawn();
 
@@ -222,4 +227,9 @@ private:
     void ChooseBagPicture();
     platform::Sequence GiveLollipop();
     bool customerHasLollipop_ = false;
+
+    // Whether a customer has come in since the scene started: the first one hurries.
+    bool customerCameBefore_ = false;
+    // Whether the customer has reached the counter (a lollipop waits for that).
+    bool customerAtCounter_ = false;
 };

@@ -92,7 +92,8 @@ void CashierCounter::BuyLolipop() {
 // A lollipop goes to the customer at the counter, one each; with no customer there, or none
 // left, it stays where it is.
 void CashierCounter::LoliPopClicked() {
-    if (LolipopCounter <= 0 || customerHasLollipop_ || !CloneCustomer) return;
+    if (LolipopCounter <= 0 || customerHasLollipop_ || !CloneCustomer || !customerAtCounter_)
+        return;
     customerHasLollipop_ = true;
     LolipopCounter -= 1;
     switches::ShowNumber(LolipopCountertxt, LolipopCounter);

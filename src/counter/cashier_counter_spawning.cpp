@@ -26,6 +26,12 @@ using counter_places::kCustomerAtCounter;
 using counter_places::kGoodsAtCounter;
 using counter_places::kPriceTagAtCounter;
 constexpr double kTweenDelay = 0.01;
+// The first customer of a counter sets off at once and walks in briskly, so that a tap on a
+// level plays within about two seconds; the ones after take their time, as a queue does.
+constexpr CashierCounter::Entrance kBriskEntrance{0, 0.6};
+constexpr CashierCounter::Entrance kUnhurriedEntrance{1, 2};
+// The goods ride in a moment after the customer has reached the counter.
+constexpr double kGoodsAfterArrival = 0.1;
 constexpr int kGoodsSortingOrder = 13;
 
 // A uniform index into a list of n entries; 0 for an empty list.
@@ -45,9 +51,11 @@ void CashierCounter::SpawnCustomer() {
     platform::Log("total customers are" + std::to_string(GameManager::Instance().totalCustomer));
     const bool shopping = InShoppingMode();
     customerHasLollipop_ = false;
+    customerAtCounter_ = false;
     switches::SetShown(DelightedCustomer, false);
     ChooseBagPicture();
-    StartSequence(CusSpwaner());
+    StartSequence(CusSpwaner(customerCameBefore_ ? kUnhurriedEntrance : kBriskEntrance));
+    customerCameBefore_ = true;
     if (TimmerMover)
         engine().tweens().PanelXTo(*TimmerMover, 0, 2).SetEase(Ease::Linear).SetDelay(1.1);
     if (shopping) {
@@ -63,18 +71,20 @@ void CashierCounter::SpawnCustomer() {
     NoOfGoods = RandGoodsNo;
 }
 
-platform::Sequence CashierCounter::CusSpwaner() {
-    co_await WaitSeconds{1};
+platform::Sequence CashierCounter::CusSpwaner(Entrance entrance) {
+    if (entrance.waitSeconds > 0) co_await WaitSeconds{entrance.waitSeconds};
     if (platform::ObjectRef customer = CopyDrawn(Customers, randCustomer, SpawanPosCus)) {
         CloneCustomer = customer;
         engine()
             .tweens()
-            .MoveTo(*CloneCustomer, kCustomerAtCounter, 2)
+            .MoveTo(*CloneCustomer, kCustomerAtCounter, entrance.walkSeconds)
             .SetEase(Ease::Linear)
             .SetLoop(LoopType::None)
             .SetDelay(kTweenDelay);
     }
-    co_await WaitSeconds{2.1};
+    co_await WaitSeconds{entrance.walkSeconds};
+    customerAtCounter_ = true;
+    co_await WaitSeconds{kGoodsAfterArrival};
     switches::SetComponentEnabled<platform::SpriteAnimator>(CloneCustomer, true);
     SpawnProduct();
     StartSequence(PriceTagSpawn());

@@ -10,7 +10,7 @@ using TillPause = TillFixture;
 TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     LoadTill();
     till().ReceiveMessage("PlayTarrgetWindow");
-    Run(2);
+    Run(0.3);  // half way in
     Tap("PauseButton");
     EXPECT_EQ(engine.timeScale(), 0);
     ASSERT_TRUE(till().CloneCustomer);
@@ -26,7 +26,7 @@ TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     Tap("ResumeButton");
     EXPECT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(Shown("PauseMenuDialog"));
-    Run(1.2);
+    Run(0.5);
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     Run(3.5);
     EXPECT_EQ(PulsingDigits().size(), 1u);

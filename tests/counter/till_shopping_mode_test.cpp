@@ -139,8 +139,9 @@ TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
     GameManager::Instance().totalCustomer = 2;
     OpenCounter();
     engine.random().Seed(77);
-    // The customer sets off the first goods item at 3.1 s; each later one is called by the bag.
-    Run(3.1);
+    // The customer, first at this counter, sets off the first goods item at 0.7 s; each later
+    // one is called by the bag.
+    Run(0.7);
     for (std::size_t i = 0; i < kList.size(); ++i) {
         SCOPED_TRACE(kList[i]);
         Run(0.4);

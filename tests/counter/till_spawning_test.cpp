@@ -37,25 +37,26 @@ TEST_F(TillSpawning, PlayButtonClosesTheTargetWindowAndFixesTheNumberOfGoods) {
     EXPECT_EQ(till().RandGoodsNo, 2);
 }
 
-// Frame by frame at 60 frames a second: the customer at 1 s, the goods at 3.5 s, the tag at
-// 3.6 s and the key at 6.6 s after the play button.
+// Frame by frame at 60 frames a second: the level's first customer sets off at the play button
+// and stands at the counter 0.6 s later, the goods set off 0.1 s after that and come on at 1.1 s,
+// the tag at 1.2 s, and the key is offered at 4.2 s.
 TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({"7"}).Templates(1, 1));
     till().ReceiveMessage("PlayTarrgetWindow");
 
-    Frames(59);
-    EXPECT_EQ(CountNamed(kFirstCustomer), 0);
-    Frames(1);
     ASSERT_EQ(CountNamed(kFirstCustomer), 1);
     GameObject& customer = Obj(kFirstCustomer);
     ExpectAt(customer, -7.66f, -0.65f);
     EXPECT_FALSE(customer.Get<platform::SpriteAnimator>()->enabled());
 
-    Frames(125);
+    Frames(36);
+    EXPECT_LT(customer.position().x, counter_places::kCustomerAtCounter.x);
+    Frames(1);
+    ExpectAt(customer, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
+    Frames(4);
     EXPECT_EQ(CashierCounter::ProductCounter, 0);
     EXPECT_FALSE(BeltRuns(*this));
     Frames(1);
-    ExpectAt(customer, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
     EXPECT_TRUE(customer.Get<platform::SpriteAnimator>()->enabled());
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     EXPECT_TRUE(BeltRuns(*this));
@@ -88,6 +89,28 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     EXPECT_EQ(PressableDigits(), kAllDigits) << "a wrong digit shows what was pressed";
     EXPECT_EQ(PulsingDigits(), std::vector<int>{7});
     EXPECT_TRUE(AnimationOn("key7"));
+}
+
+// The customers after the first come as a queue does: a second's wait, then a two-second walk.
+TEST_F(TillSpawning, LaterCustomersTakeTheirTime) {
+    LoadTill("CashierCounter", TillSceneSettings().Templates(1, 1));
+    till().ReceiveMessage("PlayTarrgetWindow");
+    Run(1);
+    const GameObject* first = till().CloneCustomer.get();
+    ASSERT_TRUE(first);
+    till().SpawnCustomer();  // as the till calls the next one once a customer has gone
+
+    Frames(59);
+    EXPECT_EQ(till().CloneCustomer.get(), first) << "the next one waits a second";
+    Frames(1);
+    ASSERT_TRUE(till().CloneCustomer);
+    ASSERT_NE(till().CloneCustomer.get(), first);
+    GameObject& next = *till().CloneCustomer;
+    ExpectAt(next, -7.66f, -0.65f);
+    Frames(119);
+    EXPECT_LT(next.position().x, counter_places::kCustomerAtCounter.x);
+    Frames(2);
+    ExpectAt(next, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
 }
 
 TEST_F(TillSpawning, PriceTagEndsBesideItsGoodsAndTravelsWithThem) {

@@ -102,7 +102,7 @@ protected:
 TEST_F(ParentsPlay, TheDailyPlayTimeEndsAfterTheCustomerAtTheTill) {
     parents::Settings s = parents::DefaultSettings();
     s.dailyMinutes = 15;
-    s.profiles[0].secondsPerDay = {{kToday, 15 * 60 - 25}};  // 25 seconds of play left
+    s.profiles[0].secondsPerDay = {{kToday, 15 * 60 - 30}};  // 30 seconds of play left
     WriteSettings(s);
     game->Load("Menu");
     TillBot& bot = TillBot::Attach(game->engine());

@@ -355,7 +355,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
 
 INSTANTIATE_TEST_SUITE_P(CounterScenes, CounterPlaythrough,
                          ::testing::Values(CounterLevel{"CashierCounter", 1, 1},
-                                           CounterLevel{"Category3", 3, 3}),
+                                           CounterLevel{"Category3", 3, 5}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
