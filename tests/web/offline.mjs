@@ -71,6 +71,21 @@ test('the manifest and the service worker install; with the network cut a reload
     assert.equal(worker.state, 'activated', 'the service worker is installed and active');
     assert.equal(worker.caches.filter((name) => name.startsWith('tinytill-')).length, 1);
 
+    // The voice of the page's language is kept as the page fetches it; no other language is.
+    const voicesKept = () => page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys()).find((n) => n.startsWith('tinytill-')));
+      return !!(await cache.match('voices/en/number_7.ogg')) &&
+             !!(await cache.match('voices/en/prompt_play.ogg'));
+    });
+    for (const until = Date.now() + 20000; !(await voicesKept());) {
+      assert.ok(Date.now() < until, 'the voice clips were not kept');
+      await page.waitForTimeout(250);
+    }
+    assert.equal(await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys()).find((n) => n.startsWith('tinytill-')));
+      return (await cache.keys()).filter((r) => r.url.includes('/voices/') && !r.url.includes('/voices/en/')).length;
+    }), 0, 'no voice of another language was downloaded');
+
     await context.setOffline(true);
     await page.reload();
     await waitForFirstFrame(page);
@@ -81,6 +96,8 @@ test('the manifest and the service worker install; with the network cut a reload
     const steps = await playLevel(page, finger);
     assert.ok(steps.includes('bill'), 'the level was played to its end');
     assert.equal(await page.evaluate(() => TinyTill.pictureState('counter/background')), 'ready');
+    assert.equal(await page.evaluate(() => TinyTill.soundState('voices/en/number_7')), 'ready',
+                 'the voice speaks offline too');
     assert.deepEqual(errors, [], 'the page reported no errors offline');
   } finally {
     await browser.close();

@@ -363,7 +363,10 @@ const TinyTillPage = (() => {
     });
 
     // Clips the game will soon play (the voice of its language): fetched and decoded now.
-    const preload = (paths) => paths.forEach(clip);
+    const preload = (paths) => {
+      paths.forEach(clip);
+      page.keepForOffline(paths.map((path) => path + '.ogg'));
+    };
 
     return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding, preload,
              clipState };
@@ -442,6 +445,15 @@ const TinyTillPage = (() => {
       if (error) console.warn('progress not kept in the browser', error);
       if (storage.again) { storage.again = false; page.writeStorage(); }
     });
+  };
+
+  // Files the game will want with the network off (the voice of its language) are handed to
+  // the service worker to keep, also when they were fetched before it took charge of the page.
+  page.keepForOffline = (urls) => {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.ready
+      .then((registration) => registration.active && registration.active.postMessage({ keep: urls }))
+      .catch(() => {});
   };
 
   page.urlOption = (name) => new URLSearchParams(location.search).get(name);
