@@ -12,5 +12,5 @@ fi
 export TINYTILL_SITE="$root/build-web/game/site"
 if [ -n "${1:-}" ]; then export TINYTILL_NATIVE="$1"; fi
 node --test --test-reporter=spec play_level.mjs multi_touch.mjs page_shape.mjs page_storage.mjs \
-  serve_site_test.mjs voice_and_words.mjs
+  serve_site_test.mjs voice_and_words.mjs offline.mjs
 node page_report.mjs
