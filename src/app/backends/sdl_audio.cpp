@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -37,25 +39,27 @@ struct SdlAudio::Impl {
     Uint16 format = 0;
     int channelCount = 0;
     std::map<std::string, Mix_Chunk*> clips;  // nullptr: no such clip
-    // The sounds of <assets>/Sounds being decoded by helpers; each taken in at its first use.
+    // The sounds of <assets>/Sounds, decoded one after the other by a helper of low priority,
+    // the longest first (the menu's tune); each is taken in at its first use.
     struct Preload {
-        std::string path;
-        SDL_Thread* thread = nullptr;
+        enum class State { Queued, Decoding, Decoded, Taken };
+        std::string clip, path;
+        State state = State::Queued;
         Mix_Chunk* chunk = nullptr;  // nullptr: not decodable
-        static int Run(void* job) {
-            auto* self = static_cast<Preload*>(job);
-            self->chunk = Mix_LoadWAV(self->path.c_str());
-            return 0;
-        }
     };
-    std::map<std::string, std::unique_ptr<Preload>> preloading;
+    std::vector<Preload> preloads;
+    std::mutex preloadMutex;
+    std::condition_variable preloadDone;
+    bool stopPreloading = false;
+    SDL_Thread* preloader = nullptr;
+    static int RunPreloader(void* impl);
     std::map<std::pair<std::string, int>, PitchedClip> pitched;
     std::map<std::uint64_t, int> channelOf;          // voice -> mixer channel
     std::array<std::uint64_t, kChannels> voiceOn{};  // mixer channel -> voice
     bool warnedFull = false;
 
     ~Impl() {
-        while (!preloading.empty()) TakePreloaded(preloading.begin()->first);
+        StopPreloading();
         Mix_HaltChannel(-1);
         for (auto& [key, clip] : pitched) Mix_FreeChunk(clip.chunk);
         for (auto& [path, chunk] : clips)
@@ -68,6 +72,7 @@ struct SdlAudio::Impl {
     Mix_Chunk* Load(const std::string& clipPath);
     void StartPreloading();
     void TakePreloaded(const std::string& clipPath);
+    void StopPreloading();
     Mix_Chunk* Resampled(const std::string& clipPath, Mix_Chunk* original, float pitch);
     int ChannelOf(std::uint64_t voice) const {
         auto it = channelOf.find(voice);
@@ -76,37 +81,78 @@ struct SdlAudio::Impl {
     }
 };
 
-// Decodes every .ogg and .wav of <assets>/Sounds, each on a helper of its own, named as the
-// game asks for them ("Sounds/win"); a clip asked for waits only for its own decoding. Only
-// mixer loads happen on the helpers; nothing plays there.
+// Queues every .ogg and .wav of <assets>/Sounds, named as the game asks for them
+// ("Sounds/win"), for the helper. Only mixer loads happen there; nothing plays there.
 void SdlAudio::Impl::StartPreloading() {
     namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;  // clip name, file (an .ogg wins, as in Load)
+    std::map<std::string, fs::path> files;  // clip name, file (an .ogg wins, as in Load)
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(assetFolder) / "Sounds", ec)) {
         const std::string ending = entry.path().extension().string();
         if (ending != ".ogg" && ending != ".wav") continue;
-        std::string& file = files["Sounds/" + entry.path().stem().string()];
-        if (file.empty() || ending == ".ogg") file = entry.path().string();
+        fs::path& file = files["Sounds/" + entry.path().stem().string()];
+        if (file.empty() || ending == ".ogg") file = entry.path();
     }
-    for (auto& [clip, path] : files) {
-        auto job = std::make_unique<Preload>();
-        job->path = path;
-        // An SDL thread, so that SDL frees what it keeps for the thread (its error text).
-        job->thread = SDL_CreateThread(Preload::Run, "sound", job.get());
-        if (!job->thread) Preload::Run(job.get());  // no thread to be had: decode it here
-        preloading.emplace(clip, std::move(job));
-    }
+    for (auto& [clip, path] : files) preloads.push_back({clip, path.string()});
+    auto size = [](const Preload& p) {
+        std::error_code e;
+        return fs::file_size(p.path, e);
+    };
+    std::sort(preloads.begin(), preloads.end(),
+              [&](const Preload& a, const Preload& b) { return size(a) > size(b); });
+    // An SDL thread, so that SDL frees what it keeps for the thread (its error text).
+    if (!preloads.empty()) preloader = SDL_CreateThread(RunPreloader, "sounds", this);
 }
 
-// The clip's decoding, when a helper has it: waited for and kept as a loaded clip.
+int SdlAudio::Impl::RunPreloader(void* impl) {
+    auto& self = *static_cast<Impl*>(impl);
+    // Behind the window and the first frame, which matter more.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    std::unique_lock lock(self.preloadMutex);
+    for (Preload& job : self.preloads) {
+        if (self.stopPreloading) break;
+        if (job.state != Preload::State::Queued) continue;
+        job.state = Preload::State::Decoding;
+        lock.unlock();
+        Mix_Chunk* chunk = Mix_LoadWAV(job.path.c_str());
+        lock.lock();
+        job.chunk = chunk;
+        job.state = Preload::State::Decoded;
+        self.preloadDone.notify_all();
+    }
+    return 0;
+}
+
+// The clip, when it is one of the preloads: waited for if the helper is decoding it, decoded
+// here if it has not come to it yet, and kept as a loaded clip.
 void SdlAudio::Impl::TakePreloaded(const std::string& clipPath) {
-    auto it = preloading.find(clipPath);
-    if (it == preloading.end()) return;
-    Preload& job = *it->second;
-    if (job.thread) SDL_WaitThread(job.thread, nullptr);
-    if (job.chunk) clips.emplace(clipPath, job.chunk);
-    preloading.erase(it);
+    std::unique_lock lock(preloadMutex);
+    auto job = std::find_if(preloads.begin(), preloads.end(),
+                            [&](const Preload& p) { return p.clip == clipPath; });
+    if (job == preloads.end() || job->state == Preload::State::Taken) return;
+    if (job->state == Preload::State::Queued) {
+        job->state = Preload::State::Taken;
+        lock.unlock();
+        if (Mix_Chunk* chunk = Mix_LoadWAV(job->path.c_str())) clips.emplace(clipPath, chunk);
+        return;
+    }
+    preloadDone.wait(lock, [&] { return job->state == Preload::State::Decoded; });
+    job->state = Preload::State::Taken;
+    if (job->chunk && !clips.emplace(clipPath, job->chunk).second) Mix_FreeChunk(job->chunk);
+}
+
+void SdlAudio::Impl::StopPreloading() {
+    {
+        std::lock_guard lock(preloadMutex);
+        stopPreloading = true;
+    }
+    if (preloader) SDL_WaitThread(preloader, nullptr);
+    preloader = nullptr;
+    for (Preload& job : preloads)
+        if (job.state == Preload::State::Decoded && job.chunk &&
+            !clips.emplace(job.clip, job.chunk).second)
+            Mix_FreeChunk(job.chunk);
+    preloads.clear();
 }
 
 Mix_Chunk* SdlAudio::Impl::Load(const std::string& clipPath) {
