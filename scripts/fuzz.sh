@@ -26,7 +26,12 @@ findings="$build/findings"
 logs="$build/logs"
 mkdir -p "$corpus" "$findings"
 rm -rf "$logs" && mkdir -p "$logs"
-found_before=$(find "$findings" -type f | wc -l)
+# Only crashes, leaks, time-outs and memory blow-ups count: libFuzzer also keeps "slow" inputs,
+# which a busy machine makes out of ordinary ones.
+count_findings() {
+  find "$findings" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l
+}
+found_before=$(count_findings)
 
 limit=(-max_total_time="$seconds")
 if [ -n "${TINYTILL_FUZZ_RUNS:-}" ]; then
@@ -39,7 +44,7 @@ fi
   "$corpus" "$root/fuzz/corpus/save_file" >/dev/null 2>&1) || true
 
 executions=$(cat "$logs"/fuzz-*.log | awk '/stat::number_of_executed_units/ {n += $2} END {print n + 0}')
-found=$(( $(find "$findings" -type f | wc -l) - found_before ))
+found=$(( $(count_findings) - found_before ))
 
 # Line coverage: the corpus (seeds and what the run added) played once through the counting
 # build.
