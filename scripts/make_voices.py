@@ -5,7 +5,16 @@ Usage: python3 scripts/make_voices.py [CODE ...]     (default: every assets/lang
 
 The words come from the language tables in assets/lang/: the numbers 0 to 100, the change
 handed back ("{n} back") for 0 to 9, and the prompts. The clips are committed, so a build
-needs none of the tools below; run this again after changing a table's spoken words.
+needs none of the tools below.
+
+To make them again after changing a table's spoken words:
+    sudo apt-get install festival festvox-us-slt-hts festvox-italp16k espeak-ng sox opus-tools
+    python3 scripts/make_voices.py de        (only the language that changed)
+    git status assets/voices                 (only the clips whose words changed differ)
+The same words give the same bytes on every run, so a run changes in git only the clips whose
+words changed: sox runs repeatable (-R, its dither seeded the same each time) and opusenc gets
+a fixed stream serial number and no comments. Other versions of the tools than Debian 12's may
+still give other bytes.
 
 Voices (all Debian packages, chosen by comparing the spectrograms of test phrases: the
 recorded-speech voices keep the harmonics and smooth vowel glides that the formant synthesiser
@@ -62,7 +71,7 @@ def speak(code, words, wav):
 
 def levels(wav):
     """RMS and peak of a clip in dBFS, as sox measures them."""
-    out = subprocess.run(["sox", wav, "-n", "stats"], capture_output=True, text=True).stderr
+    out = subprocess.run(["sox", "-R", wav, "-n", "stats"], capture_output=True, text=True).stderr
     rms = float(re.search(r"RMS lev dB\s+(-?[\d.]+)", out).group(1))
     peak = float(re.search(r"Pk lev dB\s+(-?[\d.]+)", out).group(1))
     return rms, peak
@@ -71,13 +80,13 @@ def levels(wav):
 def finish(raw, ogg, work):
     trimmed = os.path.join(work, "trimmed.wav")
     # Mono, one rate, and the silence before and after the words cut away.
-    subprocess.run(["sox", raw, "-c", "1", "-r", str(RATE), "-b", "16", trimmed,
+    subprocess.run(["sox", "-R", raw, "-c", "1", "-r", str(RATE), "-b", "16", trimmed,
                     "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
                     "reverse", "pad", "0.03", "0.05"], check=True)
     rms, peak = levels(trimmed)
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
     level = os.path.join(work, "level.wav")
-    subprocess.run(["sox", trimmed, level, "gain", f"{gain:.2f}"], check=True)
+    subprocess.run(["sox", "-R", trimmed, level, "gain", f"{gain:.2f}"], check=True)
     subprocess.run(["opusenc", "--quiet", "--bitrate", "16", "--comp", "10", "--discard-comments",
                     "--serial", "1", level, ogg], check=True)
 
