@@ -77,6 +77,14 @@ std::string StartLanguage(const std::string& asked, const std::vector<std::strin
     return code;
 }
 
+std::string SystemLanguage() {
+    return ChooseLanguage(SystemWishesAtStart());
+}
+
+void ResetSystemWishes() {
+    SystemWishesAtStart().clear();
+}
+
 std::string ChangeChoice(const std::string& code) {
     std::vector<std::string> wishes = SystemWishesAtStart();
     if (!code.empty()) wishes.insert(wishes.begin(), code);

@@ -24,6 +24,11 @@ std::vector<std::string> LocaleWishes(const std::function<const char*(const char
 // wishes, else English. It becomes the current language and is returned.
 std::string StartLanguage(const std::string& asked, const std::vector<std::string>& systemWishes);
 
+// The language the system's wishes of the start choose, which "" in the settings stands for.
+std::string SystemLanguage();
+// Forgets the system's wishes of the start, as before any start (tests).
+void ResetSystemWishes();
+
 // A grown-up chose another language while the game runs ("" for the system's): it becomes the
 // current one, the system's wishes of the start standing in for "". The next scene shows it.
 std::string ChangeChoice(const std::string& code);

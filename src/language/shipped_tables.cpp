@@ -41,6 +41,11 @@ const LanguageTable* ShippedTable(const std::string& code) {
     return it == all.end() ? nullptr : &it->second.table;
 }
 
+std::string LanguageName(const std::string& code) {
+    const LanguageTable* table = ShippedTable(code);
+    return table && !table->name.empty() ? table->name : code;
+}
+
 const std::vector<std::string>& ShippedTableProblems(const std::string& code) {
     static const std::vector<std::string> none;
     const auto& all = AllShipped();

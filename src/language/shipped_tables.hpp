@@ -22,6 +22,9 @@ const std::vector<EmbeddedTable>& EmbeddedTables();
 std::vector<std::string> ShippedLanguages();
 // A shipped language's table, read once; nullptr for a language the game does not have.
 const LanguageTable* ShippedTable(const std::string& code);
+// A language's own name for itself ("Deutsch"), as its table gives it; the code itself for a
+// language the game does not have or a table without a name.
+std::string LanguageName(const std::string& code);
 // The problems found in a shipped table when it was read (for the tests of the tables).
 const std::vector<std::string>& ShippedTableProblems(const std::string& code);
 

@@ -55,6 +55,14 @@ std::int32_t UnlockedOf(const GameSaveData& p, int category) {
     return category == 0 ? p.unlockLevel1 : category == 1 ? p.unlockLevel2 : p.unlockLevel3;
 }
 
+// Each language by its own name, so a parent finds theirs whatever the game shows now; the
+// system's choice ("") says which language it comes to.
+std::string ChosenLanguageName(const std::string& code) {
+    if (!code.empty()) return language::LanguageName(code);
+    return language::Text("corner_language_auto",
+                          {{"name", language::LanguageName(language::SystemLanguage())}});
+}
+
 }  // namespace
 
 void ParentsCorner::Start() {
@@ -157,8 +165,7 @@ void ParentsCorner::RefreshSettings() {
     showSound(music, s.music);
     showSound(effects, s.effects);
     showSound(voice, s.voice);
-    switches::ShowText(language,
-                       s.language.empty() ? language::Text("corner_language_auto") : s.language);
+    switches::ShowText(language, ChosenLanguageName(s.language));
     for (std::size_t i = 0; i < limitDiscs.size() && i < std::size(kLimits); ++i)
         if (limitDiscs[i])
             limitDiscs[i]->picture = s.dailyMinutes == kLimits[i] ? kOnDisc : kChoiceDisc;

@@ -23,16 +23,25 @@ public:
     bool bold = true;
     bool visible = true;
     // The width the text must stay within, in the object's units, where it sits on a plate,
-    // a key or a tile; 0 when only the screen bounds it. Every language must fit it.
+    // a key or a tile; 0 when only the screen bounds it (FitTo sets it). Every language must
+    // fit it.
     float boxWidth = 0;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A label with a box fits each new text into it (see FitTo).
+    void SetText(std::string text);
+    // Keeps the words within width from now on, whatever text the label is given: a long text
+    // gets smaller letters, down from the height the label has now to kSmallestLetters, and
+    // one still too long there is cut short with "…".
+    void FitTo(float width);
 
     const char* TypeName() const override { return "TextLabel"; }
 
 private:
+    void Fit();
+
     std::string text_;
+    float fullHeight_ = 0;  // the letters' height for a text that fits; set by FitTo
 };
 
 }  // namespace platform

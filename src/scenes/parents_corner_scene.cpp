@@ -147,13 +147,13 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     pieces::FitIn(Caption(s, plate, "LanguageTitle", language::Text("corner_language"),
                           {0.85f, 0.0f}, 0.36f, platform::TextAlign::Left),
                   3.3f);
-    GameObject& language = Button(s, plate, corner, "NextLanguage", "NextLanguage", {5.05f, 0.0f},
-                                  {"counter/button_round_blue", "", "", 0.95f, 12});
-    script.language =
-        Caption(s, language, "LanguageCode", "", {5.05f, 0.0f}, 0.3f, platform::TextAlign::Center)
-            .GetRef<platform::TextLabel>();
-    script.language->color = {255, 255, 255, 255};
-    script.language->sortingOrder = 13;
+    // The button goes on to the next language; beside it the chosen one's name.
+    Button(s, plate, corner, "NextLanguage", "NextLanguage", {3.9f, 0.0f},
+           {"counter/button_round_blue", "counter/icon_next", "", 0.95f, 12});
+    script.language = pieces::FitIn(Caption(s, plate, "LanguageName", "", {4.55f, 0.0f}, 0.36f,
+                                            platform::TextAlign::Left),
+                                    3.7f)
+                          .GetRef<platform::TextLabel>();
 
     Caption(s, plate, "LimitTitle", language::Text("corner_play_time"), {0.85f, -0.65f}, 0.3f,
             platform::TextAlign::Left);

@@ -1,7 +1,5 @@
 #include "scenes/scene_pieces.hpp"
 
-#include <algorithm>
-
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
 
@@ -61,26 +59,13 @@ platform::GameObject& Text(platform::Scene& scene, platform::GameObject* parent,
     return object;
 }
 
-// A 3D box: it takes presses and rays but stays out of the 2D physics, so a button never
-// touches the bag, the purse or the money box.
-float LetterHeightToFit(const std::string& text, float width, float height) {
-    // A bold letter of the game's font is at most about this much of its height wide (most are
-    // narrower, "W" wider); the letters are counted, not the bytes ("Käse" has four).
-    constexpr float kLetterWidth = 1.05f;
-    const auto letters = static_cast<float>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    if (letters == 0) return height;
-    return std::min(height, width / (kLetterWidth * letters));
-}
-
 platform::GameObject& FitIn(platform::GameObject& label, float width) {
-    if (auto* text = label.Get<platform::TextLabel>()) {
-        text->boxWidth = width;
-        text->height = LetterHeightToFit(text->text(), width, text->height);
-    }
+    if (auto* text = label.Get<platform::TextLabel>()) text->FitTo(width);
     return label;
 }
 
+// A 3D box: it takes presses and rays but stays out of the 2D physics, so a button never
+// touches the bag, the purse or the money box.
 platform::SpriteButton& MakeTappable(platform::GameObject& object, platform::GameObject& target,
                                      std::string message, platform::Vec2 size) {
     object.Add<platform::BoxCollider3D>(platform::Vec3{size.x, size.y, 0.2f});

@@ -39,10 +39,9 @@ platform::GameObject& Text(platform::Scene& scene, platform::GameObject* parent,
                            platform::Color color = {59, 42, 26, 255});
 
 // Marks a label as sitting on a plate, key or tile of that width, which its words must stay
-// within in every language; a long text gets smaller letters, so a translation fits too.
+// within in every language, now and whenever its text changes; a long text gets smaller
+// letters, so a translation or a long name fits too.
 platform::GameObject& FitIn(platform::GameObject& label, float width);
-// The letter height at which the text surely fits that width (at most height).
-float LetterHeightToFit(const std::string& text, float width, float height);
 
 // A sprite button sending message to target's scripts, pressable over a box of that size.
 platform::SpriteButton& MakeTappable(platform::GameObject& object, platform::GameObject& target,

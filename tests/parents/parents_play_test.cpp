@@ -209,7 +209,7 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     EXPECT_FALSE(music->playing());
     EXPECT_FLOAT_EQ(game->engine().services().effectsVolume, 0.6f);
     EXPECT_FALSE(GameSettings::AdsOn());
-    EXPECT_EQ(Label("CornerPlates/NextLanguage/LanguageCode"), "de");
+    EXPECT_EQ(Label("CornerPlates/LanguageName"), "Deutsch");
     EXPECT_EQ(language::CurrentCode(), "de") << "the next scene speaks German";
     EXPECT_FALSE(voice::TheSpeaker().on());
 
@@ -217,6 +217,31 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     checkSettings(parents::CurrentSettings());
     game->Load("Menu");
     EXPECT_FALSE(game->Find("SoundBG")->Get<platform::AudioSource>()->playing());
+}
+
+// A parent looks for their own language's name, not a code, and finds it the same whatever
+// language the corner speaks.
+TEST_F(ParentsPlay, TheLanguageButtonNamesEachLanguageInItsOwnWords) {
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_EQ(Label("CornerPlates/LanguageName"), "English (auto)") << "the system's, in C locale";
+    for (const char* name : {"English", "Deutsch", "Español", "Français", "Italiano",
+                             "English (auto)", "English", "Deutsch", "Español", "Français"}) {
+        ASSERT_TRUE(game->Tap("CornerPlates/NextLanguage"));
+        EXPECT_EQ(Label("CornerPlates/LanguageName"), name);
+    }
+    EXPECT_EQ(SettingsOnDisk().language, "fr");
+
+    // Back in the corner, which now speaks French, the names are still each language's own.
+    ASSERT_TRUE(game->Tap("CornerPlates/BackToMenu"));
+    game->Frame();
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_EQ(Label("CornerTitle"), "Coin des parents");
+    EXPECT_EQ(Label("CornerPlates/LanguageName"), "Français");
+    ASSERT_TRUE(game->Tap("CornerPlates/NextLanguage"));
+    EXPECT_EQ(Label("CornerPlates/LanguageName"), "Italiano");
 }
 
 TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {

@@ -12,6 +12,7 @@
 
 #include "app/autoplay_hook.hpp"
 #include "language/current_language.hpp"
+#include "language/language_choice.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -30,6 +31,7 @@ class FreshGameForEveryTest : public ::testing::EmptyTestEventListener {
         GameSettings::SetAdsOn(true);
         SetAutoplayFactory({});
         language::ResetCurrent();
+        language::ResetSystemWishes();
         voice::ResetSpeaker();
         ResetGameState();
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// How big a line of text may be drawn so that it stays within a width. The game's font is not
+// at hand here, so the letters are counted and given the width of a wide bold letter: a text
+// that fits by this count surely fits when drawn.
+namespace platform {
+
+// Letters are never made smaller than this (scene units, about 2 mm on a 10-inch tablet): a
+// grown-up still reads them. A label designed smaller keeps its own height.
+inline constexpr float kSmallestLetters = 0.16f;
+
+// The letter height at which the text surely fits that width (at most height).
+float LetterHeightToFit(const std::string& text, float width, float height);
+
+// The text as it fits that width at that letter height: whole, or cut after the last letter
+// that fits and ended with "…". Letters are counted, not bytes, so no letter is cut in half.
+std::string CutToFit(const std::string& text, float width, float height);
+
+}  // namespace platform
