@@ -26,7 +26,7 @@ void SpriteButton::Click() {
     if (!targetObject) return;
     // The press is recorded first, so the handler already finds this button there.
     if (Recorder()) Recorder()(gameObject(), !message.empty());
-    if (gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
+    if (clicks && gameObject().scene()) gameObject().scene()->engine().services().PlayButtonSound();
     SendMessage(targetObject, message);
 }
 

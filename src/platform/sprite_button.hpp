@@ -22,6 +22,7 @@ public:
     std::string message;         // sent when the button is pressed down
     std::string releaseMessage;  // sent when the pointer that pressed it lets go (may be empty)
     bool actOnRelease = false;   // message sent at the lift over the button, not at the press
+    bool clicks = true;  // false where the message's handler answers with a sound of its own
 
     // Called by the pointer layer: the finger comes down on the button, lifts (anywhere), and
     // lifts over the button.

@@ -211,7 +211,8 @@ std::vector<platform::ObjectRef> BuildShelfGoods(Scene& scene, GameObject& goods
         item.SetLocalScale({kShelfGoodsScale, kShelfGoodsScale, 1});
         // Tagged as the till's goods are: the copy the till puts on the belt is one of them.
         item.tag = counter_tag::kGoods;
-        pieces::MakeTappable(item, shopScript, "BuyItem", kGoodsPicture);
+        // The shop answers each pick with its own sound: a pop, or a soft "not that one".
+        pieces::MakeTappable(item, shopScript, "BuyItem", kGoodsPicture).clicks = false;
         items.push_back(item.ref());
     }
     return items;

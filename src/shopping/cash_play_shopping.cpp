@@ -20,7 +20,7 @@
 
 namespace {
 
-// A thing from the list goes into the cart with a happy pop on top of the button's click.
+// A thing from the list goes into the cart with a happy pop (the shelf's buttons do not click).
 constexpr const char* kRightItemSound = "Sounds/pop";
 
 const std::string* PictureOf(const platform::GameObject* object) {

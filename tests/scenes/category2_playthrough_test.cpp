@@ -114,13 +114,15 @@ protected:
         EXPECT_NE(unlisted, nullptr);
         if (unlisted) {
             const int slipsBefore = Audio().playsOf("Sounds/slip");
+            const int soundsBefore = Audio().playCount();
             game.TapAt(platform::TouchPointOf(*unlisted));
             EXPECT_TRUE(unlisted->activeSelf()) << "a good that is not on the list stays";
             EXPECT_EQ(CashPlayShopping::BuyCounter, 0);
-            // ...and says so: it shakes, with the soft sound instead of the happy pop.
+            // ...and says so: it shakes, with the soft sound alone (no click, no pop).
             const auto* answer = unlisted->Get<platform::TouchAnswer>();
             EXPECT_TRUE(answer && answer->shaking());
             EXPECT_EQ(Audio().playsOf("Sounds/slip"), slipsBefore + 1);
+            EXPECT_EQ(Audio().playCount(), soundsBefore + 1) << "only the soft sound";
         }
 
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -129,9 +131,11 @@ protected:
             if (!wanted) break;
             WalkUntilOnScreen(*wanted);
             const int popsBefore = Audio().playsOf("Sounds/pop");
+            const int soundsBefore = Audio().playCount();
             game.TapAt(platform::TouchPointOf(*wanted));
             EXPECT_FALSE(wanted->activeSelf());
             EXPECT_EQ(Audio().playsOf("Sounds/pop"), popsBefore + 1) << "a right good pops";
+            EXPECT_EQ(Audio().playCount(), soundsBefore + 1) << "with no click before the pop";
             EXPECT_FALSE(wanted->Get<platform::TouchAnswer>()) << "and never shakes";
             EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
             EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
