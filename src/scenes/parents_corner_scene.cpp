@@ -17,7 +17,7 @@ using platform::Vec2;
 namespace {
 
 constexpr float kPlateX = 4.45f;
-constexpr float kPlateY = -0.45f;
+constexpr float kPlateY = -0.5f;
 const platform::Color kBrown{92, 52, 24, 255};
 const platform::Color kTodayBar{245, 154, 35, 255};
 const platform::Color kDayBar{92, 160, 220, 255};
@@ -37,22 +37,30 @@ GameObject& Button(Scene& s, GameObject& parent, GameObject& corner, std::string
     return MakeCanvasRoundButton(button, corner, std::move(message), look);
 }
 
+// The children's tabs sit in a row right of the home button, 2 mm apart; the name of the child
+// shown is the left plate's heading above them.
+constexpr float kFirstTabX = -6.6f;
+constexpr float kTabStep = 1.35f;
+constexpr float kTabY = 3.15f;
+
 void BuildChildTabs(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
     for (int i = 0; i < parents::kMaxProfiles; ++i) {
-        GameObject& tab = Button(s, plate, corner, "ChildTab" + std::to_string(i),
-                                 "ShowChild" + std::to_string(i), {-7.8f + i * 1.25f, 3.15f},
-                                 {"counter/button_round_blue", "profiles/fox", "", 1.15f, 12});
+        GameObject& tab =
+            Button(s, plate, corner, "ChildTab" + std::to_string(i),
+                   "ShowChild" + std::to_string(i), {kFirstTabX + i * kTabStep, kTabY},
+                   {"counter/button_round_blue", "profiles/fox", "", 1.15f, 12});
         script.childTabs.push_back(tab.ref());
         script.childTabDiscs.push_back(tab.GetRef<platform::Sprite>());
         script.childTabIcons.push_back(tab.children().front()->GetRef<platform::Sprite>());
         // The picture fills most of the disc: it is the child's sign.
         tab.children().front()->SetLocalScale({1.4f, 1.4f, 1});
     }
-    GameObject& add = Button(s, plate, corner, "AddChild", "AddChild", {-7.8f + 4 * 1.25f, 3.15f},
+    GameObject& add = Button(s, plate, corner, "AddChild", "AddChild",
+                             {kFirstTabX + parents::kMaxProfiles * kTabStep, kTabY},
                              {"counter/button_round", "", "+", 1.0f, 12});
     script.addChild = add.ref();
     script.childName =
-        Caption(s, plate, "ChildName", "", {-0.55f, 3.1f}, 0.45f, platform::TextAlign::Right)
+        Caption(s, plate, "ChildName", "", {-4.9f, 4.3f}, 0.45f, platform::TextAlign::Center)
             .GetRef<platform::TextLabel>();
 }
 
@@ -139,70 +147,72 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
 }
 
 void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
-    BuildSoundRow(s, plate, corner, "Music", language::Text("corner_music"), 3.15f, script.music);
-    BuildSoundRow(s, plate, corner, "Effects", language::Text("corner_sounds"), 2.1f,
+    // Rows of buttons 1.13 apart leave 2 mm between the buttons of neighbouring rows.
+    BuildSoundRow(s, plate, corner, "Music", language::Text("corner_music"), 3.3f, script.music);
+    BuildSoundRow(s, plate, corner, "Effects", language::Text("corner_sounds"), 2.17f,
                   script.effects);
-    BuildSoundRow(s, plate, corner, "Voice", language::Text("corner_voice"), 1.05f, script.voice);
+    BuildSoundRow(s, plate, corner, "Voice", language::Text("corner_voice"), 1.04f, script.voice);
 
     pieces::FitIn(Caption(s, plate, "LanguageTitle", language::Text("corner_language"),
-                          {0.85f, 0.0f}, 0.36f, platform::TextAlign::Left),
+                          {0.85f, -0.09f}, 0.36f, platform::TextAlign::Left),
                   3.3f);
     // The button goes on to the next language; beside it the chosen one's name.
-    Button(s, plate, corner, "NextLanguage", "NextLanguage", {3.9f, 0.0f},
+    Button(s, plate, corner, "NextLanguage", "NextLanguage", {3.9f, -0.09f},
            {"counter/button_round_blue", "counter/icon_next", "", 0.95f, 12});
-    script.language = pieces::FitIn(Caption(s, plate, "LanguageName", "", {4.55f, 0.0f}, 0.36f,
+    script.language = pieces::FitIn(Caption(s, plate, "LanguageName", "", {4.55f, -0.09f}, 0.36f,
                                             platform::TextAlign::Left),
                                     3.7f)
                           .GetRef<platform::TextLabel>();
 
-    Caption(s, plate, "LimitTitle", language::Text("corner_play_time"), {0.85f, -0.65f}, 0.3f,
+    Caption(s, plate, "LimitTitle", language::Text("corner_play_time"), {0.85f, -0.8f}, 0.3f,
             platform::TextAlign::Left);
     const std::string limits[] = {language::Text("corner_off"), "15", "30", "45", "60"};
     const int minutes[] = {0, 15, 30, 45, 60};
     for (int i = 0; i < 5; ++i) {
         GameObject& limit =
             Button(s, plate, corner, std::string("Limit") + std::to_string(minutes[i]),
-                   "Limit" + std::to_string(minutes[i]), {1.4f + i * 1.15f, -1.35f},
+                   "Limit" + std::to_string(minutes[i]), {1.4f + i * 1.15f, -1.45f},
                    {"counter/button_round_blue", "", limits[i], 0.95f, 12});
         limit.children().front()->Get<platform::TextLabel>()->height = 0.3f;
         script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
     }
 
-    pieces::FitIn(Caption(s, plate, "AdsTitle", language::Text("corner_ads"), {0.85f, -2.4f}, 0.36f,
-                          platform::TextAlign::Left),
+    pieces::FitIn(Caption(s, plate, "AdsTitle", language::Text("corner_ads"), {0.85f, -2.58f},
+                          0.36f, platform::TextAlign::Left),
                   2.5f);
-    GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.4f},
+    GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.58f},
                              {"counter/button_round", "", "", 0.95f, 12});
     script.adsDisc = ads.GetRef<platform::Sprite>();
     script.adsLabel =
-        Caption(s, ads, "AdsState", "", {3.9f, -2.4f}, 0.28f, platform::TextAlign::Center)
+        Caption(s, ads, "AdsState", "", {3.9f, -2.58f}, 0.28f, platform::TextAlign::Center)
             .GetRef<platform::TextLabel>();
     script.adsLabel->color = {255, 255, 255, 255};
     script.adsLabel->sortingOrder = 13;
 }
 
 void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
-    constexpr float y = -3.65f;
+    constexpr float y = -3.8f;
+    constexpr float kCaptionBelow = 0.68f;
     Button(s, plate, corner, "ClearChild", "AskToClearChild", {1.45f, y},
            {"counter/button_round_red", "counter/icon_replay", "", 1.1f, 12});
     pieces::FitIn(Caption(s, plate, "ClearCaption", language::Text("corner_clear"),
-                          {1.45f, y - 0.75f}, 0.22f, platform::TextAlign::Center),
+                          {1.45f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
                   1.8f);
     GameObject& undo = Button(s, plate, corner, "UndoClear", "UndoClear", {3.35f, y},
                               {"counter/button_round_blue", "counter/icon_back", "", 1.1f, 12});
     pieces::FitIn(Caption(s, undo, "UndoCaption", language::Text("corner_undo_clear"),
-                          {3.35f, y - 0.75f}, 0.22f, platform::TextAlign::Center),
+                          {3.35f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
                   1.8f);
     script.undoClear = undo.ref();
     GameObject& rate = Button(s, plate, corner, "RateUsBtn", "OpenStorePage", {5.25f, y},
                               {"counter/button_round", "counter/star_full", "", 1.1f, 12});
-    pieces::FitIn(Caption(s, rate, "RateCaption", language::Text("corner_rate"), {5.25f, y - 0.75f},
-                          0.22f, platform::TextAlign::Center),
+    pieces::FitIn(Caption(s, rate, "RateCaption", language::Text("corner_rate"),
+                          {5.25f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
                   1.8f);
     script.rate = rate.ref();
     Button(s, plate, corner, "PlayAsViewedChild", "PlayAsViewedChild", {7.2f, y},
            {"counter/button_round", "counter/icon_play", "", 1.1f, 12});
-    script.playAsLabel = Caption(s, plate, "PlayAsCaption", "", {7.2f, y - 0.75f}, 0.22f,
+    script.playAsLabel = Caption(s, plate, "PlayAsCaption", "", {7.2f, y - kCaptionBelow}, 0.22f,
                                  platform::TextAlign::Center)
                              .GetRef<platform::TextLabel>();
 }
@@ -215,13 +225,14 @@ void BuildParentsCorner(Scene& s) {
     auto& script = corner.Add<ParentsCorner>();
 
     GameObject& root = s.Create("CornerPlates");
-    pieces::Picture(s, &root, "ProgressPlate", "counter/panel", {-kPlateX, kPlateY}, {8.5f, 8.7f},
+    pieces::Picture(s, &root, "ProgressPlate", "counter/panel", {-kPlateX, kPlateY}, {8.5f, 8.9f},
                     10);
-    pieces::Picture(s, &root, "SettingsPlate", "counter/panel", {kPlateX, kPlateY}, {8.5f, 8.7f},
+    pieces::Picture(s, &root, "SettingsPlate", "counter/panel", {kPlateX, kPlateY}, {8.5f, 8.9f},
                     10);
     pieces::Text(s, &root, "CornerTitle", language::Text("corner_title"), {0, 4.45f}, 0.42f, 12,
                  kBrown);
-    Button(s, root, corner, "BackToMenu", "BackToMenu", {-7.95f, 4.4f},
+    // 5 mm in from the picture's top and left edges.
+    Button(s, root, corner, "BackToMenu", "BackToMenu", {-7.9f, 4.05f},
            {"counter/button_round_blue", "counter/icon_home", "", 0.95f, 20});
 
     BuildChildTabs(s, root, corner, script);

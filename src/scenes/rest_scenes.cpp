@@ -52,7 +52,8 @@ void BuildProfilePicker(Scene& s) {
         picker.pictures.push_back(button.children().front()->GetRef<platform::Sprite>());
         picker.names.push_back(name.GetRef<platform::TextLabel>());
     }
-    GameObject& back = pieces::Place(s, nullptr, "BackToMenu", {-7.9f, 3.95f});
+    // 5 mm in from the picture's edges, as every corner button.
+    GameObject& back = pieces::Place(s, nullptr, "BackToMenu", {-7.7f, 3.8f});
     MakeCanvasRoundButton(back, pickerObject, "BackToMenu",
                           {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
     picker.back = back.ref();
@@ -73,7 +74,7 @@ void BuildBreakScreen(Scene& s) {
                  kNightText);
 
     GameObject& gate = BuildGrownUpGate(s);
-    GameObject& grownUps = pieces::Place(s, nullptr, "ParentsBtn", {-7.85f, -3.95f});
+    GameObject& grownUps = pieces::Place(s, nullptr, "ParentsBtn", {-7.75f, -3.85f});
     MakeCanvasRoundButton(grownUps, screen, "LetPlayOn",
                           {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
     PutBehindGate(grownUps, gate, screen, "LetPlayOn");

@@ -11,22 +11,28 @@
 #include <vector>
 
 #include "app/bot/till_bot.hpp"
+#include "parents/gate_tile.hpp"
+#include "parents/play_time.hpp"
+#include "parents/settings.hpp"
 #include "payment/drag_behaviour.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_button.hpp"
+#include "scenes/game_settings.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "support/game_driver.hpp"
+#include "support/gate_hands.hpp"
 
-// Every thing a child taps or drags, measured in millimetres on a 10.2-inch 4:3 tablet, where
-// the 16:9 picture is letterboxed to 207 mm across. The bot plays the counter scenes and the
-// shop while the test looks at each frame; the menus' drawers and every dialog are opened by
-// hand. A target is measured while a finger can reach it (it lies wholly on the screen, with
-// nothing over its middle) and while it stands still: goods on a shelf that scrolls are
-// measured once they have scrolled into view. Keys must be 15 mm both ways, every other target 10
-// mm, with 2 mm between neighbours and 5 mm from the picture's edge.
+// Every thing a child (or a grown-up) taps or drags, measured in millimetres on a 10.2-inch 4:3
+// tablet, where the 16:9 picture is letterboxed to 207 mm across. The bot plays the counter scenes
+// and the shop while the test looks at each frame; the menus' drawers and every dialog are opened
+// by hand, and so are the grown-ups' screens behind the gate. A target is measured while a finger
+// can reach it (it lies wholly on the screen, with nothing over its middle) and while it stands
+// still: goods on a shelf that scrolls are measured once they have scrolled into view. Keys must be
+// 15 mm both ways, every other target 10 mm, with 2 mm between neighbours and 5 mm from the
+// picture's edge.
 
 namespace {
 
@@ -44,7 +50,8 @@ bool IsKey(const GameObject& o) {
     return o.name.rfind("key", 0) == 0;
 }
 
-// Something a finger acts on now: a button that takes presses or a drag that is switched on.
+// Something a finger acts on now: a button that takes presses, a drag that is switched on, or a
+// number of the grown-up gate (it is held, not tapped, but a finger must find it all the same).
 // The keys count at every moment: they stand there all game, and a child presses a key that is
 // not offered as often as one that is.
 bool IsTarget(const GameObject& o) {
@@ -53,6 +60,7 @@ bool IsTarget(const GameObject& o) {
         return button->enabled() && button->interactable;
     for (auto* drag : o.GetAll<DragBehaviour>())
         if (drag->enabled()) return true;
+    if (auto* tile = o.Get<GateTile>()) return tile->enabled();
     return false;
 }
 
@@ -279,6 +287,77 @@ TEST(SelectionTargets, AreBigAndApartAndAwayFromTheEdge) {
     sizes.Settle("SelectMenuType  levels");
     ASSERT_TRUE(game.Tap("BackToCategories"));
     sizes.Settle("SelectMenuType  categories");
+    ExpectNoFaults(sizes);
+}
+
+// The grown-ups' screens, reached as a parent reaches them: the gate's numbers, the parents'
+// corner with one, three and four children, its clear question and the undo it leaves, the
+// picker of who plays, and the break screen with its own gate.
+class GrownUpTargets : public ::testing::Test {
+protected:
+    GrownUpTargets() {
+        parents::ResetCurrentSettings();
+        parents::SetTodayForTests(kToday);
+        // With a store page the corner shows its rate button too.
+        GameSettings::SetStoreAddress("https://example.org/tinytill");
+    }
+    ~GrownUpTargets() override {
+        parents::ResetCurrentSettings();
+        parents::SetTodayForTests("");
+        GameSettings::SetStoreAddress("");
+    }
+    void PassTheGate(const char* button) {
+        ASSERT_TRUE(game.Tap(button)) << button;
+        game.Frame();
+        ASSERT_TRUE(gate_hands::PassGate(game.engine())) << "no gate after " << button;
+        game.Frame();
+    }
+    bool OnScene(const char* name) { return game.engine().sceneName() == name; }
+
+    static constexpr const char* kToday = "2026-12-24";
+    GameDriver game;
+    TargetSizes sizes{game};
+};
+
+TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
+    game.Load("Menu");
+    ASSERT_TRUE(game.Tap("ParentsBtn"));
+    sizes.Settle("Menu  grown-up gate");
+    ASSERT_TRUE(gate_hands::PassGate(game.engine()));
+    game.Frame();
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    sizes.Settle("ParentsCorner  one child");
+    for (int added = 2; added <= 4; ++added) {
+        ASSERT_TRUE(game.Tap("CornerPlates/AddChild"));
+        if (added == 3) sizes.Settle("ParentsCorner  three children");
+    }
+    sizes.Settle("ParentsCorner  four children");
+    // The first child has played (the menu made the save file): clearing it leaves an undo.
+    ASSERT_TRUE(game.Tap("CornerPlates/ChildTab0"));
+    ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
+    sizes.Settle("ParentsCorner  clear question");
+    ASSERT_TRUE(game.Tap("ConfirmClear"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("CornerPlates/UndoClear"); }, 2));
+    sizes.Settle("ParentsCorner  after a clear");
+
+    ASSERT_TRUE(game.Tap("CornerPlates/PlayAsViewedChild"));
+    game.Frame();
+    ASSERT_TRUE(OnScene("Menu"));
+    PassTheGate("SwitchChildBtn");
+    ASSERT_TRUE(OnScene("ProfilePicker"));
+    sizes.Settle("ProfilePicker");
+
+    // The day's play time is used up: the next start is the break.
+    parents::Settings& settings = parents::CurrentSettings();
+    settings.dailyMinutes = 15;
+    for (parents::Profile& child : settings.profiles) child.secondsPerDay = {{kToday, 16 * 60}};
+    parents::SaveCurrentSettings();
+    game.Load("Menu");
+    game.Frame();
+    ASSERT_TRUE(OnScene("TimeForABreak"));
+    sizes.Settle("TimeForABreak");
+    ASSERT_TRUE(game.Tap("ParentsBtn"));
+    sizes.Settle("TimeForABreak  grown-up gate");
     ExpectNoFaults(sizes);
 }
 
