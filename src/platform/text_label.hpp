@@ -32,7 +32,8 @@ public:
     void SetText(std::string text);
     // Keeps the words within width from now on, whatever text the label is given: a long text
     // gets smaller letters, down from the height the label has now to kSmallestLetters, and
-    // one still too long there is cut short with "…".
+    // one still too long there is cut short with "…". A number is never cut: its digits get
+    // as small as they must.
     void FitTo(float width);
 
     const char* TypeName() const override { return "TextLabel"; }

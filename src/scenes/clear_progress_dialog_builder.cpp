@@ -21,8 +21,8 @@ GameObject& BuildClearProgressDialog(platform::Scene& s, GameObject& target, std
 
     GameObject& plate = pieces::Picture(s, &dialog, "ClearPlate", "menu/exit_dialog", {0, 0},
                                         {9.0f, 6.75f}, kOrder + 1);
-    GameObject& question =
-        pieces::Text(s, &plate, "ClearQuestion", "", {0, 2.45f}, 0.4f, kOrder + 2, kWhite);
+    GameObject& question = pieces::FitIn(
+        pieces::Text(s, &plate, "ClearQuestion", "", {0, 2.45f}, 0.4f, kOrder + 2, kWhite), 8.0f);
     script.question = question.GetRef<platform::TextLabel>();
     GameObject& picture = pieces::Picture(s, &plate, "ClearChildPicture", "profiles/fox",
                                           {0, 0.45f}, {2.0f, 2.0f}, kOrder + 2);

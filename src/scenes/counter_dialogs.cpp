@@ -44,7 +44,8 @@ void ShopColumn(CounterParts& parts, platform::GameObject& dialog, const std::st
     platform::Scene& s = *parts.scene;
     DialogButton(parts, dialog, name, message, "counter/button_round", icon, {x, -0.7f}, 1.2f);
     // The till writes this count only when something is bought here.
-    count = &Text(s, &dialog, countName, "", {x + 1.0f, -0.7f}, 0.55f, kContent);
+    count =
+        &pieces::FitIn(Text(s, &dialog, countName, "", {x + 1.0f, -0.7f}, 0.55f, kContent), 0.8f);
     Picture(s, &dialog, name + "PriceCoin", "counter/icon_coin", {x - 0.35f, -1.65f},
             {0.45f, 0.45f}, kContent);
     Text(s, &dialog, name + "Price", std::to_string(price), {x + 0.3f, -1.65f}, 0.35f, kContent);
@@ -54,13 +55,14 @@ void BuildTargetWindow(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     platform::GameObject& dialog = Dialog(parts, "TargetWindowDialog", {9.6f, 7.4f});
     Picture(s, &dialog, "LevelStar", "counter/star_full", {0, 2.55f}, {1.9f, 1.9f}, kContent);
-    parts.LevelNoText = &Text(s, &dialog, "LevelNoText", "1", {0, 2.45f}, 0.65f, kContent + 1);
+    parts.LevelNoText = &pieces::FitIn(
+        Text(s, &dialog, "LevelNoText", "1", {0, 2.45f}, 0.65f, kContent + 1), 1.2f);  // the star
 
     Picture(s, &dialog, "CustomersIcon", "customers/customer_3_b", {-1.0f, 0.85f}, {0.8f, 1.6f},
             kContent);
     Text(s, &dialog, "CustomersTimes", "x", {-0.2f, 0.8f}, 0.5f, kContent);
-    parts.CustomersTargetText =
-        &Text(s, &dialog, "CustomersTargetText", "1", {0.6f, 0.85f}, 0.9f, kContent);
+    parts.CustomersTargetText = &pieces::FitIn(
+        Text(s, &dialog, "CustomersTargetText", "1", {0.6f, 0.85f}, 0.9f, kContent), 1.4f);
 
     ShopColumn(parts, dialog, "BagBtnTargetWindow", "BuyBag", "counter/icon_bag", -3.0f, 10,
                "BagsCounterTargetWindowText", parts.BagsCounterTargetWindowText);
@@ -94,11 +96,13 @@ void BuildWinDialog(CounterParts& parts) {
     Picture(s, &dialog, "WinCustomer", "customers/customer_1_b", {-2.9f, 1.0f}, {1.3f, 2.6f},
             kContent);
     Text(s, &dialog, "EarnedPlus", "+", {-1.05f, 1.5f}, 0.8f, kContent, kEarnedInk);
-    parts.EarnedCoinsText =
-        &Text(s, &dialog, "EarnedCoinsText", "0", {0.1f, 1.5f}, 0.9f, kContent, kEarnedInk);
+    parts.EarnedCoinsText = &pieces::FitIn(
+        Text(s, &dialog, "EarnedCoinsText", "0", {0.1f, 1.5f}, 0.9f, kContent, kEarnedInk),
+        2.0f);  // between the "+" and the coin
     Picture(s, &dialog, "EarnedCoin", "counter/icon_coin", {1.6f, 1.5f}, {0.9f, 0.9f}, kContent);
     Picture(s, &dialog, "TotalCoin", "counter/icon_coin", {-0.7f, 0.1f}, {0.7f, 0.7f}, kContent);
-    parts.TotalCoinsText = &Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent);
+    parts.TotalCoinsText =
+        &pieces::FitIn(Text(s, &dialog, "TotalCoinsText", "0", {0.5f, 0.1f}, 0.6f, kContent), 1.6f);
 
     platform::GameObject** stars[] = {&parts.Star1, &parts.Star2, &parts.Star3};
     for (int i = 0; i < 3; ++i) {

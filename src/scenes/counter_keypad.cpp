@@ -51,15 +51,19 @@ void BuildDisplays(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     pieces::Picture(s, parts.root, "CalculatorDisplay", "counter/display", {5.46f, 2.12f},
                     {5.9f, 1.15f}, kKey);
-    parts.CalculatorBillText = &pieces::Text(s, parts.root, "CalculatorBillText", "", {4.0f, 2.12f},
-                                             0.7f, kKey + 1, kDisplayInk);
+    parts.CalculatorBillText =
+        &pieces::FitIn(pieces::Text(s, parts.root, "CalculatorBillText", "", {4.0f, 2.12f}, 0.7f,
+                                    kKey + 1, kDisplayInk),
+                       2.8f);  // from the display's left edge to the change word
     // The change on the right, its caption just before it on the same line.
     parts.BalanceWord =
         &pieces::FitIn(pieces::Text(s, parts.root, "BalanceWord", language::Text("change"),
                                     {6.5f, 2.12f}, 0.26f, kKey + 1, kDisplayInk),
                        1.5f);  // between the sum and the change
-    parts.CalculatorBalanceText = &pieces::Text(s, parts.root, "CalculatorBalanceText", "",
-                                                {7.72f, 2.12f}, 0.6f, kKey + 1, kDisplayInk);
+    parts.CalculatorBalanceText =
+        &pieces::FitIn(pieces::Text(s, parts.root, "CalculatorBalanceText", "", {7.72f, 2.12f},
+                                    0.6f, kKey + 1, kDisplayInk),
+                       1.2f);  // up to the display's right edge
     parts.BalanceWord->SetActive(false);
     parts.CalculatorBalanceText->SetActive(false);
 }

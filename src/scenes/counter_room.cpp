@@ -32,8 +32,9 @@ void BuildCounterRoom(CounterParts& parts, const CounterSettings& settings) {
 
     parts.SmallMachine = &Picture(s, parts.root, "TillMachine", "counter/till_machine",
                                   {1.2f, -1.95f}, {2.2f, 2.2f}, kMachine);
-    parts.SmallMachinetxt =
-        &pieces::Text(s, parts.root, "SmallMachinetxt", "", {1.58f, -1.29f}, 0.25f, kMachine + 1);
+    parts.SmallMachinetxt = &pieces::FitIn(
+        pieces::Text(s, parts.root, "SmallMachinetxt", "", {1.58f, -1.29f}, 0.25f, kMachine + 1),
+        0.6f);  // the till's little screen
 
     platform::GameObject& burst =
         pieces::Place(s, parts.root, "BagBuyParti", counter_place::kSmallBag);

@@ -84,8 +84,9 @@ platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
     platform::GameObject& button =
         RoundButton(*parts.scene, parts.root, name, *parts.till, message, "counter/button_round",
                     icon, {x, kBarY}, kButtonSize, kTopBar);
-    count =
-        &Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar);
+    count = &pieces::FitIn(
+        Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar),
+        0.8f);  // between its button and the next
     return button;
 }
 
@@ -119,8 +120,9 @@ void BuildShop(CounterParts& parts) {
 void BuildCoins(CounterParts& parts) {
     Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.55f, kBarY}, {0.8f, 0.8f},
             kTopBar);
-    parts.TotalCashText =
-        &Text(*parts.scene, parts.root, "TotalCashText", "0", {7.75f, kBarY}, 0.55f, kTopBar);
+    parts.TotalCashText = &pieces::FitIn(
+        Text(*parts.scene, parts.root, "TotalCashText", "0", {7.75f, kBarY}, 0.55f, kTopBar),
+        1.9f);  // from the coin to the screen's edge
 }
 }  // namespace
 

@@ -59,9 +59,11 @@ void BuildChildTabs(Scene& s, GameObject& plate, GameObject& corner, ParentsCorn
                              {kFirstTabX + parents::kMaxProfiles * kTabStep, kTabY},
                              {"counter/button_round", "", "+", 1.0f, 12});
     script.addChild = add.ref();
-    script.childName =
-        Caption(s, plate, "ChildName", "", {-4.9f, 4.3f}, 0.45f, platform::TextAlign::Center)
-            .GetRef<platform::TextLabel>();
+    // Between the home button and the title.
+    script.childName = pieces::FitIn(Caption(s, plate, "ChildName", "", {-4.9f, 4.3f}, 0.45f,
+                                             platform::TextAlign::Center),
+                                     4.2f)
+                           .GetRef<platform::TextLabel>();
 }
 
 // Three rows of ten cells, one per level, each with the stars it earned.
@@ -91,21 +93,25 @@ void BuildStarsGrid(Scene& s, GameObject& plate, ParentsCorner& script) {
 
 void BuildCounts(Scene& s, GameObject& plate, ParentsCorner& script) {
     pieces::Picture(s, &plate, "CoinsIcon", "counter/icon_coin", {-7.9f, -0.9f}, {0.7f, 0.7f}, 12);
-    script.coins = Caption(s, plate, "Coins", "", {-7.4f, -0.9f}, 0.42f, platform::TextAlign::Left)
+    script.coins = pieces::FitIn(Caption(s, plate, "Coins", "", {-7.4f, -0.9f}, 0.42f,
+                                         platform::TextAlign::Left),
+                                 2.5f)  // up to the levels' sign
                        .GetRef<platform::TextLabel>();
     pieces::Picture(s, &plate, "LevelsPlayedIcon", "menu/level_button", {-4.4f, -0.9f},
                     {0.7f, 0.7f}, 12);
     Caption(s, plate, "LevelsPlayedMark", "✓", {-4.4f, -0.87f}, 0.34f, platform::TextAlign::Center);
-    script.levelsPlayed =
-        Caption(s, plate, "LevelsPlayed", "", {-3.9f, -0.9f}, 0.42f, platform::TextAlign::Left)
-            .GetRef<platform::TextLabel>();
+    script.levelsPlayed = pieces::FitIn(Caption(s, plate, "LevelsPlayed", "", {-3.9f, -0.9f}, 0.42f,
+                                                platform::TextAlign::Left),
+                                        3.3f)
+                              .GetRef<platform::TextLabel>();
 }
 
 // Seven bars, one per day, today's on the right and in orange; they grow from their foot.
 void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
-    script.timeCaption =
-        Caption(s, plate, "TimeCaption", "", {-4.45f, -1.75f}, 0.3f, platform::TextAlign::Center)
-            .GetRef<platform::TextLabel>();
+    script.timeCaption = pieces::FitIn(Caption(s, plate, "TimeCaption", "", {-4.45f, -1.75f}, 0.3f,
+                                               platform::TextAlign::Center),
+                                       7.4f)
+                             .GetRef<platform::TextLabel>();
     constexpr float kFoot = -4.05f;
     constexpr float kTop = 1.85f;
     for (int d = 0; d < ParentsCorner::kDays; ++d) {
@@ -115,8 +121,10 @@ void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
             pieces::Picture(s, &bar, "body", "extra/dim", {x, kFoot + kTop / 2}, {0.62f, kTop}, 12);
         body.Get<platform::Sprite>()->tint = d == ParentsCorner::kDays - 1 ? kTodayBar : kDayBar;
         script.timeBars.push_back(bar.ref());
-        GameObject& day = Caption(s, plate, "TimeDay" + std::to_string(d), "", {x, kFoot - 0.3f},
-                                  0.22f, platform::TextAlign::Center);
+        GameObject& day =
+            pieces::FitIn(Caption(s, plate, "TimeDay" + std::to_string(d), "", {x, kFoot - 0.3f},
+                                  0.22f, platform::TextAlign::Center),
+                          0.95f);  // under its bar
         script.timeDays.push_back(day.GetRef<platform::TextLabel>());
     }
     pieces::Picture(s, &plate, "TimeBase", "extra/dim", {-4.45f, kFoot - 0.03f}, {7.4f, 0.06f}, 13)
@@ -174,6 +182,7 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
                    "Limit" + std::to_string(minutes[i]), {1.4f + i * 1.15f, -1.45f},
                    {"counter/button_round_blue", "", limits[i], 0.95f, 12});
         limit.children().front()->Get<platform::TextLabel>()->height = 0.3f;
+        pieces::FitIn(*limit.children().front(), 0.8f);  // within the disc
         script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
     }
 
@@ -183,9 +192,10 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.58f},
                              {"counter/button_round", "", "", 0.95f, 12});
     script.adsDisc = ads.GetRef<platform::Sprite>();
-    script.adsLabel =
-        Caption(s, ads, "AdsState", "", {3.9f, -2.58f}, 0.28f, platform::TextAlign::Center)
-            .GetRef<platform::TextLabel>();
+    script.adsLabel = pieces::FitIn(Caption(s, ads, "AdsState", "", {3.9f, -2.58f}, 0.28f,
+                                            platform::TextAlign::Center),
+                                    0.8f)  // within the disc
+                          .GetRef<platform::TextLabel>();
     script.adsLabel->color = {255, 255, 255, 255};
     script.adsLabel->sortingOrder = 13;
 }
@@ -212,9 +222,11 @@ void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner
     script.rate = rate.ref();
     Button(s, plate, corner, "PlayAsViewedChild", "PlayAsViewedChild", {7.2f, y},
            {"counter/button_round", "counter/icon_play", "", 1.1f, 12});
-    script.playAsLabel = Caption(s, plate, "PlayAsCaption", "", {7.2f, y - kCaptionBelow}, 0.22f,
-                                 platform::TextAlign::Center)
-                             .GetRef<platform::TextLabel>();
+    script.playAsLabel =
+        pieces::FitIn(Caption(s, plate, "PlayAsCaption", "", {7.2f, y - kCaptionBelow}, 0.22f,
+                              platform::TextAlign::Center),
+                      2.0f)  // between the rate caption and the plate's edge
+            .GetRef<platform::TextLabel>();
 }
 
 void BuildParentsCorner(Scene& s) {

@@ -46,8 +46,9 @@ void BuildProfilePicker(Scene& s) {
         button.children().front()->SetLocalScale({1.35f, 1.35f, 1});
         button.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed =
             0.4f + 0.1f * i;
-        GameObject& name =
-            pieces::Text(s, &button, "name", "", {at.x, at.y - 2.2f}, 0.5f, 11, kBrown);
+        GameObject& name = pieces::FitIn(
+            pieces::Text(s, &button, "name", "", {at.x, at.y - 2.2f}, 0.5f, 11, kBrown),
+            3.8f);  // under its picture, clear of the next one
         picker.buttons.push_back(button.ref());
         picker.pictures.push_back(button.children().front()->GetRef<platform::Sprite>());
         picker.names.push_back(name.GetRef<platform::TextLabel>());
