@@ -1,42 +1,72 @@
 #include "platform/text_fit.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-// A bold letter of the game's font is at most about this much of its height wide (most are
-// narrower, "W" wider).
-constexpr float kLetterWidth = 1.05f;
+// How wide a bold letter of the game's font is, at most, for its height: wide letters, narrow
+// ones, small letters and digits, and everything else (capitals, accented and other letters).
+constexpr float kWide = 1.55f;
+constexpr float kNarrow = 0.55f;
+constexpr float kSmall = 1.0f;
+constexpr float kOther = 1.17f;
+constexpr const char* kEllipsis = "…";
 
 bool StartsLetter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
 }
 
-int Letters(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), StartsLetter));
+// The letter starting at byte i: its bytes.
+std::string LetterAt(const std::string& text, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < text.size() && !StartsLetter(text[end])) ++end;
+    return text.substr(i, end - i);
+}
+
+float WidthOf(const std::string& letter) {
+    static const char* const wide[] = {"W", "M", "m", "w", "Æ", "Œ", "æ", "œ", "@", "%", "—", "…"};
+    for (const char* w : wide)
+        if (letter == w) return kWide;
+    if (letter.size() > 1) return kOther;
+    const char c = letter[0];
+    if (std::strchr(" ilj.,;:'|I", c)) return kNarrow;
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return kSmall;
+    return kOther;
+}
+
+// The text's width for a letter height of 1.
+float WidthPerHeight(const std::string& text) {
+    float width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (StartsLetter(text[i])) width += WidthOf(LetterAt(text, i));
+    return width;
 }
 
 }  // namespace
 
 float LetterHeightToFit(const std::string& text, float width, float height) {
-    const int letters = Letters(text);
-    if (letters == 0) return height;
-    return std::min(height, width / (kLetterWidth * static_cast<float>(letters)));
+    const float perHeight = WidthPerHeight(text);
+    if (perHeight <= 0) return height;
+    return std::min(height, width / perHeight);
 }
 
 std::string CutToFit(const std::string& text, float width, float height) {
     if (height <= 0 || LetterHeightToFit(text, width, height) >= height) return text;
-    // Room for this many letters, one of them the "…".
-    const int room = std::max(1, static_cast<int>(width / (kLetterWidth * height)));
-    int kept = 0;
+    // The letters that fit with the "…" after them.
+    const float room = width / height - WidthOf(kEllipsis);
+    float used = 0;
     std::size_t end = 0;
-    for (; end < text.size(); ++end) {
-        if (StartsLetter(text[end]) && kept++ == room - 1) break;
+    while (end < text.size()) {
+        const std::string letter = LetterAt(text, end);
+        if (used + WidthOf(letter) > room) break;
+        used += WidthOf(letter);
+        end += letter.size();
     }
     std::string cut = text.substr(0, end);
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    return cut + "…";
+    return cut + kEllipsis;
 }
 
 }  // namespace platform

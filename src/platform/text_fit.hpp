@@ -3,8 +3,8 @@
 #include <string>
 
 // How big a line of text may be drawn so that it stays within a width. The game's font is not
-// at hand here, so the letters are counted and given the width of a wide bold letter: a text
-// that fits by this count surely fits when drawn.
+// at hand here, so each letter is given the most its kind takes in the bold font ("W" wide,
+// "i" narrow, small letters, capitals): a text that fits by this sum surely fits when drawn.
 namespace platform {
 
 // Letters are never made smaller than this (scene units, about 2 mm on a 10-inch tablet): a

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "app/backends/text_measure.hpp"
+#include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
+#include "core/save_file_format.hpp"
 #include "language/current_language.hpp"
 #include "language/shipped_tables.hpp"
+#include "parents/play_time.hpp"
+#include "parents/settings.hpp"
 #include "platform/camera.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/scene_pieces.hpp"
@@ -99,6 +106,51 @@ TEST_P(LabelsInEveryLanguage, FitWhileACustomerIsServed) {
         if (std::string(name) == "CustomerGave") label->SetText("90");
         EXPECT_LE(DrawnWidth(*object, *label), label->boxWidth) << name << ": " << label->text();
     }
+}
+
+// The longest texts the labels get while the game runs: four children with the longest names a
+// settings file may hold, in the widest letter; every minute of every day played; the most coins
+// a save can hold. The corner, its clear question, the picker and the counter show them, and
+// every label stays within its box or on the screen; a cut name still starts as the name.
+TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
+    GameDriver game;
+    const std::string longestName(40, 'W');
+    parents::Settings settings = parents::DefaultSettings();
+    settings.profiles.resize(4, settings.profiles.front());
+    const char* pictures[] = {"fox", "apple", "frog", "banana"};
+    for (int i = 0; i < 4; ++i) {
+        parents::Profile& child = settings.profiles[i];
+        child.name = longestName;
+        child.picture = pictures[i];
+        child.folder = i == 0 ? "" : "child" + std::to_string(i + 1);
+        child.levelsPlayed = LLONG_MAX;
+        for (int back = 0; back < 7; ++back)
+            child.secondsPerDay.push_back({parents::DaysBefore(parents::Today(), back), 86400});
+    }
+    ASSERT_TRUE(parents::SaveSettingsFile(game.dataFolder() + "/settings.json", settings));
+    parents::ResetCurrentSettings();
+    GameSaveData rich;
+    rich.UserValue = INT32_MAX;
+    const auto bytes = save_file::Encode(rich);
+    std::ofstream(game.dataFolder() + "/GameDataFile.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+
+    game.Load("ParentsCorner");
+    EXPECT_EQ(game.Label("Coins"), std::to_string(INT32_MAX)) << "a number keeps every digit";
+    EXPECT_EQ(game.Label("ChildName").rfind("WWW", 0), 0u) << game.Label("ChildName");
+    for (const Overflow& o : Overflows(game, "ParentsCorner")) ADD_FAILURE() << o;
+    ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
+    for (const Overflow& o : Overflows(game, "ParentsCorner, asking to clear")) ADD_FAILURE() << o;
+
+    game.Load("ProfilePicker");
+    for (const Overflow& o : Overflows(game, "ProfilePicker")) ADD_FAILURE() << o;
+
+    GameDataHelper::LoadProgress();
+    game.Load("CashierCounter");
+    EXPECT_EQ(game.Label("TotalCashText"), std::to_string(INT32_MAX));
+    for (const Overflow& o : Overflows(game, "CashierCounter")) ADD_FAILURE() << o;
+    EXPECT_TRUE(language::MissingKeys().empty())
+        << ::testing::PrintToString(language::MissingKeys());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LabelsInEveryLanguage,

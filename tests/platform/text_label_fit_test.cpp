@@ -2,57 +2,63 @@
 
 #include <string>
 
+#include "app/backends/text_measure.hpp"
 #include "platform/text_fit.hpp"
 #include "platform/text_label.hpp"
 
-// A label on a plate keeps each new text within its box: a longer one gets smaller letters, a
-// shorter one its full size again, words too long even at the smallest letters are cut with
-// "…", and a number is never cut.
+// A label on a plate keeps each new text within its box, measured in the font the game draws
+// with: a longer text gets smaller letters, a shorter one its full size again, words too long
+// even at the smallest letters are cut with "…", and a number is never cut.
 
 namespace {
 
 using platform::TextLabel;
 
-// A label of letter height 0.5 on a plate 2 units wide: room for 3 letters at full size, 11
-// at the smallest.
-TextLabel OnAPlate() {
-    TextLabel label("", 0.5f);
-    label.FitTo(2.0f);
-    return label;
+constexpr float kBox = 2.0f;
+constexpr float kFull = 0.5f;
+
+float DrawnWidth(const TextLabel& label) {
+    const auto perCap = backends::TextWidthPerCapHeight(label.text(), label.bold);
+    if (!perCap) ADD_FAILURE() << "no font to measure with";
+    return perCap.value_or(0) * label.height;
 }
 
-TEST(TextLabelFit, EachNewTextIsFittedFromTheFullSize) {
+TEST(TextLabelFit, EachNewTextStaysInTheBoxFromTheFullSizeDown) {
     struct Case {
-        const char* text;
-        float height;       // letter height it gets
-        const char* shown;  // what the label then shows
+        std::string text;
+        bool fullSize;  // fits without smaller letters
+        bool cut;       // too long even at the smallest letters
     };
     const Case cases[] = {
-        {"ab", 0.5f, "ab"},                        // fits as it is
-        {"abcdef", 2.0f / (1.05f * 6), "abcdef"},  // smaller letters
-        {"Käse", 2.0f / (1.05f * 4), "Käse"},      // four letters, not five bytes
-        {"1", 0.5f, "1"},                          // full size again after a long text
-        // Too long even at the smallest letters: cut after the letters that fit, with "…".
-        {"Wolfgang Amadeus Mozart", platform::kSmallestLetters, "Wolfgang A…"},
-        // A number shrinks as far as it must and keeps every digit.
-        {"2147483647123", 2.0f / (1.05f * 13), "2147483647123"},
+        {"ab", true, false},
+        {"abcdefg", false, false},
+        {"1", true, false},        // full size again after a long text
+        {"OOOOO", false, false},   // round capitals are wider than most letters
+        {"WWWWWW", false, false},  // and "W" the widest
+        {"Hähnchen", false, false},
+        {"Wolfgang Amadeus Mozart", false, true},
+        {std::string(40, 'W'), false, true},    // the longest name a settings file may hold
+        {"ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜß", false, true},  // two bytes a letter
+        {"2147483647123", false, false},        // a number keeps every digit, however small
     };
-    TextLabel label = OnAPlate();
+    TextLabel label("", kFull);
+    label.FitTo(kBox);
     for (const Case& c : cases) {
         label.SetText(c.text);
-        EXPECT_FLOAT_EQ(label.height, c.height) << c.text;
-        EXPECT_EQ(label.text(), c.shown) << c.text;
-        EXPECT_LE(platform::LetterHeightToFit(label.text(), label.boxWidth, label.height),
-                  label.height + 1e-6f)
-            << c.text << " fits its box";
+        EXPECT_LE(DrawnWidth(label), kBox) << c.text << " at " << label.height;
+        EXPECT_EQ(label.height == kFull, c.fullSize) << c.text << " at " << label.height;
+        if (c.cut) {
+            EXPECT_FLOAT_EQ(label.height, platform::kSmallestLetters) << c.text;
+            const std::string shown = label.text();
+            ASSERT_GE(shown.size(), 4u) << c.text;
+            EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+            EXPECT_EQ(c.text.rfind(shown.substr(0, shown.size() - 3), 0), 0u)
+                << shown << " starts as " << c.text << ", no letter split";
+            EXPECT_GT(DrawnWidth(label), kBox * 0.6f) << shown << " uses its room";
+        } else {
+            EXPECT_EQ(label.text(), c.text);
+        }
     }
-}
-
-TEST(TextLabelFit, ACutNeverSplitsALetter) {
-    TextLabel label = OnAPlate();
-    label.SetText("ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜß");  // every letter two bytes
-    ASSERT_EQ(label.text().substr(label.text().size() - 3), "…");
-    EXPECT_EQ(label.text(), "ÄÖÜßÄÖÜßÄÖ…");
 }
 
 TEST(TextLabelFit, ALabelDesignedSmallKeepsItsSizeAndOneWithoutABoxIsLeftAlone) {
@@ -60,11 +66,12 @@ TEST(TextLabelFit, ALabelDesignedSmallKeepsItsSizeAndOneWithoutABoxIsLeftAlone) 
     tiny.FitTo(1.0f);
     tiny.SetText("abcdefghijklmnop");
     EXPECT_FLOAT_EQ(tiny.height, 0.1f) << "no bigger than it was made";
-    EXPECT_EQ(tiny.text(), "abcdefgh…");
+    EXPECT_EQ(tiny.text().rfind("abcdefg", 0), 0u) << tiny.text();
+    EXPECT_LE(DrawnWidth(tiny), 1.0f);
 
-    TextLabel free("", 0.5f);
+    TextLabel free("", kFull);
     free.SetText("a very long text that only the screen bounds");
-    EXPECT_FLOAT_EQ(free.height, 0.5f);
+    EXPECT_FLOAT_EQ(free.height, kFull);
     EXPECT_EQ(free.text(), "a very long text that only the screen bounds");
 }
 
