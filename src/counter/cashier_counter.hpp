@@ -114,7 +114,8 @@ public:
     // turn, a thing dropped where it does not belong); the level's stars come from it.
     // Cleared when a level begins.
     static inline std::int32_t SlipsInLevel = 0;
-    static void CountSlip();
+    // What slipped shakes: the thing touched, or else the key pressed last.
+    static void CountSlip(platform::GameObject* touched = nullptr);
 
     void Start() override;
     void Update() override;

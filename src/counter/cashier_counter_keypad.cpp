@@ -64,11 +64,11 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
 }
 
 // The key pressed by mistake shakes with the soft sound, and the right key's pulse grows.
-void CashierCounter::CountSlip() {
+void CashierCounter::CountSlip(platform::GameObject* touched) {
     ++SlipsInLevel;
-    platform::GameObject* key = GameManager::Instance().ButtonTag.get();
-    if (key && platform::Engine::HasCurrent())
-        platform::Engine::Current().pointer().Slip(platform::Engine::Current(), *key);
+    platform::GameObject* what = touched ? touched : GameManager::Instance().ButtonTag.get();
+    if (what && platform::Engine::HasCurrent())
+        platform::Engine::Current().pointer().Slip(platform::Engine::Current(), *what);
 }
 
 // One press is one digit: the display shows it alone. The price of the goods on the counter

@@ -24,11 +24,10 @@ Vec3 DragBehaviour::StartingHome() const {
 }
 
 void DragBehaviour::OnPointerDown() {
-    // Goods still riding the belt, a bill not printed yet: the child is told "not yet".
-    if (enabled())
-        engine().pointer().ForgetSlips();
-    else
-        engine().pointer().Slip(engine(), gameObject());
+    // Goods still riding the belt, a bill not printed yet: the child is told "not yet". A press
+    // on a thing that can go is no slip, but the row of slips ends only when it lands.
+    onAtPress_ = enabled();
+    if (!onAtPress_) engine().pointer().Slip(engine(), gameObject());
     offset = gameObject().position() - TouchPointInWorld();
     Turn();
     if (IsWaterPipe()) SetWaterVisible(true);
@@ -48,10 +47,13 @@ void DragBehaviour::OnPointerDrag() {
 void DragBehaviour::OnPointerUp() {
     engine().pointer().cursorVisible = true;
     if (enabled()) {
-        // Carried off and let go where nothing takes it: a slip, and it goes back home.
+        // Carried off and let go where nothing takes it: a slip (it shakes), and it goes home.
         if (CountsStraySlips() && Distance(gameObject().position(), ReleasePlace()) > kStraySlip)
-            CashierCounter::CountSlip();
+            CashierCounter::CountSlip(&gameObject());
         gameObject().SetPosition(ReleasePlace());
+    } else if (onAtPress_) {
+        // Taken where it belongs (the bag, the box, the purse switched it off): a right move.
+        engine().pointer().ForgetSlips();
     }
     Turn();
     if (IsWaterPipe()) SetWaterVisible(false);

@@ -58,6 +58,7 @@ private:
     bool IsWaterPipe() const;
 
     platform::Vec3 offset;
+    bool onAtPress_ = false;  // the thing could be dragged when the finger came down
     CallbackList ActionDownEvent;
     CallbackList ActionMoveEvent;
     CallbackList ActionUpEvent;

@@ -18,6 +18,9 @@ public:
 
     Motion motion = Motion::Pulse;
     float speed = 1;  // cycles per second
+    // The pulse of a thing to drag, which is no button: after two slips the hint hand points
+    // at it as it does at a pulsing button.
+    bool forADrag = false;
 
     void Advance(float dt) {
         if (enabled()) clock_ += dt * speed;

@@ -174,8 +174,8 @@ void AddParticles(const GameObject& object, const ParticleEffect& effect, Comman
     }
 }
 
-// After two slips in a row a hand points at each pulsing thing that takes a press now, just
-// below and right of it, bobbing, drawn over it.
+// After two slips in a row a hand points at each pulsing thing that takes a press now (or is
+// a thing to drag), just below and right of it, bobbing, drawn over it.
 void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& out) {
     const PointerInput& pointer = engine.pointer();
     if (pointer.slipsInARow() < PointerInput::kSlipsBeforeTheHand ||
@@ -185,7 +185,8 @@ void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& ou
     if (!player || !player->enabled() || player->motion != AnimationPlayer::Motion::Pulse) return;
     const auto* button = object.Get<SpriteButton>();
     const auto* canvas = object.Get<CanvasButton>();
-    if (!(button && button->enabled()) && !(canvas && canvas->enabled() && canvas->interactable))
+    if (!(button && button->enabled()) && !(canvas && canvas->enabled() && canvas->interactable) &&
+        !player->forADrag)
         return;
     const auto* sprite = object.Get<Sprite>();
     const Vec3 p = object.position();

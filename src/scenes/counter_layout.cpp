@@ -4,6 +4,7 @@
 #include "payment/bag_trigger.hpp"
 #include "payment/call_again_all.hpp"
 #include "payment/collect_cash_trigger.hpp"
+#include "payment/drag_hint.hpp"
 #include "payment/purse_trigger.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/text_label.hpp"
@@ -171,6 +172,13 @@ void WireIdlePrompts(CounterParts& p) {
     for (const auto& [hint, step] : steps)
         if (hint) prompts.steps.emplace_back(hint->ref(), step);
 }
+// After a slip the thing to drag pulses too, wider each time, as the keys do.
+void WireDragHint(CounterParts& p) {
+    auto& hint = p.till->Add<DragHint>();
+    for (platform::GameObject* hand : {p.HandProductToBagIndication, p.HandMoneyToBankIndication,
+                                       p.HandReturnMoney, p.HandBillToCustomer})
+        if (hand) hint.hands.push_back(hand->ref());
+}
 }  // namespace
 
 CashierCounter& BuildCounter(platform::Scene& scene, const CounterSettings& settings,
@@ -199,5 +207,6 @@ CashierCounter& BuildCounter(platform::Scene& scene, const CounterSettings& sett
     WireMoneyBox(parts, till, purse);
     WireNextCustomer(parts, till, purse);
     WireIdlePrompts(parts);
+    WireDragHint(parts);
     return till;
 }

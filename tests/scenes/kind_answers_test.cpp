@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "payment/drag_behaviour.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/services.hpp"
+#include "platform/sprite.hpp"
 #include "platform/touch_answer.hpp"
 #include "support/game_driver.hpp"
 
@@ -161,5 +163,139 @@ TEST_F(KindAnswers, APauseDialogButtonActsOnlyWhenTheFingerLiftsOverIt) {
     EXPECT_FALSE(game.IsShown("PauseMenuDialog"));
     EXPECT_EQ(game.engine().timeScale(), 1);
 }
+
+// A drag's hint grows as a key's does: the thing to drag pulses wider after each stray drop,
+// the hand points at it after two, and a drop where it belongs ends the row.
+struct DragStep {
+    const char* name;
+    const char* hint;  // the counter's hand that shows the step
+    // Plays the counter up to the step and gives the thing to drag.
+    GameObject* (*reach)(GameDriver& game);
+    const char* goal;  // where the thing belongs
+};
+
+void PrintTo(const DragStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+bool CanBeDragged(const GameObject* thing) {
+    if (!thing || !thing->activeInHierarchy()) return false;
+    for (const auto* drag : thing->GetAll<DragBehaviour>())
+        if (drag->enabled()) return true;
+    return false;
+}
+
+GameObject* PulsingKeyOf(GameDriver& game) {
+    for (int d = 1; d <= 9; ++d)
+        if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+    return nullptr;
+}
+
+GameObject* DraggableGoods(GameDriver& game) {
+    for (GameObject* goods : game.TopLevelTagged("Goods"))
+        if (CanBeDragged(goods)) return goods;
+    return nullptr;
+}
+
+// Keys the price of the first goods: they may go into the bag.
+GameObject* GoodsForTheBag(GameDriver& game) {
+    if (!game.Tap("PlayBtn")) return nullptr;
+    if (!game.RunUntil([&] { return PulsingKeyOf(game) != nullptr; }, 10)) return nullptr;
+    game.TapAt(platform::TouchPointOf(*PulsingKeyOf(game)));
+    game.Tap("keyplus");
+    if (!game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 3))
+        return nullptr;
+    return DraggableGoods(game);
+}
+
+// Bags every good, asks the customer to pay and presses total: the notes lie on the counter.
+GameObject* NotesForTheBox(GameDriver& game) {
+    if (!GoodsForTheBag(game)) return nullptr;
+    while (GameObject* goods = DraggableGoods(game)) {
+        game.DragBetween(platform::TouchPointOf(*goods),
+                         platform::TouchPointOf(game.Get("ShoppingBag")));
+        game.RunUntil(
+            [&] { return PulsingKeyOf(game) != nullptr || game.IsShown("TapOnCustomer"); }, 8);
+        if (GameObject* key = PulsingKeyOf(game)) {
+            game.TapAt(platform::TouchPointOf(*key));
+            game.Tap("keyplus");
+            game.RunUntil([&] { return DraggableGoods(game) != nullptr; }, 3);
+        }
+    }
+    if (!game.IsShown("TapOnCustomer")) return nullptr;
+    game.TapAt(platform::TouchPointOf(*game.TopLevelTagged("Customer").at(0)));
+    game.Tap("keyTotal");
+    if (!game.RunUntil([&] { return game.IsShown("HandMoneyToBankIndication"); }, 3))
+        return nullptr;
+    for (GameObject* note : game.CustomerNotes())
+        if (CanBeDragged(note)) return note;
+    return nullptr;
+}
+
+class DragHints : public KindAnswers, public ::testing::WithParamInterface<DragStep> {
+protected:
+    // How much wider and narrower than itself the thing is drawn over one second: its pulse.
+    float PulseOf(const GameObject& thing) {
+        const auto* sprite = thing.Get<platform::Sprite>();
+        if (!sprite) return -1;
+        float widest = 0, narrowest = 1e9f;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frame();
+            const platform::Vec3 at = thing.position();
+            for (const auto& c : platform::BuildDrawList(game.engine()).commands)
+                if (c.picture == sprite->picture && std::abs(c.x - at.x) < 0.05f &&
+                    std::abs(c.y - at.y) < 0.05f) {
+                    widest = std::max(widest, c.width);
+                    narrowest = std::min(narrowest, c.width);
+                }
+        }
+        return widest > 0 ? (widest - narrowest) / (widest + narrowest) : -1;
+    }
+    // Carries the thing up, away from everything that takes it, and lets go.
+    void DropAstray(GameObject& thing) {
+        const platform::Vec2 from = platform::TouchPointOf(thing);
+        game.DragBetween(from, {from.x, from.y + 2.2f});
+        game.Frame();
+    }
+};
+
+TEST_P(DragHints, GrowAfterEachStrayDropAndEndWhenTheThingLands) {
+    ChooseLevel(1, 1, 1);
+    game.Load("CashierCounter");
+    GameObject* thing = GetParam().reach(game);
+    ASSERT_NE(thing, nullptr) << "the counter never reached the step";
+    ASSERT_TRUE(game.IsShown(GetParam().hint));
+    EXPECT_LT(PulseOf(*thing), 0.02f) << "no pulse before a slip: the counter's hand shows";
+
+    const float pulseAfter[] = {0.15f, 0.22f};
+    for (int slip = 1; slip <= 2; ++slip) {
+        DropAstray(*thing);
+        EXPECT_EQ(game.engine().pointer().slipsInARow(), slip);
+        ASSERT_TRUE(CanBeDragged(thing)) << "a stray drop goes back home, slip " << slip;
+        const auto* answer = thing->Get<platform::TouchAnswer>();
+        EXPECT_TRUE(answer && answer->shaking()) << "what was dropped shakes, slip " << slip;
+        EXPECT_NEAR(PulseOf(*thing), pulseAfter[slip - 1], 0.02f) << "slip " << slip;
+        EXPECT_EQ(Hands().empty(), slip < 2) << "slip " << slip;
+    }
+    const auto hands = Hands();
+    ASSERT_FALSE(hands.empty());
+    const platform::Vec3 at = thing->position();
+    EXPECT_LT(std::hypot(hands[0].x - at.x, hands[0].y - at.y), 1.6f)
+        << "the hand points at the thing to drag";
+
+    game.DragBetween(platform::TouchPointOf(*thing),
+                     platform::TouchPointOf(game.Get(GetParam().goal)));
+    game.Frame();
+    EXPECT_EQ(game.engine().pointer().slipsInARow(), 0) << "a drop that lands ends the row";
+    EXPECT_TRUE(Hands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DragHints,
+                         ::testing::Values(DragStep{"GoodsToTheBag", "HandProductToBagIndication",
+                                                    GoodsForTheBag, "ShoppingBag"},
+                                           DragStep{"NotesToTheMoneyBox",
+                                                    "HandMoneyToBankIndication", NotesForTheBox,
+                                                    "MoneyBox"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
