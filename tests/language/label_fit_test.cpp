@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -123,7 +123,7 @@ TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
         child.name = longestName;
         child.picture = pictures[i];
         child.folder = i == 0 ? "" : "child" + std::to_string(i + 1);
-        child.levelsPlayed = LLONG_MAX;
+        child.levelsPlayed = 1'000'000'000;  // the most a settings file takes
         for (int back = 0; back < 7; ++back)
             child.secondsPerDay.push_back({parents::DaysBefore(parents::Today(), back), 86400});
     }
