@@ -232,6 +232,37 @@ GameObject* NotesForTheBox(GameDriver& game) {
     return nullptr;
 }
 
+GameObject* Draggable(const std::vector<GameObject*>& things) {
+    for (GameObject* thing : things)
+        if (CanBeDragged(thing)) return thing;
+    return nullptr;
+}
+
+// Pays every note into the box: the change waits in the box's slots.
+GameObject* ChangeForThePurse(GameDriver& game) {
+    if (!NotesForTheBox(game)) return nullptr;
+    const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
+    while (GameObject* note = Draggable(game.CustomerNotes()))
+        game.DragBetween(platform::TouchPointOf(*note), box);
+    if (!game.RunUntil([&] { return Draggable(game.TopLevelTagged("Change")) != nullptr; }, 3))
+        return nullptr;
+    return Draggable(game.TopLevelTagged("Change"));
+}
+
+// Carries the change into the purse: the bill is printed.
+GameObject* BillForThePurse(GameDriver& game) {
+    if (!ChangeForThePurse(game)) return nullptr;
+    const platform::Vec2 purse = platform::TouchPointOf(game.Get("PurseBoxOn"));
+    for (int carried = 0; carried < 10 && !game.IsShown("HandBillToCustomer"); ++carried) {
+        if (GameObject* change = Draggable(game.TopLevelTagged("Change")))
+            game.DragBetween(platform::TouchPointOf(*change), purse);
+        game.Run(0.5);
+    }
+    if (!game.RunUntil([&] { return Draggable(game.TopLevelTagged("Bill")) != nullptr; }, 5))
+        return nullptr;
+    return Draggable(game.TopLevelTagged("Bill"));
+}
+
 class DragHints : public KindAnswers, public ::testing::WithParamInterface<DragStep> {
 protected:
     // How much wider and narrower than itself the thing is drawn over one second: its pulse.
@@ -290,12 +321,13 @@ TEST_P(DragHints, GrowAfterEachStrayDropAndEndWhenTheThingLands) {
     EXPECT_TRUE(Hands().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, DragHints,
-                         ::testing::Values(DragStep{"GoodsToTheBag", "HandProductToBagIndication",
-                                                    GoodsForTheBag, "ShoppingBag"},
-                                           DragStep{"NotesToTheMoneyBox",
-                                                    "HandMoneyToBankIndication", NotesForTheBox,
-                                                    "MoneyBox"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DragHints,
+    ::testing::Values(
+        DragStep{"GoodsToTheBag", "HandProductToBagIndication", GoodsForTheBag, "ShoppingBag"},
+        DragStep{"NotesToTheMoneyBox", "HandMoneyToBankIndication", NotesForTheBox, "MoneyBox"},
+        DragStep{"ChangeToThePurse", "HandReturnMoney", ChangeForThePurse, "PurseBoxOn"},
+        DragStep{"BillToThePurse", "HandBillToCustomer", BillForThePurse, "PurseBoxOn"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
