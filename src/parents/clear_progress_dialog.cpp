@@ -2,6 +2,7 @@
 
 #include "language/current_language.hpp"
 #include "parents/profiles.hpp"
+#include "platform/text_fit.hpp"
 
 void ClearProgressDialog::Ask(int profileIndex) {
     const parents::Settings& settings = parents::CurrentSettings();
@@ -9,8 +10,11 @@ void ClearProgressDialog::Ask(int profileIndex) {
     profileIndex_ = profileIndex;
     const parents::Profile& profile = settings.profiles[profileIndex];
     if (question)
-        question->SetText(
-            language::Text("clear_question", {{"name", parents::ProfileName(profile)}}));
+        question->SetText(platform::NameInWordsToFit(
+            [](const std::string& name) {
+                return language::Text("clear_question", {{"name", name}});
+            },
+            parents::ProfileName(profile), question->boxWidth, question->fullHeight()));
     if (picture) picture->picture = parents::ProfileArt(profile);
     gameObject().SetActive(true);
 }

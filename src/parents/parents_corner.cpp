@@ -14,6 +14,7 @@
 #include "parents/progress_clearing.hpp"
 #include "parents/sound_settings.hpp"
 #include "platform/engine.hpp"
+#include "platform/text_fit.hpp"
 #include "scenes/game_settings.hpp"
 
 namespace parents {
@@ -93,10 +94,15 @@ void ParentsCorner::RefreshChildren() {
     switches::SetShown(addChild, profiles.size() < static_cast<std::size_t>(parents::kMaxProfiles));
     const std::string name = parents::ProfileName(profiles[viewed_]);
     switches::ShowText(childName, name);
-    switches::ShowText(playAsLabel,
-                       language::Text(viewed_ == parents::CurrentProfileIndex() ? "corner_plays_now"
-                                                                                : "corner_play_as",
-                                      {{"name", name}}));
+    if (playAsLabel) {
+        const char* key =
+            viewed_ == parents::CurrentProfileIndex() ? "corner_plays_now" : "corner_play_as";
+        playAsLabel->SetText(platform::NameInWordsToFit(
+            [key](const std::string& n) {
+                return language::Text(key, {{"name", n}});
+            },
+            name, playAsLabel->boxWidth, playAsLabel->fullHeight()));
+    }
 }
 
 void ParentsCorner::RefreshProgress() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -67,6 +68,26 @@ std::string CutToFit(const std::string& text, float width, float height) {
     std::string cut = text.substr(0, end);
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
     return cut + kEllipsis;
+}
+
+std::string NameInWordsToFit(const std::function<std::string(const std::string& name)>& words,
+                             const std::string& name, float width, float height) {
+    const float smallest = std::min(height, kSmallestLetters);
+    const auto fits = [&](const std::string& text) {
+        return LetterHeightToFit(text, width, height) >= smallest;
+    };
+    std::string whole = words(name);
+    if (width <= 0 || fits(whole)) return whole;
+    // Shorter and shorter beginnings of the name, each ended with "…".
+    std::vector<std::size_t> letterStarts;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (StartsLetter(name[i])) letterStarts.push_back(i);
+    std::string shorter = whole;
+    for (std::size_t kept = letterStarts.size(); kept-- > 1;) {
+        shorter = words(name.substr(0, letterStarts[kept]) + kEllipsis);
+        if (fits(shorter)) break;
+    }
+    return shorter;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // How big a line of text may be drawn so that it stays within a width. The game's font is not
@@ -17,5 +18,12 @@ float LetterHeightToFit(const std::string& text, float width, float height);
 // The text as it fits that width at that letter height: whole, or cut after the last letter
 // that fits and ended with "…". Letters are counted, not bytes, so no letter is cut in half.
 std::string CutToFit(const std::string& text, float width, float height);
+
+// The words words() makes around a name, with the name cut short ("Wolfg…") as far as it must
+// be for the whole to fit width at letters no smaller than kSmallestLetters (or height, when
+// smaller): the words around the name stay whole. Where no cut is enough the name keeps its
+// first letter (the label then cuts the rest); without a width it stays whole.
+std::string NameInWordsToFit(const std::function<std::string(const std::string& name)>& words,
+                             const std::string& name, float width, float height);
 
 }  // namespace platform

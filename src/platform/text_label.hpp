@@ -35,6 +35,8 @@ public:
     // one still too long there is cut short with "…". A number is never cut: its digits get
     // as small as they must.
     void FitTo(float width);
+    // The letters' height for a text that fits the box, as FitTo found it.
+    float fullHeight() const { return fullHeight_; }
 
     const char* TypeName() const override { return "TextLabel"; }
 

@@ -225,7 +225,7 @@ void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner
     script.playAsLabel =
         pieces::FitIn(Caption(s, plate, "PlayAsCaption", "", {7.2f, y - kCaptionBelow}, 0.22f,
                               platform::TextAlign::Center),
-                      2.0f)  // between the rate caption and the plate's edge
+                      2.3f)  // between the rate caption and the plate's edge
             .GetRef<platform::TextLabel>();
 }
 

@@ -139,7 +139,21 @@ TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
     EXPECT_EQ(game.Label("Coins"), std::to_string(INT32_MAX)) << "a number keeps every digit";
     EXPECT_EQ(game.Label("ChildName").rfind("WWW", 0), 0u) << game.Label("ChildName");
     for (const Overflow& o : Overflows(game, "ParentsCorner")) ADD_FAILURE() << o;
+    // The name is cut, the words around it stay: "Als WWW… spielen", "… von WWW… löschen?".
+    const auto wordsStayWhole = [&](const std::string& label, const std::string& key) {
+        const std::string pattern = language::Text(key);
+        const std::string after = pattern.substr(pattern.find("{name}") + 6);
+        const std::string shown = game.Label(label);
+        EXPECT_EQ(shown.rfind(pattern.substr(0, pattern.find("{name}")) + "W", 0), 0u) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - after.size()), after) << shown;
+        EXPECT_NE(shown.find("…"), std::string::npos) << shown;
+    };
+    wordsStayWhole("PlayAsCaption", "corner_plays_now");
+    ASSERT_TRUE(game.Tap("CornerPlates/ChildTab1"));
+    wordsStayWhole("PlayAsCaption", "corner_play_as");
+    for (const Overflow& o : Overflows(game, "ParentsCorner, second child")) ADD_FAILURE() << o;
     ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
+    wordsStayWhole("ClearQuestion", "clear_question");
     for (const Overflow& o : Overflows(game, "ParentsCorner, asking to clear")) ADD_FAILURE() << o;
 
     game.Load("ProfilePicker");

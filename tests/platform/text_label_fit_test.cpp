@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/backends/text_measure.hpp"
@@ -73,6 +74,47 @@ TEST(TextLabelFit, ALabelDesignedSmallKeepsItsSizeAndOneWithoutABoxIsLeftAlone) 
     free.SetText("a very long text that only the screen bounds");
     EXPECT_FLOAT_EQ(free.height, kFull);
     EXPECT_EQ(free.text(), "a very long text that only the screen bounds");
+}
+
+// "Play as {name} now": a long name is cut, the words around it stay whole, the whole fits at
+// the smallest letters, and no more of the name would have fitted.
+TEST(TextLabelFit, ANameIsCutInsideItsWords) {
+    const auto playAs = [](const std::string& name) { return "Play as " + name + " now"; };
+    const float smallest = platform::kSmallestLetters;
+    struct Case {
+        std::string name;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Mia", false},
+        {"Maximiliane-Josephine von Wittelsbach", true},
+        {"ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ", true},  // no letter split
+    };
+    const float box = 2 * kBox;
+    for (const Case& c : cases) {
+        const std::string shown = platform::NameInWordsToFit(playAs, c.name, box, kFull);
+        ASSERT_EQ(shown.rfind("Play as ", 0), 0u) << shown;
+        ASSERT_EQ(shown.substr(shown.size() - 4), " now") << shown;
+        const std::string name = shown.substr(8, shown.size() - 12);
+        if (!c.cut) {
+            EXPECT_EQ(name, c.name);
+            continue;
+        }
+        ASSERT_EQ(name.substr(name.size() - 3), "…") << shown;
+        const std::string kept = name.substr(0, name.size() - 3);
+        EXPECT_EQ(c.name.rfind(kept, 0), 0u) << shown;
+        EXPECT_GE(platform::LetterHeightToFit(shown, box, kFull), smallest) << shown;
+        TextLabel label(shown, smallest);
+        EXPECT_LE(DrawnWidth(label), box) << shown;
+        // One letter more would not have fitted.
+        std::size_t next = kept.size() + 1;
+        while (next < c.name.size() && (c.name[next] & 0xC0) == 0x80) ++next;
+        EXPECT_LT(platform::LetterHeightToFit(playAs(c.name.substr(0, next) + "…"), box, kFull),
+                  smallest)
+            << shown;
+    }
+    EXPECT_EQ(platform::NameInWordsToFit(playAs, cases[1].name, 0, kFull), playAs(cases[1].name))
+        << "a label without a box keeps the whole name";
 }
 
 }  // namespace
