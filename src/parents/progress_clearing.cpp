@@ -36,7 +36,8 @@ bool ClearProgress(int index) {
     const Profile* profile = ProfileAt(index);
     if (!profile) return false;
     const std::string save = ProfileSaveFile(*profile);
-    if (platform::FileExists(save) && !MoveOver(save, BackupOf(save))) {
+    const bool hadFile = platform::FileExists(save);
+    if (hadFile && !MoveOver(save, BackupOf(save))) {
         platform::Log("Progress of " + ProfileName(*profile) + " not cleared");
         return false;
     }
@@ -44,8 +45,10 @@ bool ClearProgress(int index) {
     GameLoadData().SerializeData(save, fresh);
     if (index == CurrentProfileIndex())
         GameSaveData::Instance = std::make_shared<GameSaveData>(fresh);
-    platform::Log("Progress of " + ProfileName(*profile) + " cleared; the old file is kept as " +
-                  BackupOf(save));
+    // The log names a backup only where one was made.
+    platform::Log("Progress of " + ProfileName(*profile) + " cleared; " +
+                  (hadFile ? "the old file is kept as " + BackupOf(save)
+                           : std::string("there was no saved progress to keep")));
     return true;
 }
 

@@ -130,6 +130,8 @@ TEST_F(SelectionResetTest, ClearingWithoutASaveFileStartsAFreshOne) {
     RunFor(0.1);
     EXPECT_TRUE(SaveFileExists());
     EXPECT_FALSE(std::filesystem::exists(GameDataHelper::GetFilePath() + ".bak"));
+    EXPECT_FALSE(Cleared()) << "the log must not name a backup that was never made";
+    EXPECT_EQ(log.Count("Progress of Fox cleared; there was no saved progress to keep"), 1);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
 }
 
