@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/data_folder.hpp"
+#include "platform/engine.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 
@@ -300,6 +301,23 @@ std::optional<Settings>& LoadedSettings() {
     static std::optional<Settings> settings;
     return settings;
 }
+
+// A write asked for during a frame, done once after it (see SaveCurrentSettings).
+struct WaitingWrite {
+    bool waits = false;
+    std::string path;
+};
+WaitingWrite& Waiting() {
+    static WaitingWrite waiting;
+    return waiting;
+}
+
+void WriteWaitingSettings() {
+    WaitingWrite& waiting = Waiting();
+    if (!waiting.waits) return;
+    waiting.waits = false;
+    SaveSettingsFile(waiting.path, CurrentSettings());
+}
 }  // namespace
 
 Settings& CurrentSettings() {
@@ -308,12 +326,31 @@ Settings& CurrentSettings() {
     return *loaded;
 }
 
+// During a frame the file is written once, after the frame's save, in a frame that has not yet
+// waited on the disk (the next one when this one saved the progress): the settings as they are
+// then, so later changes of the same frame go in too.
 bool SaveCurrentSettings() {
-    return SaveSettingsFile(SettingsFilePath(), CurrentSettings());
+    platform::Engine* engine =
+        platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
+    if (!engine || !engine->frameUnderWay()) {
+        Waiting().waits = false;
+        return SaveSettingsFile(SettingsFilePath(), CurrentSettings());
+    }
+    WaitingWrite& waiting = Waiting();
+    waiting.path = SettingsFilePath();
+    if (waiting.waits) return true;
+    waiting.waits = true;
+    engine->AtQuietFrameEnd(WriteWaitingSettings);
+    return true;
 }
 
 void ResetCurrentSettings() {
+    WriteWaitingSettings();  // a new start meets the file as the last game left it
     LoadedSettings().reset();
+}
+
+void ForgetWaitingSettings() {
+    Waiting().waits = false;
 }
 
 }  // namespace parents

@@ -5,6 +5,7 @@
 #include "platform/animation_player.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/camera.hpp"
+#include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_2d.hpp"
@@ -35,6 +36,7 @@ Engine::Engine()
 Engine::~Engine() {
     // A frame cut short (an exception) still gets its last step: no save is lost.
     for (std::size_t i = 0; i < frameEndTasks_.size(); ++i) std::move(frameEndTasks_[i])();
+    while (!quietFrameEndTasks_.empty()) RunFirstQuietTask();
     scene_->TearDown();
     kept_->TearDown();
     std::erase(LiveEngines(), this);
@@ -234,7 +236,8 @@ void Engine::AdvancePresentation(float dt) {
 // time → starts of new scripts → pointer events → physics step → trigger events → starts of
 // scripts switched on by those events → frame ticks → timed sequences and delayed calls
 // → tweens → late frame steps → pictures and sounds → deferred destroys → scene load
-// → frame-end tasks (the save file written once).
+// → frame-end tasks (the save file written once) → a task that may wait for a frame that has
+// not yet waited on the disk (the settings file).
 // Starts come before pointer events so that a tap in the first frame of a scene meets the
 // scene as its scripts set it up.
 void Engine::Frame(float dt) {
@@ -245,6 +248,7 @@ void Engine::Frame(float dt) {
         ~UnderWay() { flag = false; }
     } underWay(frameUnderWay_);
     ++time_.frame;
+    syncsBeforeFrame_ = FileSyncCount();
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -280,6 +284,9 @@ void Engine::Frame(float dt) {
         task();
     }
     frameEndTasks_.clear();
+    // One waits at a time, until a frame end finds the disk not yet waited on in its frame.
+    while (!quietFrameEndTasks_.empty() && FileSyncCount() == syncsBeforeFrame_)
+        RunFirstQuietTask();
 }
 
 void Engine::AtFrameEnd(std::function<void()> task) {
@@ -287,6 +294,19 @@ void Engine::AtFrameEnd(std::function<void()> task) {
         frameEndTasks_.push_back(std::move(task));
     else
         task();
+}
+
+void Engine::AtQuietFrameEnd(std::function<void()> task) {
+    if (frameUnderWay_)
+        quietFrameEndTasks_.push_back(std::move(task));
+    else
+        task();
+}
+
+void Engine::RunFirstQuietTask() {
+    std::function<void()> task = std::move(quietFrameEndTasks_.front());
+    quietFrameEndTasks_.pop_front();
+    task();
 }
 
 void Engine::FinishFrame() {

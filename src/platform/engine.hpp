@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +68,11 @@ public:
     // several parts of one frame may ask for but that is done once, as writing the save file.
     // Outside a frame it runs at once.
     void AtFrameEnd(std::function<void()> task);
+    // Runs task after the frame-end tasks of the first frame, this one or a later one, that has
+    // not yet waited on the disk (flushed a file), so that a frame waits on the disk at most
+    // once: for writes that may come a frame later, as the settings, never for the save.
+    // Outside a frame it runs at once; an engine that ends runs the tasks still waiting.
+    void AtQuietFrameEnd(std::function<void()> task);
 
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
@@ -102,6 +109,7 @@ private:
     void RunSequences(const std::vector<Script*>& scripts);
     void RunLateUpdates(const std::vector<Script*>& scripts);
     void FinishFrame();
+    void RunFirstQuietTask();
     void SwitchScene(const std::string& name);
 
     std::map<std::string, SceneBuilder> builders_;
@@ -114,6 +122,8 @@ private:
     std::vector<std::weak_ptr<Script>> withSequences_;
     std::vector<std::weak_ptr<Component>> presentation_;
     std::vector<std::function<void()>> frameEndTasks_;
+    std::deque<std::function<void()>> quietFrameEndTasks_;
+    std::uint64_t syncsBeforeFrame_ = 0;
     bool frameUnderWay_ = false;
     GameTime time_;
     Random random_;

@@ -149,8 +149,10 @@ bool WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes
     return true;
 }
 
-// The atomic replacement itself: a flushed temporary renamed over path, then the folder flushed.
-bool ReplaceWith(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+// A flushed temporary of bytes renamed over path. The caller flushes the folder, so that one
+// flush can cover several new names.
+bool ReplaceUnsynced(const std::string& path, std::span<const std::uint8_t> bytes,
+                     std::string* error) {
     RemoveLeftoverTemporaries(path);
     std::string temporary;
     if (!WriteTemporary(path, bytes, temporary, error)) return false;
@@ -159,22 +161,78 @@ bool ReplaceWith(const std::string& path, std::span<const std::uint8_t> bytes, s
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
     return true;
 }
 
-// Copies the file's present content to previous before it is replaced by bytes. Done first and
-// on its own, so that at no moment are there two temporary files. A failure here costs only the
-// step back, never the save; it comes back as a reason, empty when all went well.
-std::string KeepPrevious(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const std::string& previous) {
-    const FileReadResult old = ReadWholeFile(path, kMaxPreviousBytes);
-    if (old.status != FileReadResult::Status::Ok) return {};  // nothing (readable) to keep
-    if (std::equal(old.bytes.begin(), old.bytes.end(), bytes.begin(), bytes.end())) return {};
-    std::string error;
-    if (!ReplaceWith(previous, old.bytes, &error)) return error;
-    ++changeCount;
-    return {};
+// The file's present content when it is to be kept one step back: readable, not too big and
+// not what is about to be written.
+std::optional<std::vector<std::uint8_t>> ContentToKeep(const std::string& path,
+                                                       std::span<const std::uint8_t> bytes) {
+    FileReadResult old = ReadWholeFile(path, kMaxPreviousBytes);
+    if (old.status != FileReadResult::Status::Ok) return std::nullopt;  // nothing to keep
+    if (std::equal(old.bytes.begin(), old.bytes.end(), bytes.begin(), bytes.end()))
+        return std::nullopt;
+    return std::move(old.bytes);
+}
+
+// Swaps the two names in one step. Not every system or file system can; those that cannot
+// say so once, and the copy below is used from then on.
+bool exchangeWorks = true;
+
+enum class Swap { Done, Failed, Unsupported };
+
+Swap ExchangeNames(const std::string& a, const std::string& b) {
+#if defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
+        return Swap::Done;
+    return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? Swap::Unsupported
+                                                                  : Swap::Failed;
+#else
+    (void)a;
+    (void)b;
+    return Swap::Unsupported;
+#endif
+}
+
+// The new content takes the file's name and the old file, untouched, becomes the step back:
+// a flushed temporary is swapped with the file in one step (at every moment the file is whole,
+// old or new, and only one temporary exists), then the temporary, now the old file, is renamed
+// over the step back. No byte is copied, and one folder flush covers both names.
+Swap ReplaceKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                       const std::string& previous, std::string* error) {
+    std::string temporary;
+    if (!WriteTemporary(path, bytes, temporary, error)) return Swap::Failed;
+    const Swap swap = ExchangeNames(temporary, path);
+    if (swap != Swap::Done) {
+        if (swap == Swap::Failed) SetError(error, SystemError("cannot replace", path));
+        ::unlink(temporary.c_str());
+        return swap;
+    }
+    if (std::rename(temporary.c_str(), previous.c_str()) == 0) {
+        ++changeCount;
+    } else {
+        // The save is made; only the step back stays one older.
+        Log("previous version not kept: " + SystemError("cannot rename", previous));
+        ::unlink(temporary.c_str());
+    }
+    SyncFolderOf(path);
+    return Swap::Done;
+}
+
+// Where names cannot be swapped: the old content is copied to the step back first and on its
+// own, so that at no moment are there two temporary files, then the file is replaced. A
+// failure of the copy costs only the step back, never the save.
+bool ReplaceCopyingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                       const std::string& previous, const std::vector<std::uint8_t>& old,
+                       std::string* error) {
+    std::string previousError;
+    if (ReplaceUnsynced(previous, old, &previousError))
+        ++changeCount;
+    else
+        Log("previous version not kept: " + previousError);
+    const bool replaced = ReplaceUnsynced(path, bytes, error);
+    SyncFolderOf(path);
+    return replaced;
 }
 
 std::optional<long> AsideNumber(const std::string& name, const std::string& asideName) {
@@ -285,10 +343,20 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     // during this write never leaves a second one beside a leftover.
     RemoveLeftoverTemporaries(target);
     if (!previous.empty()) RemoveLeftoverTemporaries(previous);
-    std::string previousError;
-    if (!previous.empty()) previousError = KeepPrevious(target, bytes, previous);
-    if (!ReplaceWith(target, bytes, error)) return false;
-    if (!previousError.empty()) Log("previous version not kept: " + previousError);
+    const auto old = previous.empty() ? std::nullopt : ContentToKeep(target, bytes);
+    bool replaced = false;
+    if (old && exchangeWorks) {
+        const Swap swap = ReplaceKeepingOld(target, bytes, previous, error);
+        if (swap == Swap::Failed) return false;
+        exchangeWorks = swap == Swap::Done;
+        replaced = exchangeWorks;
+    }
+    if (!replaced) {
+        replaced = old ? ReplaceCopyingOld(target, bytes, previous, *old, error)
+                       : ReplaceUnsynced(target, bytes, error);
+        if (!old && replaced) SyncFolderOf(target);
+    }
+    if (!replaced) return false;
     ++changeCount;
     return true;
 }

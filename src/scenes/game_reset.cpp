@@ -63,6 +63,7 @@ void ResetGameState() {
     ResetTillCounters();
     ResetPaymentCounters();
     ResetShopAndMenuCounters();
+    parents::ForgetWaitingSettings();
     parents::ResetCurrentSettings();
     parents::ResetProfileChoice();
     parents::ResetPlayOn();

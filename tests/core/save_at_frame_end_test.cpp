@@ -7,6 +7,7 @@
 #include "core/game_save_data.hpp"
 #include "core/save_file_format.hpp"
 #include "core/temp_folder.hpp"
+#include "parents/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
@@ -100,6 +101,67 @@ TEST_F(SaveAtFrameEnd, ASaveOutsideAFrameIsWrittenAtOnce) {
     SaveCoins(160);
     EXPECT_EQ(watch.Take(), 1);
     EXPECT_EQ(CoinsInFile(), 160);
+}
+
+// The settings may come a frame later: a frame that saved the progress waits on the disk once
+// (the save's new bytes, then its folder), and the settings, written once with the frame's
+// last change, land at the next frame's end.
+TEST_F(SaveAtFrameEnd, SettingsOfASavingFrameComeOnceAtTheNextFrameEnd) {
+    auto setMinutes = [](int minutes) {
+        parents::CurrentSettings().dailyMinutes = minutes;
+        parents::SaveCurrentSettings();
+    };
+    const std::string settings = parents::SettingsFilePath();
+    std::uint64_t syncs = platform::FileSyncCount();
+    FrameDoing([&] {
+        setMinutes(15);
+        SaveCoins(170);
+        setMinutes(30);
+    });
+    EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
+    EXPECT_EQ(CoinsInFile(), 170);
+    EXPECT_FALSE(platform::FileExists(settings));
+
+    syncs = platform::FileSyncCount();
+    std::uint64_t changes = platform::FileChangeCount();
+    FrameDoing([] {});
+    EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
+    EXPECT_EQ(platform::FileChangeCount() - changes, 1u);
+    EXPECT_EQ(parents::LoadSettingsFile(settings).dailyMinutes, 30);
+
+    // A frame that saves nothing writes its settings at its own end, once.
+    changes = platform::FileChangeCount();
+    FrameDoing([&] {
+        setMinutes(45);
+        setMinutes(60);
+    });
+    EXPECT_EQ(platform::FileChangeCount() - changes, 1u);
+    EXPECT_EQ(parents::LoadSettingsFile(settings).dailyMinutes, 60);
+    changes = platform::FileChangeCount();
+    FrameDoing([] {});
+    EXPECT_EQ(platform::FileChangeCount(), changes);
+}
+
+// The game ending right after a frame that saved still writes the settings that waited.
+TEST_F(SaveAtFrameEnd, SettingsStillWaitingAreWrittenWhenTheGameEnds) {
+    {
+        platform::Engine game;
+        game.RegisterScene("T", [](platform::Scene& s) { s.Create("Ticker").Add<OneTick>(); });
+        game.LoadSceneNow("T");
+        game.Frame(kFrame);
+        game.ForEachObject([](platform::GameObject& o) {
+            if (auto* tick = o.Get<OneTick>())
+                tick->todo = [] {
+                    SaveCoins(180);
+                    parents::CurrentSettings().dailyMinutes = 45;
+                    parents::SaveCurrentSettings();
+                };
+        });
+        game.Frame(kFrame);
+        EXPECT_FALSE(platform::FileExists(parents::SettingsFilePath()));
+    }
+    EXPECT_EQ(CoinsInFile(), 180);
+    EXPECT_EQ(parents::LoadSettingsFile(parents::SettingsFilePath()).dailyMinutes, 45);
 }
 
 }  // namespace

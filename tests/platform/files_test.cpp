@@ -153,6 +153,49 @@ TEST(Files, LinksAreFollowedToTheirEndButNotInCircles) {
     EXPECT_FALSE(platform::WriteFileAtomically(folder / "loop", Bytes{1}));
 }
 
+// Keeping the replaced file one step back moves the old file itself there: no byte is copied,
+// so each write still waits on the disk twice (the new bytes, then the folder), and the old
+// and new content are both whole at every step.
+TEST(Files, TheReplacedFileIsKeptOneStepBackAtNoExtraSync) {
+    TempFolder folder;
+    const std::string path = folder / "save.bin";
+    const platform::AtomicWriteOptions keep{.keepPreviousAs = ".prev"};
+    struct Step {
+        Bytes written;
+        Bytes previousAfter;  // empty: no step back yet
+    };
+    const Step steps[] = {
+        {{1}, {}},      // a first file has nothing to keep
+        {{2, 2}, {1}},  // the old file goes back a step
+        {{2, 2}, {1}},  // the same content again leaves the step back as it was
+        {{3}, {2, 2}},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t syncs = platform::FileSyncCount();
+        ASSERT_TRUE(platform::WriteFileAtomically(path, step.written, nullptr, keep));
+        EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
+        EXPECT_EQ(Read(path), step.written);
+        if (step.previousAfter.empty())
+            EXPECT_FALSE(platform::FileExists(path + ".prev"));
+        else
+            EXPECT_EQ(Read(path + ".prev"), step.previousAfter);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "no temporary";
+}
+
+// Through a link the file it leads to is replaced and its step back kept beside it.
+TEST(Files, TheStepBackIsKeptBesideTheFileALinkLeadsTo) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    fs::create_symlink("real/save.bin", folder / "save.bin");
+    const platform::AtomicWriteOptions keep{.keepPreviousAs = ".prev"};
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "save.bin", Bytes{1}, nullptr, keep));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "save.bin", Bytes{2}, nullptr, keep));
+    EXPECT_TRUE(fs::is_symlink(folder / "save.bin"));
+    EXPECT_EQ(Read(folder / "real/save.bin"), Bytes{2});
+    EXPECT_EQ(Read(folder / "real/save.bin.prev"), Bytes{1});
+}
+
 // The browser page writes its storage back whenever this count moves, so every change to the
 // save file must move it, and a write that failed must not.
 TEST(Files, ChangesAreCountedAndFailuresAreNot) {

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/backends/headless_backend.hpp"
+#include "parents/profiles.hpp"
+#include "parents/settings.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/files.hpp"
 #include "support/allocation_count.hpp"
 #include "support/bot_play.hpp"
 #include "support/file_watch.hpp"
@@ -72,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, OrdinaryFrame,
 class SavesOfALevel : public ::testing::TestWithParam<SceneStart> {};
 
 // A whole level played: every frame that saves writes the save file once, the level's last
-// frame too, and the file then holds the progress the game shows.
+// frame too, and waits on the disk for no more than that one write (its new bytes and its
+// folder; the step back and the settings file add none to it). The save file then holds the
+// progress the game shows, and the settings file the level counted.
 TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
     ChooseLevel(GetParam().category, 1, 2);
     GameDriver game;
@@ -80,20 +85,32 @@ TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
     ASSERT_TRUE(saves.watching());
     game.Load(GetParam().scene);
     saves.Take();  // the start of the scene, outside any frame of play
+    const int levelsBefore = parents::CurrentProfile().levelsPlayed;
     BotPlay play(game);
     int most = 0, savingFrames = 0;
+    std::uint64_t syncs = platform::FileSyncCount(), mostSyncs = 0;
+    auto countFrame = [&] {
+        const int written = saves.Take();
+        most = std::max(most, written);
+        savingFrames += written > 0;
+        mostSyncs = std::max(mostSyncs, platform::FileSyncCount() - syncs);
+        syncs = platform::FileSyncCount();
+    };
     ASSERT_TRUE(play.Until(
         [&] {
-            const int written = saves.Take();
-            most = std::max(most, written);
-            savingFrames += written > 0;
+            countFrame();
             return game.IsShown("WinDialog");
         },
         400));
-    game.Frame();
-    most = std::max(most, saves.Take());
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Frame();
+        countFrame();
+    }
     EXPECT_EQ(most, 1);
     EXPECT_GE(savingFrames, 1);
+    EXPECT_EQ(mostSyncs, 2u);
+    const parents::Settings settings = parents::LoadSettingsFile(parents::SettingsFilePath());
+    EXPECT_EQ(settings.profiles.at(settings.currentProfile).levelsPlayed, levelsBefore + 1);
     const auto saved = game.SavedProgress();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->UserValue, GameSaveData::Instance->UserValue);
