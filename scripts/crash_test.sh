@@ -121,9 +121,11 @@ before=$(read_record "$start/GameDataFile.bin")
 
 # 2. A kill at each system call of the first saves. One traced run numbers the calls; strace
 # counts each kind of call on its own, and the kills use the same numbers. The calls of a save
-# are those that create, write, flush, close and rename its temporary files and flush the
-# folder; the first three saves of the run are taken.
-calls="openat,fchmod,write,fsync,close,rename,unlink,mkdir"
+# are those that create, write, flush, close and rename its temporary files (a swap of names
+# puts the new file in place and the old one in the temporary's, which is then renamed to the
+# step back) and flush the folder; the first three saves of the run are taken, and more until
+# one of them has kept its old file as the step back.
+calls="openat,fchmod,write,fsync,close,rename,renameat2,unlink,mkdir"
 rm -rf "$work/traced" && cp -a "$start" "$work/traced"
 play_args "$work/traced" 6 200
 strace -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
@@ -133,7 +135,9 @@ points=$(awk -v folder="$work/traced" '
   name == "openat" && !/O_EXCL|O_DIRECTORY/ { next }
   name == "close" && !/tmp-|traced>/ { next }
   { print name ":" count[name] }
-  name == "rename" && /GameDataFile.bin"\)/ && ++saves == 3 { exit }
+  name == "rename" && /GameDataFile\.bin"\)/ { ++saves }
+  name == "rename" && /GameDataFile\.bin\.prev"\)/ { ++saves; keptBack = 1 }
+  saves >= 3 && keptBack { exit }
 ' "$work/trace.txt")
 killed=0
 for point in $points; do
@@ -159,7 +163,7 @@ echo "crash test: $killed kills at the system calls of three saves ($summary), a
 [ "$killed" -ge 30 ] || fail "only $killed save system calls were found to kill at"
 
 # 3. Write errors injected into every save of a run.
-errors=("fsync:error=ENOSPC" "fsync:error=EIO" "rename:error=EIO")
+errors=("fsync:error=ENOSPC" "fsync:error=EIO" "rename,renameat2:error=EIO")
 for injection in "${errors[@]}" "write:error=ENOSPC"; do
   rm -rf "$work/full" && cp -a "$start" "$work/full"
   args=(--seed 8 --data-dir "$work/full" --seconds 120)

@@ -270,7 +270,7 @@ void ReportSceneChanges(const Options& o) {
             syncs = std::max(syncs, s.syncs);
         }
         std::printf(
-            "%-12s %14s %14.1f   (%s level; the busiest save frame: %.0f saves, %.0f "
+            "%-12s %14s %14.1f   (%s level; the busiest save frame: %.0f files changed, %.0f "
             "syncs, %.1f ms)\n",
             "win dialog", "", worstMs, level == 0 ? "first" : "later", saves, syncs, saveFrameMs);
     }
@@ -293,7 +293,11 @@ void ReportLevels(const Options& o) {
             auto engine = StartScene(c, true);
             support::FileReplacements saves(platform::PersistentDataPath(), "GameDataFile.bin");
             const auto start = Clock::now();
-            while (!engine->Find("WinDialog") && engine->time().unscaledTime < 600) {
+            // On past the win dialog for a second: what the level's end leaves for later
+            // frames is counted too.
+            int afterWin = 0;
+            while (afterWin < 60 && engine->time().unscaledTime < 600) {
+                if (afterWin > 0 || engine->Find("WinDialog")) ++afterWin;
                 const FrameSample s = Measure([&] { engine->Frame(kFrame); });
                 const int written = saves.Take();
                 saveWrites = std::max(saveWrites, written);
