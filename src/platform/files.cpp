@@ -177,7 +177,12 @@ std::optional<std::vector<std::uint8_t>> ContentToKeep(const std::string& path,
 
 // Swaps the two names in one step. Not every system or file system can; those that cannot
 // say so once, and the copy below is used from then on.
-bool exchangeWorks = true;
+#if defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+constexpr bool kCanSwapNames = true;
+#else
+constexpr bool kCanSwapNames = false;
+#endif
+bool exchangeWorks = kCanSwapNames;
 
 enum class Swap { Done, Failed, Unsupported };
 
@@ -260,6 +265,10 @@ std::vector<std::pair<long, std::string>> FilesAside(const std::string& path,
 }
 
 }  // namespace
+
+void KeepStepBackByCopy(bool on) {
+    exchangeWorks = kCanSwapNames && !on;
+}
 
 void ForgetLeftoverChecks() {
     CleanedOfLeftovers().clear();

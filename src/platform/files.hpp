@@ -47,6 +47,10 @@ struct AtomicWriteOptions {
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* error = nullptr, const AtomicWriteOptions& options = {});
 
+// Where names cannot be swapped in one step (the browser's storage, some file systems), the
+// old file is kept one step back by a copy; on for a test, it makes this system do the same.
+void KeepStepBackByCopy(bool on);
+
 // Forgets which files were already cleared of leftovers, so a new game clears them again at its
 // first write.
 void ForgetLeftoverChecks();

@@ -154,26 +154,41 @@ TEST(Files, LinksAreFollowedToTheirEndButNotInCircles) {
 }
 
 // Keeping the replaced file one step back moves the old file itself there: no byte is copied,
-// so each write still waits on the disk twice (the new bytes, then the folder), and the old
-// and new content are both whole at every step.
-TEST(Files, TheReplacedFileIsKeptOneStepBackAtNoExtraSync) {
+// so each write still waits on the disk twice (the new bytes, then the folder). Where names
+// cannot be swapped the old bytes are copied, one wait more. Either way the step back holds
+// the file as it was before the last write that changed it, and no temporary stays.
+struct StepBackWay {
+    const char* name;
+    bool byCopy;
+    std::uint64_t syncsPerWrite;
+};
+
+class StepBack : public ::testing::TestWithParam<StepBackWay> {
+protected:
+    StepBack() { platform::KeepStepBackByCopy(GetParam().byCopy); }
+    ~StepBack() override { platform::KeepStepBackByCopy(false); }
+};
+
+TEST_P(StepBack, HoldsTheFileBeforeTheLastChangeAndCostsOneFlushOfTheFolder) {
     TempFolder folder;
     const std::string path = folder / "save.bin";
     const platform::AtomicWriteOptions keep{.keepPreviousAs = ".prev"};
     struct Step {
         Bytes written;
         Bytes previousAfter;  // empty: no step back yet
+        std::uint64_t syncs;
     };
+    const std::uint64_t keeping = GetParam().syncsPerWrite;
     const Step steps[] = {
-        {{1}, {}},      // a first file has nothing to keep
-        {{2, 2}, {1}},  // the old file goes back a step
-        {{2, 2}, {1}},  // the same content again leaves the step back as it was
-        {{3}, {2, 2}},
+        {{1}, {}, 2},            // a first file has nothing to keep
+        {{2, 2}, {1}, keeping},  // the old file goes back a step
+        {{2, 2}, {1}, 2},        // the same content again leaves the step back as it was
+        {{3}, {2, 2}, keeping},
     };
     for (const Step& step : steps) {
         const std::uint64_t syncs = platform::FileSyncCount();
         ASSERT_TRUE(platform::WriteFileAtomically(path, step.written, nullptr, keep));
-        EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
+        EXPECT_EQ(platform::FileSyncCount() - syncs, step.syncs);
         EXPECT_EQ(Read(path), step.written);
         if (step.previousAfter.empty())
             EXPECT_FALSE(platform::FileExists(path + ".prev"));
@@ -182,6 +197,11 @@ TEST(Files, TheReplacedFileIsKeptOneStepBackAtNoExtraSync) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "no temporary";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, StepBack,
+                         ::testing::Values(StepBackWay{"SwappingNames", false, 2},
+                                           StepBackWay{"Copying", true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Through a link the file it leads to is replaced and its step back kept beside it.
 TEST(Files, TheStepBackIsKeptBesideTheFileALinkLeadsTo) {
