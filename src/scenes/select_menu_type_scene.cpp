@@ -257,13 +257,14 @@ void BuildCategoryChoice(Scene& s, GameObject& selection, Built& built) {
     built.selectCategories = &choice;
 }
 
-// The helicopter marker; its picture hovers a little above the point it marks.
+// The helicopter marker; its picture hovers just above the badge it marks, clear of the
+// badge's number and of the stars of the row above.
 void BuildHelicopter(Scene& s, Built& built) {
     GameObject& helicopter = s.Create("Helicopter");
     helicopter.SetPosition({6.7f, 2.9f, 0});
     GameObject& body = helicopter.AddChild("HelicopterBody");
-    body.SetLocalPosition({0.2f, 1.0f, 0});
-    body.Add<platform::Sprite>("menu/helicopter", Vec2{2.1f, 1.4f}, 30);
+    body.SetLocalPosition({0.2f, 1.35f, 0});
+    body.Add<platform::Sprite>("menu/helicopter", Vec2{1.6f, 1.07f}, 30);
     body.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.7f;
     built.helicopter = &helicopter;
 }
