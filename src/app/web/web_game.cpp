@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/bot/till_bot.hpp"
-#include "app/web/page_inspector.hpp"
+#include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
 #include "language/language_choice.hpp"
 #include "parents/settings.hpp"
@@ -114,8 +114,8 @@ void WebGame::Pointer(int kind, float x, float y, int touch) {
                             backends::PixelToWorld(engine_, x, y, view_), touch});
 }
 
-std::string WebGame::Inspect() const {
-    return InspectScene(engine_, view_);
+std::string WebGame::ShownObjects() const {
+    return ListShownObjects(engine_, view_);
 }
 
 void WebGame::SeedRandom() {

@@ -27,7 +27,7 @@ public:
     // one touch (0 the mouse, 1, 2, ... the fingers).
     void Pointer(int kind, float x, float y, int touch);
     // What the screen shows, as JSON, for checks from the page.
-    std::string Inspect() const;
+    std::string ShownObjects() const;
 
 private:
     void SeedRandom();

@@ -23,9 +23,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_pointer(int kind, float x, float y
     if (game) game->Pointer(kind, x, y, touch);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* tinytill_inspect() {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tinytill_shown_objects() {
     static std::string text;
-    text = game ? game->Inspect() : "{}";
+    text = game ? game->ShownObjects() : "{}";
     return text.c_str();
 }
 

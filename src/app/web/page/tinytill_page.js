@@ -498,7 +498,7 @@ window.TinyTill = {
   recentFrameWork: () => TinyTillPage.recentFrameWork.slice(),
   screen: () => {
     if (!Module.calledRun) return { scene: null, objects: [] };
-    const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_inspect()));
+    const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_shown_objects()));
     const canvas = document.getElementById('game');
     const rect = canvas.getBoundingClientRect();
     for (const o of shown.objects || []) {

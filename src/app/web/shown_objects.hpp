@@ -15,6 +15,6 @@ namespace web {
 // in world units) with the canvas pixel a finger would press ("x", "y"), the collider's size in
 // canvas pixels ("colliderPixels") and whether it is animating ("pulse"). The browser tests
 // read it to know where to touch.
-std::string InspectScene(const platform::Engine& engine, backends::PixelRect view);
+std::string ListShownObjects(const platform::Engine& engine, backends::PixelRect view);
 
 }  // namespace web

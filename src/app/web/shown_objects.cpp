@@ -1,4 +1,4 @@
-#include "app/web/page_inspector.hpp"
+#include "app/web/shown_objects.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +26,7 @@ platform::Vec2 CanvasPixelOf(const platform::Engine& engine, platform::Vec2 at,
 
 }  // namespace
 
-std::string InspectScene(const platform::Engine& engine, backends::PixelRect view) {
+std::string ListShownObjects(const platform::Engine& engine, backends::PixelRect view) {
     nlohmann::json objects = nlohmann::json::array();
     engine.ForEachObject([&](platform::GameObject& object) {
         if (!object.activeInHierarchy()) return;
