@@ -3,6 +3,7 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startServer } from '../../scripts/serve_site.mjs';
 
 // The built site: TINYTILL_SITE, else the web build's.
 export const kSite = process.env.TINYTILL_SITE ||
@@ -51,4 +52,22 @@ export async function openGame(page, address, errors) {
   await page.goto(address);
   await page.waitForFunction(() => window.TinyTill && TinyTill.firstFrameMs() !== null, null,
                              { timeout: 15000 });
+}
+
+// Serves the site, opens the game on a new tablet at the given query ('?seed=11') and hands
+// { page, context, server, errors } to play; the browser and the server are closed afterwards,
+// whatever happens.
+export async function playOnTablet(query, play) {
+  const server = await startServer(kSite);
+  const browser = await launchBrowser();
+  try {
+    const context = await newTablet(browser);
+    const page = await context.newPage();
+    const errors = [];
+    await openGame(page, server.address + query, errors);
+    await play({ page, context, server, errors });
+  } finally {
+    await browser.close();
+    await server.close();
+  }
 }

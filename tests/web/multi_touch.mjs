@@ -5,22 +5,15 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
+import { playOnTablet } from './browser.mjs';
 import { Hand } from './finger.mjs';
 import { Screen } from './screen.mjs';
-import { startServer } from '../../scripts/serve_site.mjs';
 
 const kList1 = 'FreamAll/LevelSelectionScene1';
 const waitFor = Screen.waitFor;
 
 test('a resting thumb leaves the other fingers free; three fingers at once', async () => {
-  const server = await startServer(kSite);
-  const browser = await launchBrowser();
-  try {
-    const context = await newTablet(browser);
-    const page = await context.newPage();
-    const errors = [];
-    await openGame(page, server.address, errors);
+  await playOnTablet('', async ({ page, errors }) => {
     const hand = await Hand.on(page);
     const size = page.viewportSize();
 
@@ -49,8 +42,5 @@ test('a resting thumb leaves the other fingers free; three fingers at once', asy
     await hand.tap(5, home.x, home.y);
     await waitFor(page, (s) => s.scene === 'Menu', 10, 'the menu');
     assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 });

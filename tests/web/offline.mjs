@@ -10,7 +10,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
+import { kSite, launchBrowser, newTablet, openGame, playOnTablet } from './browser.mjs';
 import { Finger } from './finger.mjs';
 import { kList1, openCategoryOne, playLevel, tapWhenReady } from './level_hands.mjs';
 import { Screen } from './screen.mjs';
@@ -42,13 +42,7 @@ async function waitForFirstFrame(page) {
 
 test('the manifest and the service worker install; with the network cut a reload plays level 1 to its win',
      async () => {
-  const server = await startServer(kSite);
-  const browser = await launchBrowser();
-  try {
-    const context = await newTablet(browser);
-    const page = await context.newPage();
-    const errors = [];
-    await openGame(page, server.address + '?seed=11', errors);
+  await playOnTablet('?seed=11', async ({ page, context, errors }) => {
 
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');
@@ -99,10 +93,7 @@ test('the manifest and the service worker install; with the network cut a reload
     assert.equal(await page.evaluate(() => TinyTill.soundState('voices/en/number_7')), 'ready',
                  'the voice speaks offline too');
     assert.deepEqual(errors, [], 'the page reported no errors offline');
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 });
 
 test('a new build served is taken on the next load, and the old one is dropped', async () => {

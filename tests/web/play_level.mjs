@@ -11,12 +11,11 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { kSite, launchBrowser, newTablet, openGame } from './browser.mjs';
+import { openGame, playOnTablet } from './browser.mjs';
 import { Finger } from './finger.mjs';
 import { kList1, levelIsOpen, openCategoryOne, playLevel, tapWhenReady } from './level_hands.mjs';
 import { Screen } from './screen.mjs';
 import { kSaveFile, storage } from './storage.mjs';
-import { startServer } from '../../scripts/serve_site.mjs';
 
 const kCustomersInLevel1 = 2;
 const kCoinsPerCustomer = 15;
@@ -49,13 +48,7 @@ function desktopLevelLocks(bytes) {
 }
 
 test('a child wins level 1 with touches, and after a reload level 2 is still open', async () => {
-  const server = await startServer(kSite);
-  const browser = await launchBrowser();
-  try {
-    const context = await newTablet(browser);
-    const page = await context.newPage();
-    const errors = [];
-    await openGame(page, server.address + '?seed=11', errors);
+  await playOnTablet('?seed=11', async ({ page, server, errors }) => {
     const finger = await Finger.on(page);
 
     let screen = await openCategoryOne(page, finger);
@@ -94,8 +87,5 @@ test('a child wins level 1 with touches, and after a reload level 2 is still ope
                        { list1Shown: true, level2Locked: false, level3Locked: true },
                        'the desktop game reads the same file');
     assert.deepEqual(errors, [], 'the page reported no errors');
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 });
