@@ -6,7 +6,7 @@
 
 #include "language/current_language.hpp"
 #include "language/shipped_tables.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/log.hpp"
 
 namespace language {

@@ -1,7 +1,7 @@
 #include "menus/main_menu.hpp"
 
 #include "platform/engine.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 
 void MainMenu::Start() {
     engine().SetTimeScale(1);

@@ -15,7 +15,7 @@
 #include "parents/sound_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/text_fit.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 
 namespace parents {
 const std::vector<std::string>& LanguageChoices() {

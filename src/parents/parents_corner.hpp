@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/ref.hpp"
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"

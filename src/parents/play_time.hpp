@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 
 // How long each child plays, day by day, and the daily play time a grown-up may set: once it is
 // used up, the game finishes the customer at the till and then asks for a break.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_save_data.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 
 // The children who play on this device, each with a save file "GameDataFile.bin" of their own,
 // in today's byte layout. The first child's file is the one a game without profiles already has,

@@ -1,6 +1,6 @@
 #include "parents/sound_settings.hpp"
 
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/audio_source.hpp"
 #include "voice/speaker.hpp"
 

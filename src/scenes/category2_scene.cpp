@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "counter/cashier_counter.hpp"
+#include "till/cashier_counter.hpp"
 #include "extras/camera_mover.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
@@ -11,7 +11,7 @@
 #include "scenes/scene_pieces.hpp"
 #include "scenes/shop_layout.hpp"
 #include "shopping/cash_play_shopping.hpp"
-#include "shopping/rand_unique_number.hpp"
+#include "extras/rand_unique_number.hpp"
 #include "voice/idle_prompt.hpp"
 
 using platform::GameObject;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "payment/bag_trigger.hpp"
-#include "payment/purse_trigger.hpp"
+#include "till/bag_trigger.hpp"
+#include "till/purse_trigger.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
 #include "scenes/counter_settings.hpp"

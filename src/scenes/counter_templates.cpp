@@ -1,9 +1,9 @@
 #include <cctype>
 #include <string>
 
-#include "payment/bill_drag.hpp"
-#include "payment/notes_drag.hpp"
-#include "payment/products_drag.hpp"
+#include "till/bill_drag.hpp"
+#include "till/notes_drag.hpp"
+#include "till/products_drag.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite_animator.hpp"

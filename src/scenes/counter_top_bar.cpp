@@ -1,6 +1,6 @@
 #include <string>
 
-#include "counter/served_customers.hpp"
+#include "till/served_customers.hpp"
 #include "platform/ui_panel.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/round_button.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.hpp"
 #include "menus/selection_scene.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 
 void SetUpDirectStart(const std::string& scene, std::int32_t level) {
     const std::int32_t category = SelectionScene::CategoryOfScene(scene);

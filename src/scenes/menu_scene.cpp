@@ -12,7 +12,7 @@
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"

@@ -5,7 +5,7 @@
 #include "language/current_language.hpp"
 #include "parents/break_screen.hpp"
 #include "parents/profile_picker.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/camera.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"

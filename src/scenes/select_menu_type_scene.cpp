@@ -25,7 +25,7 @@
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"

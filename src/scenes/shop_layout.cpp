@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "language/current_language.hpp"
-#include "payment/move_customer.hpp"
+#include "till/move_customer.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"

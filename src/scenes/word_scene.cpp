@@ -11,7 +11,7 @@
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "scenes/shop_layout.hpp"
-#include "shopping/rand_unique_number.hpp"
+#include "extras/rand_unique_number.hpp"
 
 using platform::GameObject;
 using platform::Scene;

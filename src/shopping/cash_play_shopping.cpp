@@ -16,7 +16,7 @@
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
-#include "shopping/rand_unique_number.hpp"
+#include "extras/rand_unique_number.hpp"
 
 namespace {
 

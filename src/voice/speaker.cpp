@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "language/current_language.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/engine.hpp"
 #include "voice/voice_clips.hpp"
 

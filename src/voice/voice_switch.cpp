@@ -1,7 +1,7 @@
 #include "voice/voice_switch.hpp"
 
 #include "core/object_switches.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/engine.hpp"
 #include "voice/speaker.hpp"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/backends/png_file.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/engine.hpp"
 
 using backends::DesktopBackend;

@@ -8,7 +8,7 @@
 
 #include "app/backends/headless_backend.hpp"
 #include "app/backends/png_file.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
 #include "support/row_printer.hpp"
 

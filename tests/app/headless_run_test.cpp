@@ -12,7 +12,7 @@
 #include "app/autoplay_hook.hpp"
 #include "app/backends/png_file.hpp"
 #include "app/backends/run_game.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"

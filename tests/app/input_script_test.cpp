@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/engine.hpp"
 #include "support/row_printer.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/backends/picture_cache.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
 
 using backends::PictureCache;

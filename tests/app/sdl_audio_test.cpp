@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
 
 using backends::SdlAudio;

@@ -7,7 +7,7 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_button.hpp"
-#include "shopping/rand_unique_number.hpp"
+#include "extras/rand_unique_number.hpp"
 
 using namespace platform;
 

@@ -12,7 +12,7 @@
 #include "language/current_language.hpp"
 #include "language/shipped_tables.hpp"
 #include "parents/play_time.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/camera.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/scene_pieces.hpp"

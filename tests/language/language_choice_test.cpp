@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "language/current_language.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
 

@@ -7,10 +7,10 @@
 
 #include "menu_test_fixture.hpp"
 #include "menus/menu_btn.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "support/gate_hands.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "parents/profiles.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/canvas_slider.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"

@@ -8,10 +8,10 @@
 #include "core/game_manager.hpp"
 #include "menu_test_fixture.hpp"
 #include "parents/profiles.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/canvas_slider.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "menus/menu_test_fixture.hpp"
 #include "parents/gate_puzzle.hpp"
 #include "parents/gate_tile.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/text_label.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "support/gate_hands.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 #include "parents/progress_clearing.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "counter/counter_places.hpp"
+#include "till/counter_places.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"

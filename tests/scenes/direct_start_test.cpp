@@ -7,7 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "core/game_manager.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
 

@@ -5,8 +5,8 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
-#include "counter/cashier_counter.hpp"
-#include "counter/counter_places.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/counter_places.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
 

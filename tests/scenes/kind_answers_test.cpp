@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "payment/drag_behaviour.hpp"
+#include "till/drag_behaviour.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/services.hpp"

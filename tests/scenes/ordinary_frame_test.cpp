@@ -6,7 +6,7 @@
 
 #include "app/backends/headless_backend.hpp"
 #include "parents/profiles.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/files.hpp"
 #include "support/allocation_count.hpp"

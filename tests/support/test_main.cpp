@@ -18,7 +18,7 @@
 #include "platform/log.hpp"
 #include "platform/unknown_names.hpp"
 #include "scenes/game_reset.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "voice/speaker.hpp"
 
 namespace {

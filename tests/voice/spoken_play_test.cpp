@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "language/current_language.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/text_label.hpp"

@@ -18,7 +18,7 @@
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
 #include "language/language_choice.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -26,7 +26,7 @@
 #include "platform/log.hpp"
 #include "platform/scene_dump.hpp"
 #include "scenes/direct_start.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 #include "voice/speaker.hpp"
 

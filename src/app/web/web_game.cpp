@@ -12,10 +12,10 @@
 #include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
 #include "language/language_choice.hpp"
-#include "parents/settings.hpp"
+#include "core/settings.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
-#include "scenes/game_settings.hpp"
+#include "parents/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 #include "voice/speaker.hpp"
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "payment/drag_behaviour.hpp"
-
-// The customer's bill, dragged into the purse once the purse has printed it.
-class BillDrag : public platform::Cloneable<BillDrag, DragBehaviour> {
-public:
-    const char* TypeName() const override { return "BillDrag"; }
-};

@@ -1,0 +1,197 @@
+#include "core/settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_folder.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/log.hpp"
+
+namespace {
+
+using parents::Settings;
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Settings SomethingOfEverything() {
+    Settings s = parents::DefaultSettings();
+    s.music = {false, 40};
+    s.effects = {true, 0};
+    s.voice = {false, 75};
+    s.language = "pt-BR";
+    s.dailyMinutes = 30;
+    s.adsOff = true;
+    s.rateAddress = "https://shop.example.org/tinytill?x=1&y=2";
+    s.profiles[0].name = "Mia";
+    s.profiles[0].levelsPlayed = 12;
+    s.profiles[0].secondsPerDay = {{"2026-12-23", 600}, {"2026-12-24", 95}};
+    s.profiles[0].lastCategory = 2;
+    s.profiles.push_back({"Jonas \xC3\xBC", "frog", "child2", 3, {}, 3});
+    s.currentProfile = 1;
+    return s;
+}
+
+// Points the game's data folder at a test folder and forgets the loaded settings around a test.
+class SettingsInDataFolder : public ::testing::Test {
+protected:
+    SettingsInDataFolder() {
+        platform::SetPersistentDataPath(folder.path());
+        parents::ResetCurrentSettings();
+    }
+    ~SettingsInDataFolder() override {
+        platform::SetPersistentDataPath("");
+        parents::ResetCurrentSettings();
+    }
+    TempFolder folder;
+};
+
+TEST_F(SettingsInDataFolder, SettingsSurviveARestart) {
+    parents::CurrentSettings() = SomethingOfEverything();
+    ASSERT_TRUE(parents::SaveCurrentSettings());
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+
+    parents::ResetCurrentSettings();  // as a new start of the game would
+    EXPECT_EQ(parents::CurrentSettings(), SomethingOfEverything());
+}
+
+TEST_F(SettingsInDataFolder, AFirstStartHasTheDefaultsAndWritesNothing) {
+    platform::LogCapture log;
+    const Settings& s = parents::CurrentSettings();
+    EXPECT_EQ(s, parents::DefaultSettings());
+    EXPECT_TRUE(s.music.on && s.effects.on && s.voice.on);
+    EXPECT_EQ(s.dailyMinutes, 0);
+    ASSERT_EQ(s.profiles.size(), 1u);
+    EXPECT_EQ(s.profiles[0].folder, "");  // the first child keeps the save already there
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json"));
+}
+
+TEST_F(SettingsInDataFolder, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
+    const std::string tooLarge = "{\"language\": \"" + std::string(70 * 1024, 'a') + "\"}";
+    for (const std::string& damaged :
+         {std::string("{\"music\": {\"on\": fal"), std::string(""), std::string("[1, 2]"),
+          std::string("\"adsOff\""), std::string("\xff\xfe{}"), tooLarge}) {
+        SCOPED_TRACE(damaged.substr(0, 30));
+        std::filesystem::remove(folder / "settings.json.bad");
+        parents::ResetCurrentSettings();
+        WriteText(folder / "settings.json", damaged);
+
+        platform::LogCapture log;
+        EXPECT_EQ(parents::CurrentSettings(), parents::DefaultSettings());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("Settings file damaged"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder / "settings.json"));
+        EXPECT_EQ(ReadText(folder / "settings.json.bad"), damaged);
+
+        // The next save writes a good file again; the damaged one stays aside.
+        ASSERT_TRUE(parents::SaveCurrentSettings());
+        parents::ResetCurrentSettings();
+        EXPECT_EQ(parents::CurrentSettings(), parents::DefaultSettings());
+        EXPECT_EQ(ReadText(folder / "settings.json.bad"), damaged);
+    }
+}
+
+TEST_F(SettingsInDataFolder, AFailedWriteSaysSoAndKeepsTheSettingsInMemory) {
+    // The data folder's place is taken by a plain file: nothing can be written below it.
+    WriteText(folder / "blocked", "");
+    platform::SetPersistentDataPath(folder / "blocked");
+    parents::CurrentSettings().dailyMinutes = 15;
+
+    platform::LogCapture log;
+    EXPECT_FALSE(parents::SaveCurrentSettings());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Settings file not written"), std::string::npos);
+    EXPECT_EQ(parents::CurrentSettings().dailyMinutes, 15);
+}
+
+// One field gone wrong costs only that field: the rest of the parent's choices stay.
+TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
+    struct Case {
+        const char* field;  // JSON text of one or more fields, added beside "adsOff": true
+        void (*check)(const Settings&);
+    };
+    const Case cases[] = {
+        {R"("music": {"on": false, "volume": 250})",
+         [](const Settings& s) {
+             EXPECT_EQ(s.music, (parents::SoundSetting{false, 100}));
+         }},
+        {R"("voice": {"volume": 18446744073709551615})",
+         [](const Settings& s) { EXPECT_EQ(s.voice.volume, 100); }},
+        {R"("effects": {"volume": 50.5, "on": "no"})",
+         [](const Settings& s) { EXPECT_EQ(s.effects, parents::SoundSetting{}); }},
+        {R"("dailyMinutes": 20)", [](const Settings& s) { EXPECT_EQ(s.dailyMinutes, 0); }},
+        {R"("dailyMinutes": 45)", [](const Settings& s) { EXPECT_EQ(s.dailyMinutes, 45); }},
+        {R"("language": "../../etc")", [](const Settings& s) { EXPECT_EQ(s.language, ""); }},
+        {R"("rateAddress": "https://a.example/\n rm")",
+         [](const Settings& s) { EXPECT_EQ(s.rateAddress, ""); }},
+        {R"("profiles": [{"name": "A", "picture": "frog", "folder": "../elsewhere"},
+                         {"name": "B", "picture": "dragon", "folder": "b"}])",
+         [](const Settings& s) {
+             // The bad folder drops its profile; an unknown picture only falls back.
+             ASSERT_EQ(s.profiles.size(), 1u);
+             EXPECT_EQ(s.profiles[0].name, "B");
+             EXPECT_EQ(s.profiles[0].picture, "");
+         }},
+        {R"("profiles": [{"folder": ""}, {"folder": "x"}, {"folder": "x"}, {"folder": "c"},
+                         {"folder": "d"}, {"folder": "e"}], "currentProfile": 3)",
+         [](const Settings& s) {
+             // Two children never share a save file, and there are at most four.
+             ASSERT_EQ(s.profiles.size(), 4u);
+             EXPECT_EQ(s.profiles[1].folder, "x");
+             EXPECT_EQ(s.profiles[3].folder, "d");
+             EXPECT_EQ(s.currentProfile, 3);
+         }},
+        {R"("profiles": [{"folder": "", "lastCategory": 4}, {"folder": "b", "lastCategory": "3"},
+                         {"folder": "c", "lastCategory": -1}, {"folder": "d", "lastCategory": 3}])",
+         [](const Settings& s) {
+             // Only a category there is; the selection then opens as at a first start.
+             ASSERT_EQ(s.profiles.size(), 4u);
+             for (int i = 0; i < 3; ++i) EXPECT_EQ(s.profiles[i].lastCategory, 0) << i;
+             EXPECT_EQ(s.profiles[3].lastCategory, 3);
+         }},
+        {R"("profiles": [], "currentProfile": 2)",
+         [](const Settings& s) {
+             EXPECT_EQ(s.profiles, parents::DefaultSettings().profiles);
+             EXPECT_EQ(s.currentProfile, 0);
+         }},
+        {R"("profiles": [{"folder": "", "secondsPerDay": {"2026-12-24": 60, "yesterday": 5,
+                                                          "2026-12-23": -1}}])",
+         [](const Settings& s) {
+             ASSERT_EQ(s.profiles.size(), 1u);
+             EXPECT_EQ(s.profiles[0].secondsPerDay,
+                       (std::vector<std::pair<std::string, std::int64_t>>{{"2026-12-24", 60}}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto parsed =
+            parents::ParseSettings(std::string("{\"adsOff\": true, ") + c.field + "}");
+        EXPECT_FALSE(parsed.damaged);
+        EXPECT_TRUE(parsed.settings.adsOff);
+        c.check(parsed.settings);
+    }
+}
+
+TEST_F(SettingsInDataFolder, IgnoredFieldsAreLoggedButTheFileStays) {
+    WriteText(folder / "settings.json", R"({"dailyMinutes": 7, "language": "de"})");
+    platform::LogCapture log;
+    EXPECT_EQ(parents::CurrentSettings().language, "de");
+    EXPECT_EQ(log.Count("Settings file " + (folder / "settings.json") +
+                        ": ignored dailyMinutes: not one of 0, 15, 30, 45, 60"),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+}
+
+}  // namespace
