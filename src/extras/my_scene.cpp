@@ -2,8 +2,8 @@
 
 #include "core/game_manager.hpp"
 #include "extras/move_next_word_to_place.hpp"
-#include "platform/engine.hpp"
 #include "extras/rand_unique_number.hpp"
+#include "platform/engine.hpp"
 
 namespace {
 // The word at that position of the random order, or nullptr when the order or the words do

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <sstream>
 
+#include "core/settings.hpp"
 #include "language/current_language.hpp"
 #include "language/shipped_tables.hpp"
-#include "core/settings.hpp"
 #include "platform/log.hpp"
 
 namespace language {

@@ -1,7 +1,7 @@
 #include "menus/main_menu.hpp"
 
-#include "platform/engine.hpp"
 #include "parents/game_settings.hpp"
+#include "platform/engine.hpp"
 
 void MainMenu::Start() {
     engine().SetTimeScale(1);

@@ -9,13 +9,13 @@
 #include "language/language_choice.hpp"
 #include "language/shipped_tables.hpp"
 #include "parents/clear_progress_dialog.hpp"
+#include "parents/game_settings.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
 #include "parents/progress_clearing.hpp"
 #include "parents/sound_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/text_fit.hpp"
-#include "parents/game_settings.hpp"
 
 namespace parents {
 const std::vector<std::string>& LanguageChoices() {

@@ -1,7 +1,7 @@
 #include "parents/play_clock.hpp"
 
-#include "parents/play_time.hpp"
 #include "core/settings.hpp"
+#include "parents/play_time.hpp"
 
 namespace {
 // The scenes where a customer may be at the till; there the break waits for the customer.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "till/cashier_counter.hpp"
 #include "extras/camera_mover.hpp"
+#include "extras/rand_unique_number.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "scenes/counter_layout.hpp"
@@ -11,7 +11,7 @@
 #include "scenes/scene_pieces.hpp"
 #include "scenes/shop_layout.hpp"
 #include "shopping/cash_play_shopping.hpp"
-#include "extras/rand_unique_number.hpp"
+#include "till/cashier_counter.hpp"
 #include "voice/idle_prompt.hpp"
 
 using platform::GameObject;

@@ -1,15 +1,15 @@
 #include "scenes/counter_layout.hpp"
 
-#include "till/cashier_counter.hpp"
-#include "till/bag_trigger.hpp"
-#include "till/call_again_all.hpp"
-#include "till/collect_cash_trigger.hpp"
-#include "till/drag_hint.hpp"
-#include "till/purse_trigger.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/text_label.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "till/bag_trigger.hpp"
+#include "till/call_again_all.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/collect_cash_trigger.hpp"
+#include "till/drag_hint.hpp"
+#include "till/purse_trigger.hpp"
 #include "voice/idle_prompt.hpp"
 
 // Builds the parts of the counter, then gives every script the objects it works with. The

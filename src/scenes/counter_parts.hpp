@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "till/bag_trigger.hpp"
-#include "till/purse_trigger.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
 #include "scenes/counter_settings.hpp"
+#include "till/bag_trigger.hpp"
+#include "till/purse_trigger.hpp"
 
 // The counter's objects while it is being built, named after the script fields that will refer
 // to them. Each part of the counter is made by one function below; BuildCounter then hands the

@@ -1,14 +1,14 @@
 #include <cctype>
 #include <string>
 
-#include "till/bill_drag.hpp"
-#include "till/notes_drag.hpp"
-#include "till/products_drag.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite_animator.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "till/bill_drag.hpp"
+#include "till/notes_drag.hpp"
+#include "till/products_drag.hpp"
 
 // The objects the till and the purse copy into the scene: customers, goods, price tags, the
 // customer's notes, the bill and the small bag of a purchase. What the scripts switch on later

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "till/served_customers.hpp"
 #include "platform/ui_panel.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "till/served_customers.hpp"
 #include "voice/voice_switch.hpp"
 
 // Along the top of the screen: pause, sound and voice on the left, the panel that slides in

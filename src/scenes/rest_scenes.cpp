@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/settings.hpp"
 #include "language/current_language.hpp"
 #include "parents/break_screen.hpp"
 #include "parents/profile_picker.hpp"
-#include "core/settings.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/camera.hpp"
 #include "scenes/grown_up_gate_dialog.hpp"

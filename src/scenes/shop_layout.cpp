@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "language/current_language.hpp"
-#include "till/move_customer.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
@@ -13,6 +12,7 @@
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "shopping/aisle_limits.hpp"
+#include "till/move_customer.hpp"
 
 using platform::GameObject;
 using platform::Scene;

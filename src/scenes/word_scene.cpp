@@ -4,6 +4,7 @@
 #include <string>
 
 #include "extras/my_scene.hpp"
+#include "extras/rand_unique_number.hpp"
 #include "extras/scale_animation.hpp"
 #include "language/current_language.hpp"
 #include "platform/camera.hpp"
@@ -11,7 +12,6 @@
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "scenes/shop_layout.hpp"
-#include "extras/rand_unique_number.hpp"
 
 using platform::GameObject;
 using platform::Scene;

@@ -8,6 +8,7 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
+#include "extras/rand_unique_number.hpp"
 #include "extras/scale_animation.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -16,7 +17,6 @@
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
-#include "extras/rand_unique_number.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/products_drag.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/products_drag.hpp"
 
 using platform::ObjectRef;
 using platform::WaitSeconds;

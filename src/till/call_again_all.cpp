@@ -11,15 +11,15 @@
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
 #include "core/stars_rule.hpp"
-#include "till/cashier_counter.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/play_clock.hpp"
 #include "parents/play_time.hpp"
-#include "till/collect_cash_trigger.hpp"
-#include "till/purse_trigger.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/collect_cash_trigger.hpp"
+#include "till/purse_trigger.hpp"
 
 using platform::WaitSeconds;
 

@@ -6,12 +6,12 @@
 
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/counter_places.hpp"
-#include "till/products_drag.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/counter_places.hpp"
+#include "till/products_drag.hpp"
 #include "voice/speaker.hpp"
 
 // The calculator: a digit key shows its digit, plus adds the shown price to the total and brings

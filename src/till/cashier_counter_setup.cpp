@@ -6,12 +6,12 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/counter_places.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/counter_places.hpp"
 
 // How the till starts: a cashier level with its target window, or, in the shopping scene, the
 // customer who has just filled the cart.

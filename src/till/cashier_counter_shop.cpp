@@ -4,11 +4,11 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
-#include "till/cashier_counter.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "till/cashier_counter.hpp"
 
 // The counter shop: coins buy bags (kept and used up by the customers), robots (a helper for the
 // level, not kept) and lollipops (kept, and given to customers one at a time).

@@ -3,9 +3,6 @@
 
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/counter_places.hpp"
-#include "till/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -13,6 +10,9 @@
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/counter_places.hpp"
+#include "till/products_drag.hpp"
 
 // A customer walks in, and the goods ride in on the belt one at a time, each with its price tag.
 

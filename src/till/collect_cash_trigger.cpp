@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/object_switches.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/my_money_drag.hpp"
-#include "till/purse_trigger.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/my_money_drag.hpp"
+#include "till/purse_trigger.hpp"
 
 using platform::GameObject;
 using platform::ObjectRef;

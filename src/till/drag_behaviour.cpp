@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "till/cashier_counter.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
+#include "till/cashier_counter.hpp"
 
 using platform::Vec3;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "till/callback_list.hpp"
 #include "platform/script.hpp"
 #include "platform/vec.hpp"
+#include "till/callback_list.hpp"
 
 // What the five drag scripts share: the object follows the finger while the behaviour is on
 // and jumps back home when the finger lifts. Targets take an object by switching its behaviour

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "till/drag_behaviour.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
+#include "till/drag_behaviour.hpp"
 
 namespace {
 // The pulse this script gives a thing to drag; one the thing had of its own is left alone.

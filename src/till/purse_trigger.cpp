@@ -1,10 +1,10 @@
 #include "till/purse_trigger.hpp"
 
 #include "core/object_switches.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/bill_drag.hpp"
-#include "till/drag_behaviour.hpp"
 #include "platform/engine.hpp"
+#include "till/bill_drag.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/drag_behaviour.hpp"
 
 using platform::ObjectRef;
 using platform::WaitSeconds;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "till/counter_places.hpp"
 #include "platform/ref.hpp"
 #include "platform/script.hpp"
 #include "platform/vec.hpp"
+#include "till/counter_places.hpp"
 
 class CashierCounter;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/game_manager.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/call_again_all.hpp"
 #include "platform/sprite.hpp"
+#include "till/call_again_all.hpp"
+#include "till/cashier_counter.hpp"
 
 // A shopping level counts its customers in the game state across its scene loads; a level at
 // the till alone counts them at the till.

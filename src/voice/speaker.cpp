@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "language/current_language.hpp"
 #include "core/settings.hpp"
+#include "language/current_language.hpp"
 #include "platform/engine.hpp"
 #include "voice/voice_clips.hpp"
 

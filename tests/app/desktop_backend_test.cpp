@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "app/backends/png_file.hpp"
-#include "support/temp_folder.hpp"
 #include "platform/engine.hpp"
+#include "support/temp_folder.hpp"
 
 using backends::DesktopBackend;
 

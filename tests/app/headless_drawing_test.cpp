@@ -8,9 +8,9 @@
 
 #include "app/backends/headless_backend.hpp"
 #include "app/backends/png_file.hpp"
-#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
 #include "support/row_printer.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace backends;
 using platform::DrawCommand;

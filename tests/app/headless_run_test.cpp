@@ -12,13 +12,13 @@
 #include "app/autoplay_hook.hpp"
 #include "app/backends/png_file.hpp"
 #include "app/backends/run_game.hpp"
-#include "support/temp_folder.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/script.hpp"
 #include "scenes/sample_scene.hpp"
 #include "support/row_printer.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace app;
 using nlohmann::json;

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "support/temp_folder.hpp"
 #include "platform/engine.hpp"
 #include "support/row_printer.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace app;
 using Kind = platform::PointerInput::Kind;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/backends/picture_cache.hpp"
-#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 using backends::PictureCache;
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/temp_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 using backends::SdlAudio;
 

@@ -14,9 +14,9 @@
 #include "core/game_save_data.hpp"
 #include "core/save_file_fixtures.hpp"
 #include "core/save_file_format.hpp"
-#include "support/temp_folder.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
 #include "core/save_file_format.hpp"
-#include "support/temp_folder.hpp"
 #include "core/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/files.hpp"
@@ -14,6 +13,7 @@
 #include "platform/script.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/file_watch.hpp"
+#include "support/temp_folder.hpp"
 
 // Saves asked for during a frame are written once, at the frame's end, with what the record
 // held at the last of them; outside a frame a save is written at once.

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/temp_folder.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

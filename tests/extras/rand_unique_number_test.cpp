@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "platform/engine.hpp"
 #include "extras/rand_unique_number.hpp"
+#include "platform/engine.hpp"
 
 using namespace platform;
 

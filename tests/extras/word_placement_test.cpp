@@ -3,11 +3,11 @@
 #include "core/button_press_record.hpp"
 #include "extras/move_next_word_to_place.hpp"
 #include "extras/my_scene.hpp"
+#include "extras/rand_unique_number.hpp"
 #include "extras/scale_animation.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_button.hpp"
-#include "extras/rand_unique_number.hpp"
 
 using namespace platform;
 

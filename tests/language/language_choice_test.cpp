@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "support/temp_folder.hpp"
-#include "language/current_language.hpp"
 #include "core/settings.hpp"
+#include "language/current_language.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

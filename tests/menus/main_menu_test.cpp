@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
+#include "core/settings.hpp"
 #include "menu_test_fixture.hpp"
 #include "menus/menu_btn.hpp"
-#include "core/settings.hpp"
+#include "parents/game_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
-#include "parents/game_settings.hpp"
 #include "support/gate_hands.hpp"
 
 namespace {

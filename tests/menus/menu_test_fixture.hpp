@@ -9,9 +9,8 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
-#include "support/temp_folder.hpp"
-#include "parents/profiles.hpp"
 #include "core/settings.hpp"
+#include "parents/profiles.hpp"
 #include "platform/canvas_slider.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
@@ -19,6 +18,7 @@
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 #include "scenes/scene_registry.hpp"
+#include "support/temp_folder.hpp"
 
 namespace menus_test {
 

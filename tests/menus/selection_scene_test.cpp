@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/game_manager.hpp"
-#include "menu_test_fixture.hpp"
-#include "parents/profiles.hpp"
 #include "core/settings.hpp"
+#include "menu_test_fixture.hpp"
+#include "parents/game_settings.hpp"
+#include "parents/profiles.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/canvas_slider.hpp"
-#include "parents/game_settings.hpp"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.hpp"
 #include "menus/menu_test_fixture.hpp"
+#include "parents/game_settings.hpp"
 #include "parents/gate_puzzle.hpp"
 #include "parents/gate_tile.hpp"
-#include "core/settings.hpp"
 #include "platform/text_label.hpp"
-#include "parents/game_settings.hpp"
 #include "support/gate_hands.hpp"
 
 namespace {

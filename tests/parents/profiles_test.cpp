@@ -10,10 +10,10 @@
 #include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
-#include "support/temp_folder.hpp"
 #include "parents/progress_clearing.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 

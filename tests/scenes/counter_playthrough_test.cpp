@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "till/counter_places.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "support/game_driver.hpp"
+#include "till/counter_places.hpp"
 
 // A whole level of each counter scene, played only by presses, drags and releases at the places
 // where things stand, on the fixed frame step; at every step the test looks at what a child

@@ -5,10 +5,10 @@
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
-#include "till/cashier_counter.hpp"
-#include "till/counter_places.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
+#include "till/cashier_counter.hpp"
+#include "till/counter_places.hpp"
 
 // A tap on a level plays at once: the level's first customer is at the counter about two
 // seconds after the tap, counted in game time. The goods still wait for the customer.

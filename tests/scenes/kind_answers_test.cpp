@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "till/drag_behaviour.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/services.hpp"
 #include "platform/sprite.hpp"
 #include "platform/touch_answer.hpp"
 #include "support/game_driver.hpp"
+#include "till/drag_behaviour.hpp"
 
 // A child touches what cannot act yet, or the wrong key: every such touch gets a kind answer in
 // the frame it lands (the thing shakes, a soft sound plays), and the right move's hint grows

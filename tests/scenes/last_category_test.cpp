@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/save_file_format.hpp"
-#include "parents/profiles.hpp"
 #include "core/settings.hpp"
+#include "parents/profiles.hpp"
 #include "scenes/game_reset.hpp"
 #include "support/game_driver.hpp"
 #include "support/gate_hands.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/backends/headless_backend.hpp"
-#include "parents/profiles.hpp"
 #include "core/settings.hpp"
+#include "parents/profiles.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/files.hpp"
 #include "support/allocation_count.hpp"

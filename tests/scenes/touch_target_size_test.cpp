@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "app/bot/till_bot.hpp"
+#include "core/settings.hpp"
+#include "parents/game_settings.hpp"
 #include "parents/gate_tile.hpp"
 #include "parents/play_time.hpp"
-#include "core/settings.hpp"
-#include "till/drag_behaviour.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_button.hpp"
-#include "parents/game_settings.hpp"
 #include "scenes/scene_pieces.hpp"
 #include "support/game_driver.hpp"
 #include "support/gate_hands.hpp"
+#include "till/drag_behaviour.hpp"
 
 // Every thing a child (or a grown-up) taps or drags, measured in millimetres on a 10.2-inch 4:3
 // tablet, where the 16:9 picture is letterboxed to 207 mm across. The bot plays the counter scenes

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "extras/my_scene.hpp"
-#include "platform/pointer_input.hpp"
 #include "extras/rand_unique_number.hpp"
+#include "platform/pointer_input.hpp"
 #include "support/game_driver.hpp"
 
 // The word game "MyScene" as it is built: its random order names one of its 59 word tiles at

@@ -13,12 +13,12 @@
 #include "app/autoplay_hook.hpp"
 #include "language/current_language.hpp"
 #include "language/language_choice.hpp"
+#include "parents/game_settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/unknown_names.hpp"
 #include "scenes/game_reset.hpp"
-#include "parents/game_settings.hpp"
 #include "voice/speaker.hpp"
 
 namespace {

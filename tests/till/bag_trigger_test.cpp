@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "till/counter_places.hpp"
 #include "till/counter_fixture.hpp"
+#include "till/counter_places.hpp"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "till/counter_fixture.hpp"
 #include "support/row_printer.hpp"
+#include "till/counter_fixture.hpp"
 
 using namespace platform;
 

@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "core/game_manager.hpp"
-#include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/sprite_animator.hpp"
+#include "till/counter_places.hpp"
+#include "till/till_fixture.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "till/counter_places.hpp"
 #include "till/counter_fixture.hpp"
+#include "till/counter_places.hpp"
 #include "till/my_money_drag.hpp"
 
 using namespace platform;

@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/box_collider_2d.hpp"
+#include "platform/sprite.hpp"
+#include "support/row_printer.hpp"
 #include "till/bill_drag.hpp"
 #include "till/drag_shop_items.hpp"
 #include "till/my_money_drag.hpp"
 #include "till/notes_drag.hpp"
 #include "till/products_drag.hpp"
 #include "till/scene_fixture.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/sprite.hpp"
-#include "support/row_printer.hpp"
 
 using namespace platform;
 

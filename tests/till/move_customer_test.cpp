@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "till/move_customer.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
+#include "till/move_customer.hpp"
 
 using namespace platform;
 

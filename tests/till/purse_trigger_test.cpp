@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "till/counter_places.hpp"
 #include "till/counter_fixture.hpp"
+#include "till/counter_places.hpp"
 
 using namespace platform;
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/game_data_helper.hpp"
-#include "till/products_drag.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
@@ -19,6 +18,7 @@
 #include "scenes/cashier_counter_scene.hpp"
 #include "scenes/counter_settings.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "till/products_drag.hpp"
 
 using platform::GameObject;
 using platform::ObjectRef;

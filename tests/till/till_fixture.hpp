@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/game_save_data.hpp"
-#include "support/temp_folder.hpp"
-#include "till/cashier_counter.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "support/temp_folder.hpp"
+#include "till/cashier_counter.hpp"
 
 // What varies between the till scenes of the tests; set by the chained setters.
 struct TillSceneSettings {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
-#include "till/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
+#include "till/counter_places.hpp"
+#include "till/products_drag.hpp"
+#include "till/till_fixture.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "till/till_fixture.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/particle_effect.hpp"
+#include "till/till_fixture.hpp"
 
 namespace {
 

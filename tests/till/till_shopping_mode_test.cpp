@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
-#include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 #include "menus/selection_scene.hpp"
-#include "till/products_drag.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "till/counter_places.hpp"
+#include "till/products_drag.hpp"
+#include "till/till_fixture.hpp"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <ostream>
 #include <set>
 
-#include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/ui_panel.hpp"
+#include "till/counter_places.hpp"
+#include "till/till_fixture.hpp"
 
 namespace {
 

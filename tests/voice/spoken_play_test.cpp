@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "language/current_language.hpp"
 #include "core/settings.hpp"
+#include "language/current_language.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/text_label.hpp"

@@ -17,8 +17,9 @@
 #include "app/backends/sdl_audio.hpp"
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
-#include "language/language_choice.hpp"
 #include "core/settings.hpp"
+#include "language/language_choice.hpp"
+#include "parents/game_settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/engine.hpp"
@@ -26,7 +27,6 @@
 #include "platform/log.hpp"
 #include "platform/scene_dump.hpp"
 #include "scenes/direct_start.hpp"
-#include "parents/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 #include "voice/speaker.hpp"
 

@@ -11,11 +11,11 @@
 #include "app/bot/till_bot.hpp"
 #include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
-#include "language/language_choice.hpp"
 #include "core/settings.hpp"
+#include "language/language_choice.hpp"
+#include "parents/game_settings.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
-#include "parents/game_settings.hpp"
 #include "scenes/scene_registry.hpp"
 #include "voice/speaker.hpp"
 
