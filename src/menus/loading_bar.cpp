@@ -1,5 +1,6 @@
 #include "menus/loading_bar.hpp"
 
+#include "menus/loading_panel.hpp"
 #include "platform/log.hpp"
 
 void LoadingBar::Start() {
@@ -11,8 +12,7 @@ void LoadingBar::ShowInterstitial() {
 }
 
 void LoadingBar::EndAnim() {
-    platform::GameObject* parent = gameObject().parent();
-    if (platform::GameObject* panel = parent ? parent->parent() : nullptr) panel->SetActive(false);
+    HideLoadingPanel(gameObject());
 }
 
 void LoadingBar::Messages(platform::MessageTable& t) {

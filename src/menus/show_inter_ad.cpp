@@ -1,5 +1,6 @@
 #include "menus/show_inter_ad.hpp"
 
+#include "menus/loading_panel.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/services.hpp"
@@ -14,8 +15,7 @@ void ShowInterAd::ShowInterstitial() {
 }
 
 void ShowInterAd::EndAnim() {
-    platform::GameObject* parent = gameObject().parent();
-    if (platform::GameObject* panel = parent ? parent->parent() : nullptr) panel->SetActive(false);
+    HideLoadingPanel(gameObject());
 }
 
 void ShowInterAd::Messages(platform::MessageTable& t) {

@@ -30,10 +30,14 @@ GameObject& BuildClearProgressDialog(platform::Scene& s, GameObject& target, std
 
     GameObject& yes = pieces::Place(s, &plate, "ConfirmClear", {-1.8f, -1.8f});
     MakeCanvasRoundButton(yes, dialog, "ConfirmClear",
-                          {"counter/button_round_red", "", "✓", 1.8f, kOrder + 3});
+                          {.disc = "counter/button_round_red",
+                           .symbol = "✓",
+                           .size = 1.8f,
+                           .sortingOrder = kOrder + 3});
     GameObject& no = pieces::Place(s, &plate, "CancelClear", {1.8f, -1.8f});
-    MakeCanvasRoundButton(no, dialog, "CancelClear",
-                          {"counter/button_round", "", "✕", 1.8f, kOrder + 3});
+    MakeCanvasRoundButton(
+        no, dialog, "CancelClear",
+        {.disc = "counter/button_round", .symbol = "✕", .size = 1.8f, .sortingOrder = kOrder + 3});
     dialog.SetActive(false);
     return dialog;
 }

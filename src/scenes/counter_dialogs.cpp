@@ -33,8 +33,14 @@ platform::GameObject& DialogButton(CounterParts& parts, platform::GameObject& di
                                    const std::string& name, const std::string& message,
                                    const std::string& face, const std::string& icon,
                                    platform::Vec2 at, float size = kBigButton) {
-    return RoundButton(*parts.scene, &dialog, name, *parts.till, message, face, icon, at, size,
-                       kContent);
+    return RoundButton(
+        *parts.scene,
+        {.name = name,
+         .parent = &dialog,
+         .target = parts.till,
+         .message = message,
+         .at = at,
+         .look = {.disc = face, .icon = icon, .size = size, .sortingOrder = kContent}});
 }
 
 // One row of the shop in the target window: the buy button, the number owned, the price.

@@ -31,27 +31,59 @@ constexpr float kDotSize = 0.34f;
 
 void BuildPauseAndSound(CounterParts& parts) {
     platform::GameObject& till = *parts.till;
-    parts.PauseButton = &RoundButton(*parts.scene, parts.root, "PauseButton", till, "PauseGameBtn",
-                                     "counter/button_round_blue", "counter/icon_pause",
-                                     {-7.8f, kBarY}, kButtonSize, kTopBar);
+    parts.PauseButton = &RoundButton(*parts.scene, {.name = "PauseButton",
+                                                    .parent = parts.root,
+                                                    .target = &till,
+                                                    .message = "PauseGameBtn",
+                                                    .at = {-7.8f, kBarY},
+                                                    .look = {.disc = "counter/button_round_blue",
+                                                             .icon = "counter/icon_pause",
+                                                             .size = kButtonSize,
+                                                             .sortingOrder = kTopBar}});
     parts.PauseButton->SetActive(false);
-    parts.SoundOn = &RoundButton(*parts.scene, parts.root, "SoundOn", till, "SoundOnPress",
-                                 "counter/button_round_blue", "counter/icon_sound_on",
-                                 {-6.55f, kBarY}, kButtonSize, kTopBar);
-    parts.SoundOff = &RoundButton(*parts.scene, parts.root, "SoundOff", till, "SoundOffPress",
-                                  "counter/button_round_blue", "counter/icon_sound_off",
-                                  {-6.55f, kBarY}, kButtonSize, kTopBar);
+    parts.SoundOn = &RoundButton(*parts.scene, {.name = "SoundOn",
+                                                .parent = parts.root,
+                                                .target = &till,
+                                                .message = "SoundOnPress",
+                                                .at = {-6.55f, kBarY},
+                                                .look = {.disc = "counter/button_round_blue",
+                                                         .icon = "counter/icon_sound_on",
+                                                         .size = kButtonSize,
+                                                         .sortingOrder = kTopBar}});
+    parts.SoundOff = &RoundButton(*parts.scene, {.name = "SoundOff",
+                                                 .parent = parts.root,
+                                                 .target = &till,
+                                                 .message = "SoundOffPress",
+                                                 .at = {-6.55f, kBarY},
+                                                 .look = {.disc = "counter/button_round_blue",
+                                                          .icon = "counter/icon_sound_off",
+                                                          .size = kButtonSize,
+                                                          .sortingOrder = kTopBar}});
     parts.SoundOff->SetActive(false);
 
     // The voice switch beside the sound switch; its own script shows the button that fits.
     platform::GameObject& voice = pieces::Place(*parts.scene, parts.root, "VoiceSwitch", {0, 0});
     auto& voiceSwitch = voice.Add<VoiceSwitch>();
-    platform::GameObject& voiceOn = RoundButton(
-        *parts.scene, parts.root, "VoiceOn", voice, "VoiceOnPress", "counter/button_round_blue",
-        "counter/icon_voice_on", {-5.3f, kBarY}, kButtonSize, kTopBar);
-    platform::GameObject& voiceOff = RoundButton(
-        *parts.scene, parts.root, "VoiceOff", voice, "VoiceOffPress", "counter/button_round_blue",
-        "counter/icon_voice_off", {-5.3f, kBarY}, kButtonSize, kTopBar);
+    platform::GameObject& voiceOn =
+        RoundButton(*parts.scene, {.name = "VoiceOn",
+                                   .parent = parts.root,
+                                   .target = &voice,
+                                   .message = "VoiceOnPress",
+                                   .at = {-5.3f, kBarY},
+                                   .look = {.disc = "counter/button_round_blue",
+                                            .icon = "counter/icon_voice_on",
+                                            .size = kButtonSize,
+                                            .sortingOrder = kTopBar}});
+    platform::GameObject& voiceOff =
+        RoundButton(*parts.scene, {.name = "VoiceOff",
+                                   .parent = parts.root,
+                                   .target = &voice,
+                                   .message = "VoiceOffPress",
+                                   .at = {-5.3f, kBarY},
+                                   .look = {.disc = "counter/button_round_blue",
+                                            .icon = "counter/icon_voice_off",
+                                            .size = kButtonSize,
+                                            .sortingOrder = kTopBar}});
     voiceSwitch.voiceOn = voiceOn.ref();
     voiceSwitch.voiceOff = voiceOff.ref();
 }
@@ -82,8 +114,15 @@ platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
                                const std::string& message, const std::string& icon, float x,
                                const std::string& countName, platform::GameObject*& count) {
     platform::GameObject& button =
-        RoundButton(*parts.scene, parts.root, name, *parts.till, message, "counter/button_round",
-                    icon, {x, kBarY}, kButtonSize, kTopBar);
+        RoundButton(*parts.scene, {.name = name,
+                                   .parent = parts.root,
+                                   .target = parts.till,
+                                   .message = message,
+                                   .at = {x, kBarY},
+                                   .look = {.disc = "counter/button_round",
+                                            .icon = icon,
+                                            .size = kButtonSize,
+                                            .sortingOrder = kTopBar}});
     count = &pieces::FitIn(
         Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar),
         0.8f);  // between its button and the next

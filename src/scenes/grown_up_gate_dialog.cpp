@@ -71,7 +71,10 @@ GameObject& BuildGrownUpGate(platform::Scene& s) {
 
     GameObject& close = pieces::Place(s, &plate, "CloseGate", {6.0f, 3.85f});
     MakeCanvasRoundButton(close, dialog, "CloseGate",
-                          {"counter/button_round_red", "", "✕", 1.2f, kOrder + 3});
+                          {.disc = "counter/button_round_red",
+                           .symbol = "✕",
+                           .size = 1.2f,
+                           .sortingOrder = kOrder + 3});
     dialog.SetActive(false);
     return dialog;
 }

@@ -72,7 +72,10 @@ GameObject& BuildPlayButton(Scene& s, GameObject& mainMenu) {
     GameObject& play = s.Create("PlayBtn");
     play.SetPosition({0, -1.0f, 0});
     MakeCanvasRoundButton(play, mainMenu, "Play",
-                          {"counter/button_round", "counter/icon_play", "", 3.0f, 10});
+                          {.disc = "counter/button_round",
+                           .icon = "counter/icon_play",
+                           .size = 3.0f,
+                           .sortingOrder = 10});
     play.children().front()->SetLocalPosition({0.15f, 0, 0});  // the triangle looks centred
     play.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse).speed = 0.8f;
     return play;
@@ -84,7 +87,10 @@ GameObject* BuildRateButton(Scene& s, GameObject& mainMenu, GameObject& gate) {
     GameObject& rate = s.Create("RateUsBtn");
     rate.SetPosition({7.6f, -3.7f, 0});
     MakeCanvasRoundButton(rate, mainMenu, "rateus",
-                          {"counter/button_round", "counter/star_full", "", 1.3f, 20});
+                          {.disc = "counter/button_round",
+                           .icon = "counter/star_full",
+                           .size = 1.3f,
+                           .sortingOrder = 20});
     PutBehindGate(rate, gate, mainMenu, "rateus");
     return &rate;
 }
@@ -96,16 +102,21 @@ void BuildParentsButton(Scene& s, GameObject& gate) {
     GameObject& button = s.Create("ParentsBtn");
     button.SetPosition({-7.6f, -3.7f, 0});
     MakeCanvasRoundButton(button, door, "OpenParentsCorner",
-                          {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
+                          {.disc = "counter/button_round_blue",
+                           .icon = "menu/icon_parents",
+                           .size = 1.3f,
+                           .sortingOrder = 20});
     PutBehindGate(button, gate, door, "OpenParentsCorner");
 
     // With more than one child here, the playing child's picture; a grown-up switches from it.
     if (parents::CurrentSettings().profiles.size() < 2) return;
     GameObject& child = s.Create("SwitchChildBtn");
     child.SetPosition({-5.9f, 3.7f, 0});  // a finger's gap right of the menu button
-    MakeCanvasRoundButton(
-        child, door, "SwitchChild",
-        {"counter/button_round", parents::ProfileArt(parents::CurrentProfile()), "", 1.3f, 20});
+    MakeCanvasRoundButton(child, door, "SwitchChild",
+                          {.disc = "counter/button_round",
+                           .icon = parents::ProfileArt(parents::CurrentProfile()),
+                           .size = 1.3f,
+                           .sortingOrder = 20});
     child.children().front()->SetLocalScale({1.35f, 1.35f, 1});
     PutBehindGate(child, gate, door, "SwitchChild");
 }
@@ -119,8 +130,9 @@ void BuildVoiceSwitch(GameObject& panel) {
     for (const auto& [name, icon] : looks) {
         GameObject& button = panel.AddChild(name);
         button.SetLocalPosition({kDrawerContentX, -2.65f, 0});
-        MakeCanvasRoundButton(button, holder, std::string(name) + "Press",
-                              {"counter/button_round_blue", icon, "", 1.45f, 20});
+        MakeCanvasRoundButton(
+            button, holder, std::string(name) + "Press",
+            {.disc = "counter/button_round_blue", .icon = icon, .size = 1.45f, .sortingOrder = 20});
         (std::string(name) == "VoiceOn" ? voiceSwitch.voiceOn : voiceSwitch.voiceOff) =
             button.ref();
     }
@@ -140,11 +152,17 @@ GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
     GameObject& on = panel.AddChild("soundon");
     on.SetLocalPosition({kDrawerContentX, 0.95f, 0});
     MakeCanvasRoundButton(on, menuBtn, "SoundOn",
-                          {"counter/button_round", "counter/icon_sound_on", "", 1.45f, 20});
+                          {.disc = "counter/button_round",
+                           .icon = "counter/icon_sound_on",
+                           .size = 1.45f,
+                           .sortingOrder = 20});
     GameObject& off = panel.AddChild("soundoff");
     off.SetLocalPosition({kDrawerContentX, -0.95f, 0});
     MakeCanvasRoundButton(off, menuBtn, "SoundOff",
-                          {"counter/button_round_red", "counter/icon_sound_off", "", 1.45f, 20});
+                          {.disc = "counter/button_round_red",
+                           .icon = "counter/icon_sound_off",
+                           .size = 1.45f,
+                           .sortingOrder = 20});
     *soundon = &on;
     *soundoff = &off;
     return panel;
@@ -153,15 +171,17 @@ GameObject& BuildMenuPanel(Scene& s, GameObject& menuBtn, GameObject** soundon,
 GameObject& BuildMenuButton(Scene& s, GameObject& menuBtn) {
     GameObject& menu = s.Create("menu");
     menu.SetPosition({-7.6f, 3.7f, 0});
-    return MakeCanvasRoundButton(menu, menuBtn, "MenuButton",
-                                 {"counter/button_round_blue", "", "☰", 1.4f, 20});
+    return MakeCanvasRoundButton(
+        menu, menuBtn, "MenuButton",
+        {.disc = "counter/button_round_blue", .symbol = "☰", .size = 1.4f, .sortingOrder = 20});
 }
 
 GameObject& BuildExitButton(Scene& s, GameObject& menuBtn) {
     GameObject& exit = s.Create("exit");
     exit.SetPosition({7.6f, 3.7f, 0});
-    return MakeCanvasRoundButton(exit, menuBtn, "Exit",
-                                 {"counter/button_round_red", "", "✕", 1.3f, 20});
+    return MakeCanvasRoundButton(
+        exit, menuBtn, "Exit",
+        {.disc = "counter/button_round_red", .symbol = "✕", .size = 1.3f, .sortingOrder = 20});
 }
 
 // Asks before leaving: the big green button stays ("Cross"), the small door leaves ("Tick").
@@ -187,13 +207,19 @@ GameObject& BuildExitDialog(Scene& s, GameObject& menuBtn) {
     GameObject& cross = plate.AddChild("Cross");
     cross.SetLocalPosition({-1.1f, -0.55f, 0});
     MakeCanvasRoundButton(cross, menuBtn, "Cross",
-                          {"counter/button_round", "counter/icon_play", "", 2.7f, 43});
+                          {.disc = "counter/button_round",
+                           .icon = "counter/icon_play",
+                           .size = 2.7f,
+                           .sortingOrder = 43});
     cross.children().front()->SetLocalPosition({0.12f, 0, 0});  // the triangle looks centred
     cross.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse).speed = 0.8f;
     GameObject& tick = plate.AddChild("Tick");
     tick.SetLocalPosition({2.35f, -1.1f, 0});
     MakeCanvasRoundButton(tick, menuBtn, "Tick",
-                          {"counter/button_round_red", "menu/icon_door", "", 1.4f, 43});
+                          {.disc = "counter/button_round_red",
+                           .icon = "menu/icon_door",
+                           .size = 1.4f,
+                           .sortingOrder = 43});
     dialog.SetActive(false);
     return dialog;
 }

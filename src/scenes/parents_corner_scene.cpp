@@ -48,16 +48,20 @@ void BuildChildTabs(Scene& s, GameObject& plate, GameObject& corner, ParentsCorn
         GameObject& tab =
             Button(s, plate, corner, "ChildTab" + std::to_string(i),
                    "ShowChild" + std::to_string(i), {kFirstTabX + i * kTabStep, kTabY},
-                   {"counter/button_round_blue", "profiles/fox", "", 1.15f, 12});
+                   {.disc = "counter/button_round_blue",
+                    .icon = "profiles/fox",
+                    .size = 1.15f,
+                    .sortingOrder = 12});
         script.childTabs.push_back(tab.ref());
         script.childTabDiscs.push_back(tab.GetRef<platform::Sprite>());
         script.childTabIcons.push_back(tab.children().front()->GetRef<platform::Sprite>());
         // The picture fills most of the disc: it is the child's sign.
         tab.children().front()->SetLocalScale({1.4f, 1.4f, 1});
     }
-    GameObject& add = Button(s, plate, corner, "AddChild", "AddChild",
-                             {kFirstTabX + parents::kMaxProfiles * kTabStep, kTabY},
-                             {"counter/button_round", "", "+", 1.0f, 12});
+    GameObject& add =
+        Button(s, plate, corner, "AddChild", "AddChild",
+               {kFirstTabX + parents::kMaxProfiles * kTabStep, kTabY},
+               {.disc = "counter/button_round", .symbol = "+", .size = 1.0f, .sortingOrder = 12});
     script.addChild = add.ref();
     // Between the home button and the title.
     script.childName = pieces::FitIn(Caption(s, plate, "ChildName", "", {-4.9f, 4.3f}, 0.45f,
@@ -138,11 +142,14 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
         Caption(s, plate, kind + "Title", title, {0.85f, y}, 0.36f, platform::TextAlign::Left),
         2.5f);
     GameObject& toggle = Button(s, plate, corner, kind + "OnOff", kind + "OnOff", {3.9f, y},
-                                {"counter/button_round", "counter/icon_sound_on", "", 0.95f, 12});
+                                {.disc = "counter/button_round",
+                                 .icon = "counter/icon_sound_on",
+                                 .size = 0.95f,
+                                 .sortingOrder = 12});
     row.disc = toggle.GetRef<platform::Sprite>();
     row.icon = toggle.children().front()->GetRef<platform::Sprite>();
     Button(s, plate, corner, kind + "Softer", kind + "Softer", {5.05f, y},
-           {"counter/button_round_blue", "", "−", 0.9f, 12});
+           {.disc = "counter/button_round_blue", .symbol = "−", .size = 0.9f, .sortingOrder = 12});
     for (int i = 0; i < 5; ++i) {
         const float height = 0.2f + i * 0.12f;
         GameObject& step =
@@ -151,7 +158,7 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
         row.steps.push_back(step.GetRef<platform::Sprite>());
     }
     Button(s, plate, corner, kind + "Louder", kind + "Louder", {7.85f, y},
-           {"counter/button_round_blue", "", "+", 0.9f, 12});
+           {.disc = "counter/button_round_blue", .symbol = "+", .size = 0.9f, .sortingOrder = 12});
 }
 
 void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
@@ -166,7 +173,10 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
                   3.3f);
     // The button goes on to the next language; beside it the chosen one's name.
     Button(s, plate, corner, "NextLanguage", "NextLanguage", {3.9f, -0.09f},
-           {"counter/button_round_blue", "counter/icon_next", "", 0.95f, 12});
+           {.disc = "counter/button_round_blue",
+            .icon = "counter/icon_next",
+            .size = 0.95f,
+            .sortingOrder = 12});
     script.language = pieces::FitIn(Caption(s, plate, "LanguageName", "", {4.55f, -0.09f}, 0.36f,
                                             platform::TextAlign::Left),
                                     3.7f)
@@ -180,7 +190,10 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
         GameObject& limit =
             Button(s, plate, corner, std::string("Limit") + std::to_string(minutes[i]),
                    "Limit" + std::to_string(minutes[i]), {1.4f + i * 1.15f, -1.45f},
-                   {"counter/button_round_blue", "", limits[i], 0.95f, 12});
+                   {.disc = "counter/button_round_blue",
+                    .symbol = limits[i],
+                    .size = 0.95f,
+                    .sortingOrder = 12});
         limit.children().front()->Get<platform::TextLabel>()->height = 0.3f;
         pieces::FitIn(*limit.children().front(), 0.8f);  // within the disc
         script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
@@ -190,7 +203,7 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
                           0.36f, platform::TextAlign::Left),
                   2.5f);
     GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.58f},
-                             {"counter/button_round", "", "", 0.95f, 12});
+                             {.disc = "counter/button_round", .size = 0.95f, .sortingOrder = 12});
     script.adsDisc = ads.GetRef<platform::Sprite>();
     script.adsLabel = pieces::FitIn(Caption(s, ads, "AdsState", "", {3.9f, -2.58f}, 0.28f,
                                             platform::TextAlign::Center),
@@ -200,33 +213,71 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     script.adsLabel->sortingOrder = 13;
 }
 
-void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+// One of the actions along the foot of the right plate: a round button with its caption under
+// it, fitted into its width; the caption hides with its button.
+struct ActionDef {
+    std::string name;
+    std::string message;
+    float x = 0;
+    RoundButtonLook look;
+    std::string captionName;
+    std::string caption;
+    float captionWidth = 1.8f;
+};
+
+struct Action {
+    GameObject& button;
+    GameObject& caption;
+};
+
+Action ActionButton(Scene& s, GameObject& plate, GameObject& corner, ActionDef def) {
     constexpr float y = -3.8f;
     constexpr float kCaptionBelow = 0.68f;
-    Button(s, plate, corner, "ClearChild", "AskToClearChild", {1.45f, y},
-           {"counter/button_round_red", "counter/icon_replay", "", 1.1f, 12});
-    pieces::FitIn(Caption(s, plate, "ClearCaption", language::Text("corner_clear"),
-                          {1.45f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
-                  1.8f);
-    GameObject& undo = Button(s, plate, corner, "UndoClear", "UndoClear", {3.35f, y},
-                              {"counter/button_round_blue", "counter/icon_back", "", 1.1f, 12});
-    pieces::FitIn(Caption(s, undo, "UndoCaption", language::Text("corner_undo_clear"),
-                          {3.35f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
-                  1.8f);
-    script.undoClear = undo.ref();
-    GameObject& rate = Button(s, plate, corner, "RateUsBtn", "OpenStorePage", {5.25f, y},
-                              {"counter/button_round", "counter/star_full", "", 1.1f, 12});
-    pieces::FitIn(Caption(s, rate, "RateCaption", language::Text("corner_rate"),
-                          {5.25f, y - kCaptionBelow}, 0.22f, platform::TextAlign::Center),
-                  1.8f);
-    script.rate = rate.ref();
-    Button(s, plate, corner, "PlayAsViewedChild", "PlayAsViewedChild", {7.2f, y},
-           {"counter/button_round", "counter/icon_play", "", 1.1f, 12});
+    def.look.size = 1.1f;
+    def.look.sortingOrder = 12;
+    GameObject& button = Button(s, plate, corner, def.name, def.message, {def.x, y}, def.look);
+    GameObject& caption =
+        pieces::FitIn(Caption(s, button, def.captionName, def.caption, {def.x, y - kCaptionBelow},
+                              0.22f, platform::TextAlign::Center),
+                      def.captionWidth);
+    return {button, caption};
+}
+
+void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    ActionButton(s, plate, corner,
+                 {.name = "ClearChild",
+                  .message = "AskToClearChild",
+                  .x = 1.45f,
+                  .look = {.disc = "counter/button_round_red", .icon = "counter/icon_replay"},
+                  .captionName = "ClearCaption",
+                  .caption = language::Text("corner_clear")});
+    script.undoClear =
+        ActionButton(s, plate, corner,
+                     {.name = "UndoClear",
+                      .message = "UndoClear",
+                      .x = 3.35f,
+                      .look = {.disc = "counter/button_round_blue", .icon = "counter/icon_back"},
+                      .captionName = "UndoCaption",
+                      .caption = language::Text("corner_undo_clear")})
+            .button.ref();
+    script.rate =
+        ActionButton(s, plate, corner,
+                     {.name = "RateUsBtn",
+                      .message = "OpenStorePage",
+                      .x = 5.25f,
+                      .look = {.disc = "counter/button_round", .icon = "counter/star_full"},
+                      .captionName = "RateCaption",
+                      .caption = language::Text("corner_rate")})
+            .button.ref();
     script.playAsLabel =
-        pieces::FitIn(Caption(s, plate, "PlayAsCaption", "", {7.2f, y - kCaptionBelow}, 0.22f,
-                              platform::TextAlign::Center),
-                      2.3f)  // between the rate caption and the plate's edge
-            .GetRef<platform::TextLabel>();
+        ActionButton(s, plate, corner,
+                     {.name = "PlayAsViewedChild",
+                      .message = "PlayAsViewedChild",
+                      .x = 7.2f,
+                      .look = {.disc = "counter/button_round", .icon = "counter/icon_play"},
+                      .captionName = "PlayAsCaption",
+                      .captionWidth = 2.3f})  // between the rate caption and the plate's edge
+            .caption.GetRef<platform::TextLabel>();
 }
 
 void BuildParentsCorner(Scene& s) {
@@ -245,7 +296,10 @@ void BuildParentsCorner(Scene& s) {
                  kBrown);
     // 5 mm in from the picture's top and left edges.
     Button(s, root, corner, "BackToMenu", "BackToMenu", {-7.9f, 4.05f},
-           {"counter/button_round_blue", "counter/icon_home", "", 0.95f, 20});
+           {.disc = "counter/button_round_blue",
+            .icon = "counter/icon_home",
+            .size = 0.95f,
+            .sortingOrder = 20});
 
     BuildChildTabs(s, root, corner, script);
     BuildStarsGrid(s, root, script);

@@ -42,7 +42,10 @@ void BuildProfilePicker(Scene& s) {
         const Vec2 at{-6.0f + i * 4.0f, -0.3f};
         GameObject& button = pieces::Place(s, nullptr, "Child" + std::to_string(i), at);
         MakeCanvasRoundButton(button, pickerObject, "Choose" + std::to_string(i),
-                              {"counter/button_round_blue", "profiles/fox", "", kSize, 10});
+                              {.disc = "counter/button_round_blue",
+                               .icon = "profiles/fox",
+                               .size = kSize,
+                               .sortingOrder = 10});
         button.children().front()->SetLocalScale({1.35f, 1.35f, 1});
         button.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed =
             0.4f + 0.1f * i;
@@ -56,7 +59,10 @@ void BuildProfilePicker(Scene& s) {
     // 5 mm in from the picture's edges, as every corner button.
     GameObject& back = pieces::Place(s, nullptr, "BackToMenu", {-7.7f, 3.8f});
     MakeCanvasRoundButton(back, pickerObject, "BackToMenu",
-                          {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
+                          {.disc = "counter/button_round_blue",
+                           .icon = "counter/icon_home",
+                           .size = 1.4f,
+                           .sortingOrder = 20});
     picker.back = back.ref();
 }
 
@@ -77,7 +83,10 @@ void BuildBreakScreen(Scene& s) {
     GameObject& gate = BuildGrownUpGate(s);
     GameObject& grownUps = pieces::Place(s, nullptr, "ParentsBtn", {-7.75f, -3.85f});
     MakeCanvasRoundButton(grownUps, screen, "LetPlayOn",
-                          {"counter/button_round_blue", "menu/icon_parents", "", 1.3f, 20});
+                          {.disc = "counter/button_round_blue",
+                           .icon = "menu/icon_parents",
+                           .size = 1.3f,
+                           .sortingOrder = 20});
     PutBehindGate(grownUps, gate, screen, "LetPlayOn");
 }
 

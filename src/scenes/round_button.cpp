@@ -37,13 +37,11 @@ platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
     return object;
 }
 
-platform::GameObject& RoundButton(platform::Scene& scene, platform::GameObject* parent,
-                                  std::string name, platform::GameObject& target,
-                                  std::string message, std::string face, std::string icon,
-                                  platform::Vec2 at, float size, int order) {
-    platform::GameObject& button = pieces::Place(scene, parent, std::move(name), at);
-    DrawRoundButton(button, {std::move(face), std::move(icon), "", size, order});
+platform::GameObject& RoundButton(platform::Scene& scene, const RoundButtonDef& def) {
+    platform::GameObject& button = pieces::Place(scene, def.parent, def.name, def.at);
+    DrawRoundButton(button, def.look);
     // Menu and dialog buttons sink in under the finger and act when it lifts over them.
-    pieces::MakeTappable(button, target, std::move(message), {size, size}).actOnRelease = true;
+    const float size = def.look.size;
+    pieces::MakeTappable(button, *def.target, def.message, {size, size}).actOnRelease = true;
     return button;
 }

@@ -28,9 +28,18 @@ platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
                                             platform::GameObject& target, std::string message,
                                             const RoundButtonLook& look);
 
-// A round button at a place, with a sprite button that sends message to target's scripts when
+// A round button placed in a scene, named field by field:
+//   RoundButton(scene, {.name = "PauseButton", .parent = root, .target = &till,
+//                       .message = "PauseGameBtn", .at = {-7.8f, 4.3f}, .look = {...}});
+struct RoundButtonDef {
+    std::string name;
+    platform::GameObject* parent = nullptr;  // none: the scene's top level
+    platform::GameObject* target = nullptr;  // whose scripts get the message
+    std::string message;
+    platform::Vec2 at;  // the local place under the parent
+    RoundButtonLook look;
+};
+
+// The button of def, with a sprite button that sends its message to the target's scripts when
 // the finger that pressed it lifts over it.
-platform::GameObject& RoundButton(platform::Scene& scene, platform::GameObject* parent,
-                                  std::string name, platform::GameObject& target,
-                                  std::string message, std::string face, std::string icon,
-                                  platform::Vec2 at, float size, int order);
+platform::GameObject& RoundButton(platform::Scene& scene, const RoundButtonDef& def);

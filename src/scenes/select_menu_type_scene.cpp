@@ -173,7 +173,10 @@ GameObject& BuildLevelList(GameObject& freamAll, GameObject& selection, int cate
     picture.SetLocalPosition({-5.4f, 3.7f, 0});
     picture.Add<platform::Sprite>(Numbered("menu/category_", category + 1), Vec2{2.0f, 1.5f}, 15);
     AddCanvasRoundButton(list, "BackToCategories", {-7.6f, 3.7f}, selection, "BackToCategories",
-                         {"counter/button_round_blue", "counter/icon_back", "", 1.4f, 20});
+                         {.disc = "counter/button_round_blue",
+                          .icon = "counter/icon_back",
+                          .size = 1.4f,
+                          .sortingOrder = 20});
     for (int level = 1; level <= kLevels; ++level)
         slots[level - 1] = BuildLevelButton(list, selection, category, level);
     return list;
@@ -223,7 +226,10 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
 void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
     GameObject& reset = choice.AddChild("resetdata");
     reset.SetLocalPosition({8.2f, -4.35f, 0});
-    DressAsRoundButton(reset, {"counter/button_round_blue", "counter/icon_replay", "", 0.95f, 20});
+    DressAsRoundButton(reset, {.disc = "counter/button_round_blue",
+                               .icon = "counter/icon_replay",
+                               .size = 0.95f,
+                               .sortingOrder = 20});
     GameObject& fill = reset.AddChild("resetFill");
     fill.Add<platform::Sprite>("counter/button_round_red", Vec2{0.95f, 0.95f}, 20);
     GameObject& gate = BuildGrownUpGate(s);
@@ -251,7 +257,10 @@ void BuildCategoryChoice(Scene& s, GameObject& selection, Built& built) {
     for (int category = 0; category < kCategories; ++category)
         BuildCategoryCard(choice, selection, category, built);
     AddCanvasRoundButton(choice, "BackToMain", {-7.6f, 3.7f}, selection, "BackToMain",
-                         {"counter/button_round_blue", "counter/icon_home", "", 1.4f, 20});
+                         {.disc = "counter/button_round_blue",
+                          .icon = "counter/icon_home",
+                          .size = 1.4f,
+                          .sortingOrder = 20});
     BuildResetButton(s, choice, selection);
     built.selectCategoriesCanvus = &canvus;
     built.selectCategories = &choice;

@@ -267,8 +267,15 @@ ShoppingControls BuildShoppingControls(Scene& scene, GameObject& camera, GameObj
 
     // Buttons are pressed through 3D boxes: 2D boxes take part in the physics, and a solid
     // button would shove the goods out of a passing cart.
-    RoundButton(scene, &group, "BackButton", shopScript, "BackToMenu", "counter/button_round_red",
-                "counter/icon_back", view + kBackButtonAt, kSmallButtonSize, kControlsOrder);
+    RoundButton(scene, {.name = "BackButton",
+                        .parent = &group,
+                        .target = &shopScript,
+                        .message = "BackToMenu",
+                        .at = view + kBackButtonAt,
+                        .look = {.disc = "counter/button_round_red",
+                                 .icon = "counter/icon_back",
+                                 .size = kSmallButtonSize,
+                                 .sortingOrder = kControlsOrder}});
 
     GameObject& panel = pieces::Picture(scene, &group, "MakeChildItemPanal", "counter/panel",
                                         view + kListPanelAt, kListPanelSize, kListPanelOrder);
@@ -315,14 +322,26 @@ TargetWindow BuildTargetWindow(Scene& scene, GameObject& camera, GameObject& sho
                      kTargetOrder + 1, {40, 110, 200, 255});
     window.customersTargetText = customers.GetRef<platform::TextLabel>();
 
-    GameObject& play = RoundButton(scene, &panel, "PlayButton", shopScript, "PlayTarrgetWindow",
-                                   "counter/button_round", "counter/icon_play",
-                                   view + Vec2{0, -2.0f}, 1.7f, kTargetOrder + 2);
+    GameObject& play = RoundButton(scene, {.name = "PlayButton",
+                                           .parent = &panel,
+                                           .target = &shopScript,
+                                           .message = "PlayTarrgetWindow",
+                                           .at = view + Vec2{0, -2.0f},
+                                           .look = {.disc = "counter/button_round",
+                                                    .icon = "counter/icon_play",
+                                                    .size = 1.7f,
+                                                    .sortingOrder = kTargetOrder + 2}});
     play.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse);
 
-    RoundButton(scene, &panel, "TargetBackButton", shopScript, "BackToMenu",
-                "counter/button_round_red", "counter/icon_back", view + kBackButtonAt,
-                kSmallButtonSize, kTargetOrder + 2);
+    RoundButton(scene, {.name = "TargetBackButton",
+                        .parent = &panel,
+                        .target = &shopScript,
+                        .message = "BackToMenu",
+                        .at = view + kBackButtonAt,
+                        .look = {.disc = "counter/button_round_red",
+                                 .icon = "counter/icon_back",
+                                 .size = kSmallButtonSize,
+                                 .sortingOrder = kTargetOrder + 2}});
     return window;
 }
 

@@ -85,10 +85,14 @@ void BuildWordGame(Scene& scene) {
     int star = 0;
     for (float y : kStarRowsY)
         for (float x : kColumnX) {
-            GameObject& button =
-                RoundButton(scene, nullptr, "Star" + std::to_string(++star), game, "ClickTextBtn",
-                            "counter/button_round_blue", "counter/particle_star", {x, y}, kStarSize,
-                            kStarOrder);
+            GameObject& button = RoundButton(scene, {.name = "Star" + std::to_string(++star),
+                                                     .target = &game,
+                                                     .message = "ClickTextBtn",
+                                                     .at = {x, y},
+                                                     .look = {.disc = "counter/button_round_blue",
+                                                              .icon = "counter/particle_star",
+                                                              .size = kStarSize,
+                                                              .sortingOrder = kStarOrder}});
             button.Add<ScaleAnimation>();
         }
     GameObject& pile = scene.Create("Words");

@@ -50,30 +50,27 @@ void MoveCustomer::ShiftCart(int side) {
 }
 
 void MoveCustomer::RightMoving() {
-    if (StopForever) return;
-    StartWalking();
-    MovingRight = true;
-    SetMirrored(Customer, false);
-    SetMirrored(Cart, true);
-    SetMirrored(UpperCart, true);
-    SetWheelsTurning(true);
-    if (MoveCart == 1) {
-        ShiftCart(+1);
-        MoveCart = 0;
-    }
+    WalkTowards(+1);
 }
 
 void MoveCustomer::LeftMoving() {
+    WalkTowards(-1);
+}
+
+// The customer faces the way she walks and the cart goes round to her front: +1 right, -1 left.
+void MoveCustomer::WalkTowards(int side) {
     if (StopForever) return;
     StartWalking();
-    MovingLeft = true;
-    SetMirrored(Customer, true);
-    SetMirrored(Cart, false);
-    SetMirrored(UpperCart, false);
+    (side > 0 ? MovingRight : MovingLeft) = true;
+    SetMirrored(Customer, side < 0);
+    SetMirrored(Cart, side > 0);
+    SetMirrored(UpperCart, side > 0);
     SetWheelsTurning(true);
-    if (MoveCart == 0) {
-        ShiftCart(-1);
-        MoveCart = 1;
+    // MoveCart is the way the cart is set for: 0 walking right, 1 walking left.
+    const int cartSideBefore = side > 0 ? 1 : 0;
+    if (MoveCart == cartSideBefore) {
+        ShiftCart(side);
+        MoveCart = 1 - cartSideBefore;
     }
 }
 

@@ -35,6 +35,7 @@ protected:
     void Messages(platform::MessageTable& t) override;
 
 private:
+    void WalkTowards(int side);
     void StartWalking();
     void SetWheelsTurning(bool on);
     // Shifts the cart's parts by +1 (to the figure's right) or -1 (to its left).

@@ -14,6 +14,7 @@
 #include "core/settings.hpp"
 #include "language/language_choice.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/web_address.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
 #include "scenes/scene_registry.hpp"
@@ -44,9 +45,10 @@ std::optional<std::string> UrlOption(const char* name) {
     return text;
 }
 
-// Only web pages open from the game; anything else in an address is refused.
+// Only plain web pages open from the game, checked as the desktop checks them; anything else
+// in an address is refused.
 bool OpenWebAddress(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (!parents::IsWebAddress(url)) return false;
     page_open_address(url.c_str());
     return true;
 }
