@@ -216,12 +216,12 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
 // One of the actions along the foot of the right plate: a round button with its caption under
 // it, fitted into its width; the caption hides with its button.
 struct ActionDef {
-    std::string name;
-    std::string message;
+    std::string name{};
+    std::string message{};
     float x = 0;
-    RoundButtonLook look;
-    std::string captionName;
-    std::string caption;
+    RoundButtonLook look{};
+    std::string captionName{};
+    std::string caption{};
     float captionWidth = 1.8f;
 };
 

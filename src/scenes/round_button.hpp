@@ -12,9 +12,9 @@
 
 struct RoundButtonLook {
     std::string disc = "counter/button_round_blue";
-    std::string icon;    // a picture, or empty
-    std::string symbol;  // a text symbol such as "✓" when there is no icon
-    float size = 1.4f;   // diameter in scene units; a fingertip needs at least 0.9
+    std::string icon{};    // a picture, or empty
+    std::string symbol{};  // a text symbol such as "✓" when there is no icon
+    float size = 1.4f;     // diameter in scene units; a fingertip needs at least 0.9
     int sortingOrder = 20;
 };
 
@@ -32,12 +32,12 @@ platform::GameObject& MakeCanvasRoundButton(platform::GameObject& object,
 //   RoundButton(scene, {.name = "PauseButton", .parent = root, .target = &till,
 //                       .message = "PauseGameBtn", .at = {-7.8f, 4.3f}, .look = {...}});
 struct RoundButtonDef {
-    std::string name;
+    std::string name{};
     platform::GameObject* parent = nullptr;  // none: the scene's top level
     platform::GameObject* target = nullptr;  // whose scripts get the message
-    std::string message;
-    platform::Vec2 at;  // the local place under the parent
-    RoundButtonLook look;
+    std::string message{};
+    platform::Vec2 at{};  // the local place under the parent
+    RoundButtonLook look{};
 };
 
 // The button of def, with a sprite button that sends its message to the target's scripts when
