@@ -78,8 +78,8 @@ TEST_F(LabelRoom, EveryGoodsNameFitsItsWordTile) {
 // caption on the right; none of them may reach the frame or each other.
 TEST_F(LabelRoom, TheLongestAmountsStayInsideTheCalculatorDisplay) {
     game.Load("CashierCounter");
-    GameObject& display = game.Get("CalculatorDisplay");
-    GameObject& bill = *game.Find("CalculatorBillText");
+    GameObject& display = game.ShownObject("CalculatorDisplay");
+    GameObject& bill = *game.FindShownObject("CalculatorBillText");
     GameObject* change = nullptr;
     GameObject* caption = nullptr;
     game.engine().ForEachObject([&](GameObject& o) {

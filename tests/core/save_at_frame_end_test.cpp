@@ -39,7 +39,7 @@ protected:
         platform::SetLogToStderr(false);
         platform::SetPersistentDataPath(folder.path());
         Load([](platform::Scene& s) { s.Create("Ticker").Add<OneTick>(); });
-        Run(1);
+        RunFrames(1);
     }
     // The frame in which the script runs work; returns how often the save file was replaced
     // during it, as seen on the disk.
@@ -60,7 +60,6 @@ protected:
         GameDataHelper::SaveProgess();
     }
 
-    TempFolder folder;
     support::FileReplacements watch{folder.path(), "GameDataFile.bin"};
 };
 

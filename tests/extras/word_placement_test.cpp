@@ -51,7 +51,7 @@ protected:
     RandUniqueNumber& order() { return *engine.Find("order")->Get<RandUniqueNumber>(); }
     MyScene& my() { return *engine.Find("MyScene")->Get<MyScene>(); }
     GameObject& WordAtOrder(int position) { return *my().Words[order().randnumbers[position]]; }
-    void Run(double seconds) {
+    void RunSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) engine.Frame(kStep);
     }
     void TapButton(int i) {
@@ -65,32 +65,32 @@ protected:
 
 TEST_F(WordPlacementTest, FirstThreeWordsFlyToTheirPlacesThenTapsSendPositionsFourAndFive) {
     Load(6);
-    Run(1);
+    RunSeconds(1);
     for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(WordAtOrder(k).position().x, k * 3.f, 1e-3) << k;
         EXPECT_NEAR(WordAtOrder(k).position().y, 3, 1e-3) << k;
     }
     const Vec3 fourthStays = WordAtOrder(3).position();
     TapButton(0);
-    Run(1);
+    RunSeconds(1);
     EXPECT_FALSE(engine.scene().roots()[3]->activeSelf());  // button0 switched off
     EXPECT_NEAR(WordAtOrder(4).position().y, -3, 1e-3);
     EXPECT_NEAR(WordAtOrder(4).position().x, 0, 1e-3);
     TapButton(1);
-    Run(1);
+    RunSeconds(1);
     EXPECT_NEAR(WordAtOrder(5).position().x, 2, 1e-3);
     EXPECT_EQ(my().count, 6);
     TapButton(2);  // the words are used up: the tap only hides the button
-    Run(1);
+    RunSeconds(1);
     EXPECT_EQ(my().count, 6);
     EXPECT_EQ(WordAtOrder(3).position(), fourthStays);
 }
 
 TEST_F(WordPlacementTest, WithFourWordsTapsOnlyHideButtons) {
     Load(4);
-    Run(1);
+    RunSeconds(1);
     TapButton(1);
-    Run(1);
+    RunSeconds(1);
     EXPECT_EQ(my().count, 4);
     for (auto& w : my().Words) EXPECT_EQ(w->Get<MoveNextWordToPlace>(), nullptr);
 }

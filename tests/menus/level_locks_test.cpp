@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/game_manager.hpp"
-#include "menu_test_fixture.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/canvas_button.hpp"
 #include "platform/sprite_button.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
@@ -27,8 +27,7 @@ int OpenLevels(int unlock) {
 
 class LockFixture : public menus_test::MenuScenes {
 protected:
-    using MenuScenes::Named;
-    platform::GameObject* Named(platform::GameObject& root, const std::string& name) {
+    platform::GameObject* FindInTree(platform::GameObject& root, const std::string& name) {
         platform::GameObject* found = nullptr;
         root.ForEachInTree([&](platform::GameObject& o) {
             if (!found && o.name == name) found = &o;
@@ -37,12 +36,13 @@ protected:
     }
     // Checks every level button of a list: the first `open` pressable without a lock.
     void ExpectLevelsOpen(int category, int open) {
-        platform::GameObject* list = Named("LevelSelectionScene" + std::to_string(category));
+        platform::GameObject* list = FindObject("LevelSelectionScene" + std::to_string(category));
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->activeSelf()) << "category " << category;
         for (int level = 1; level <= 10; ++level) {
-            platform::GameObject* button = Named(*list, "levelButtons" + std::to_string(level));
-            platform::GameObject* lock = Named(*list, "lockSprites" + std::to_string(level));
+            platform::GameObject* button =
+                FindInTree(*list, "levelButtons" + std::to_string(level));
+            platform::GameObject* lock = FindInTree(*list, "lockSprites" + std::to_string(level));
             ASSERT_TRUE(button && lock);
             const bool expectOpen = level <= open;
             EXPECT_EQ(button->Get<platform::SpriteButton>()->enabled(), expectOpen)
@@ -76,15 +76,15 @@ TEST_P(LockTest, TheSavedCountsOpenCategoriesAndLevels) {
 
     Tap("BackToCategories");
     for (int card = 1; card <= 3; ++card) {
-        platform::GameObject& button = Object("buttons" + std::to_string(card));
-        platform::GameObject* lock = Named(button, "unbuttons" + std::to_string(card));
+        platform::GameObject& button = ShownObject("buttons" + std::to_string(card));
+        platform::GameObject* lock = FindInTree(button, "unbuttons" + std::to_string(card));
         const bool open = card <= c.lockMainButtons;
         EXPECT_EQ(button.Get<platform::CanvasButton>()->enabled(), open) << "card " << card;
         EXPECT_EQ(lock->activeSelf(), !open) << "card " << card;
 
         Tap("buttons" + std::to_string(card));
         if (!open) {
-            EXPECT_TRUE(Object("SelectCategories").activeSelf()) << "locked card " << card;
+            EXPECT_TRUE(ShownObject("SelectCategories").activeSelf()) << "locked card " << card;
             continue;
         }
         ExpectLevelsOpen(card, OpenLevels(unlocks[card - 1]));
@@ -108,9 +108,9 @@ using LevelLockTest = LockFixture;
 TEST_F(LevelLockTest, ALockedLevelIgnoresTheTap) {
     Load("SelectMenuType");
     Press("levelButtons2");
-    RunFor(2.5);
+    RunSeconds(2.5);
     EXPECT_EQ(SelectionScene::LevelNo, 0);
-    EXPECT_FALSE(Named("LoadingCanvus")->activeSelf());
+    EXPECT_FALSE(FindObject("LoadingCanvus")->activeSelf());
     EXPECT_FALSE(GameManager::Instance().ButtonTag);
 }
 
@@ -120,7 +120,7 @@ TEST_F(LevelLockTest, WithNoCategoryOpenTheLevelLocksStayAsTheyAre) {
     progress.unlockLevel2 = 4;
     SaveProgress(progress);
     Load("SelectMenuType");
-    auto& levels = *Object("levelSelectionObject").Get<LevelSelection>();
+    auto& levels = *ShownObject("levelSelectionObject").Get<LevelSelection>();
     GameSaveData::Instance->unlockLevel2 = 9;
     for (int other : {0, 4}) {
         GameManager::Instance().currentLevel = other;

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "core/game_manager.hpp"
-#include "menu_test_fixture.hpp"
 #include "menus/loading_bar.hpp"
 #include "menus/selection_scene.hpp"
 #include "menus/show_inter_ad.hpp"
 #include "platform/canvas_slider.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
-using menus_test::kFrame;
-
 class LoadingTest : public menus_test::MenuScenes {
 protected:
-    bool LoadingShown() { return Named("LoadingCanvus")->activeSelf(); }
+    bool LoadingShown() { return FindObject("LoadingCanvus")->activeSelf(); }
     // Frames until the scene changes; -1 when it has not changed after `limit` frames.
     int FramesUntilSceneChanges(int limit) {
         for (int frames = 1; frames <= limit; ++frames) {
@@ -44,16 +42,16 @@ TEST_P(LoadingSceneTest, SoonAfterTheTapTheBarFillsAndTheCategorysSceneLoads) {
 
     Press("levelButtons3");
     EXPECT_EQ(GameManager::Instance().ButtonTag->tag, c.tag);
-    RunFor(SelectionScene::kTapToLoadingSeconds - 0.05);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds - 0.05);
     EXPECT_FALSE(LoadingShown());
-    EXPECT_TRUE(Named(list)->activeSelf()) << "the list stays while the wait runs";
+    EXPECT_TRUE(FindObject(list)->activeSelf()) << "the list stays while the wait runs";
     EXPECT_FALSE(SelectionScene::IsLoading);
 
-    RunFor(0.05);
+    RunSeconds(0.05);
     ASSERT_TRUE(LoadingShown());
     EXPECT_TRUE(SelectionScene::IsLoading);
     for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(Named("LevelSelectionScene" + std::to_string(k))->activeSelf());
+        EXPECT_FALSE(FindObject("LevelSelectionScene" + std::to_string(k))->activeSelf());
     EXPECT_EQ(Bar().value(), 0);
 
     float previous = Bar().value();
@@ -83,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Categories, LoadingSceneTest,
 TEST_F(LoadingTest, TheBarEndsAtExactlyOneAndLoadingStops) {
     OpenSelection();
     // A stand-in tag, so the scene stays and the end state can be looked at.
-    Object("levelButtons1").tag = "Untagged";
+    ShownObject("levelButtons1").tag = "Untagged";
     Press("levelButtons1");
-    RunFor(SelectionScene::kTapToLoadingSeconds + SelectionScene::kBarSeconds + 10 * kFrame);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds + SelectionScene::kBarSeconds + 10 * kFrame);
     EXPECT_EQ(Bar().value(), 1.0f);
     EXPECT_FALSE(SelectionScene::IsLoading);
     EXPECT_TRUE(LoadingShown()) << "an unknown tag loads nothing and the screen stays";
@@ -97,7 +95,7 @@ TEST_F(LoadingTest, ABarAlreadyFullLoadsOnTheFirstFrameTick) {
     OpenCategory(2);
     Bar().SetValue(1);
     Press("levelButtons1");
-    RunFor(SelectionScene::kTapToLoadingSeconds - 0.05);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds - 0.05);
     // The wait ends within the next few frames; the load follows on the frame after it.
     EXPECT_LE(FramesUntilSceneChanges(10), 5);
     EXPECT_EQ(engine.sceneName(), "Category2");
@@ -110,9 +108,9 @@ TEST_F(LoadingTest, TheLevelTappedFirstIsFixedWithItsCategory) {
     OpenCategory(2);
     Press("levelButtons1");
     engine.pointer().Release({0, 0});
-    RunFor(0.2);
+    RunSeconds(0.2);
     Tap("BackToCategories");
-    EXPECT_TRUE(Named("LevelSelectionScene2")->activeSelf()) << "back is ignored";
+    EXPECT_TRUE(FindObject("LevelSelectionScene2")->activeSelf()) << "back is ignored";
     Press("levelButtons4");
     engine.pointer().Release({0, 0});
     EXPECT_EQ(SelectionScene::LevelNo, 1);
@@ -129,32 +127,32 @@ TEST_F(LoadingTest, TheLevelTappedFirstIsFixedWithItsCategory) {
 TEST_F(LoadingTest, TheLoadingScreenTakesEveryTap) {
     OpenSelection();
     OpenCategory(1);
-    Object("levelButtons1").tag = "Untagged";  // stay in the scene
+    ShownObject("levelButtons1").tag = "Untagged";  // stay in the scene
     Press("levelButtons1");
     engine.pointer().Release({0, 0});
-    RunFor(SelectionScene::kTapToLoadingSeconds);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds);
     ASSERT_TRUE(LoadingShown());
     Tap(platform::Vec2{-5.6f, 1.0f});  // where a level button lies under the screen
-    EXPECT_FALSE(Named("LevelSelectionScene1")->activeSelf());
+    EXPECT_FALSE(FindObject("LevelSelectionScene1")->activeSelf());
     EXPECT_EQ(SelectionScene::LevelNo, 1);
 }
 
 // While the bar fills, the loading screen asks for an interstitial.
 TEST_F(LoadingTest, TheLoadingScreenAsksForAnInterstitialWhileTheBarFills) {
     OpenSelection();
-    Object("levelButtons1").tag = "Untagged";  // stay in the scene
+    ShownObject("levelButtons1").tag = "Untagged";  // stay in the scene
     Press("levelButtons1");
-    RunFor(SelectionScene::kTapToLoadingSeconds);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds);
     ASSERT_TRUE(LoadingShown());
-    RunFor(ShowInterAd::kAskAfterSeconds - 0.05);
+    RunSeconds(ShowInterAd::kAskAfterSeconds - 0.05);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 0);
     EXPECT_EQ(log.Count("InterstitialCalled"), 0);
-    RunFor(0.1);
+    RunSeconds(0.1);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 1);
     EXPECT_EQ(log.Count("InterstitialCalled"), 1);
     EXPECT_LT(ShowInterAd::kAskAfterSeconds, SelectionScene::kBarSeconds);
     // The bar's own script only writes the line, a little later.
-    RunFor(LoadingBar::kLogAfterSeconds - ShowInterAd::kAskAfterSeconds);
+    RunSeconds(LoadingBar::kLogAfterSeconds - ShowInterAd::kAskAfterSeconds);
     EXPECT_EQ(ads->Count("ShowInterstitial"), 1);
     EXPECT_EQ(log.Count("InterstitialCalled"), 2);
 }

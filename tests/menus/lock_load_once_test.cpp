@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/game_manager.hpp"
-#include "menu_test_fixture.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/lock_levels.hpp"
 #include "menus/main_lock.hpp"
 #include "menus/stars_work.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 

@@ -6,21 +6,19 @@
 #include <string>
 
 #include "core/settings.hpp"
-#include "menu_test_fixture.hpp"
 #include "menus/menu_btn.hpp"
 #include "parents/game_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
 #include "support/gate_hands.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
-using menus_test::kFrame;
-
 class MainMenuTest : public menus_test::MenuScenes {
 protected:
-    MenuBtn& Buttons() { return *Object("MenuBtn").Get<MenuBtn>(); }
-    float PanelX() { return Object("menuPanel").position().x; }
+    MenuBtn& Buttons() { return *ShownObject("MenuBtn").Get<MenuBtn>(); }
+    float PanelX() { return ShownObject("menuPanel").position().x; }
 };
 
 TEST_F(MainMenuTest, PlayOpensTheLevelSelection) {
@@ -62,11 +60,11 @@ TEST_P(MainMenuStoreTest, RateButtonOpensTheConfiguredStorePageOnlyPastTheGate) 
     });
     Load("Menu");
     if (GetParam().opened.empty()) {
-        EXPECT_EQ(Named("RateUsBtn"), nullptr);
+        EXPECT_EQ(FindObject("RateUsBtn"), nullptr);
         // The exit dialog's cancel shows the menu's buttons again; still no rate button.
         Tap("exit");
         Tap("Cross");
-        EXPECT_EQ(Named("RateUsBtn"), nullptr);
+        EXPECT_EQ(FindObject("RateUsBtn"), nullptr);
         return;
     }
     Tap("RateUsBtn");
@@ -101,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenuTest, BannerIsAskedForOneSecondAfterEveryStartOfTheMenu) {
     Load("Menu");
     EXPECT_EQ(ads->calls, (std::vector<std::string>{"Initialize"}));
-    RunFor(0.95);
+    RunSeconds(0.95);
     EXPECT_EQ(ads->Count("ShowBanner top smart"), 0);
-    RunFor(0.1);
+    RunSeconds(0.1);
     EXPECT_EQ(ads->calls,
               (std::vector<std::string>{"Initialize", "HideBanner", "ShowBanner top smart"}));
 
@@ -111,7 +109,7 @@ TEST_F(MainMenuTest, BannerIsAskedForOneSecondAfterEveryStartOfTheMenu) {
     Tap("BackToCategories");
     Tap("BackToMain");
     ASSERT_EQ(engine.sceneName(), "Menu");
-    RunFor(1.05);
+    RunSeconds(1.05);
     EXPECT_EQ(ads->Count("Initialize"), 2);
     EXPECT_EQ(ads->Count("ShowBanner top smart"), 2);
     EXPECT_EQ(ads->calls.back(), "ShowBanner top smart");
@@ -122,7 +120,7 @@ TEST_F(MainMenuTest, AdsSwitchedOffInTheSettingsShowNoBanner) {
     GameSettings::SetAdsOn(false);
     GameSettings::ApplyAdsSetting(engine.services());
     Load("Menu");
-    RunFor(1.5);
+    RunSeconds(1.5);
     auto& local = dynamic_cast<platform::LocalAdService&>(engine.services().ads());
     EXPECT_FALSE(local.bannerShown);
     EXPECT_EQ(local.bannerRequests, 0);
@@ -130,7 +128,7 @@ TEST_F(MainMenuTest, AdsSwitchedOffInTheSettingsShowNoBanner) {
 
 TEST_F(MainMenuTest, MenuButtonSlidesThePanelOutAndBackWithASpring) {
     Load("Menu");
-    const float y = Object("menuPanel").position().y;
+    const float y = ShownObject("menuPanel").position().y;
     ASSERT_FLOAT_EQ(PanelX(), -6);
 
     for (float target : {-4.f, -6.f, -4.f}) {
@@ -143,7 +141,7 @@ TEST_F(MainMenuTest, MenuButtonSlidesThePanelOutAndBackWithASpring) {
             furthest = target > start ? std::max(furthest, x) : std::min(furthest, x);
         }
         EXPECT_NEAR(PanelX(), target, 1e-4);
-        EXPECT_FLOAT_EQ(Object("menuPanel").position().y, y);
+        EXPECT_FLOAT_EQ(ShownObject("menuPanel").position().y, y);
         // The spring swings past the end before it settles.
         EXPECT_GT(std::abs(furthest - start), std::abs(target - start) + 0.05f) << target;
     }
@@ -151,15 +149,15 @@ TEST_F(MainMenuTest, MenuButtonSlidesThePanelOutAndBackWithASpring) {
 
 TEST_F(MainMenuTest, ThePanelWaitsABriefMomentAndTakesOneSecond) {
     Load("Menu");
-    const platform::Vec2 menu = WorldXY(Object("menu"));
+    const platform::Vec2 menu = WorldXY(ShownObject("menu"));
     engine.pointer().Press(menu);
     engine.Frame(kFrame);
     engine.pointer().Release(menu);  // the slide is asked for on the release
     engine.Frame(kFrame);
     EXPECT_FLOAT_EQ(PanelX(), -6);
-    RunFor(0.9);
+    RunSeconds(0.9);
     EXPECT_GT(std::abs(PanelX() + 4), 1e-3);  // still moving
-    RunFor(0.15);
+    RunSeconds(0.15);
     EXPECT_NEAR(PanelX(), -4, 1e-4);
 }
 
@@ -167,12 +165,12 @@ TEST_F(MainMenuTest, ACountPlacedAtTwoOnlyCountsUp) {
     Load("Menu");
     Buttons().count = 2;
     Tap("menu");
-    RunFor(1.2);
+    RunSeconds(1.2);
     Tap("menu");
-    RunFor(1.2);
+    RunSeconds(1.2);
     EXPECT_EQ(Buttons().count, 4);
     EXPECT_FLOAT_EQ(PanelX(), -6);
-    EXPECT_EQ(engine.tweens().CountFor(Object("menuPanel")), 0);
+    EXPECT_EQ(engine.tweens().CountFor(ShownObject("menuPanel")), 0);
 }
 
 // Each object and whether Exit shows it; Cross shows the opposite.
@@ -190,7 +188,7 @@ TEST_F(MainMenuTest, ExitSwapsTheButtonsForTheDialogAndCrossSwapsThemBack) {
     Load("Menu");
     GameSettings::SetStoreAddress("");
     Tap("menu");
-    RunFor(1.2);
+    RunSeconds(1.2);
     std::map<std::string, platform::GameObject*> objects;
     for (const ExitRow& row : kExitTable) {
         objects[row.name] = engine.Find(row.name);
@@ -199,18 +197,18 @@ TEST_F(MainMenuTest, ExitSwapsTheButtonsForTheDialogAndCrossSwapsThemBack) {
                 if (root->name == row.name) objects[row.name] = root.get();
         ASSERT_NE(objects[row.name], nullptr) << row.name;
     }
-    const platform::Vec3 panelBefore = Object("menuPanel").position();
+    const platform::Vec3 panelBefore = ShownObject("menuPanel").position();
 
     Tap("exit");
     for (const ExitRow& row : kExitTable)
         EXPECT_EQ(objects[row.name]->activeSelf(), row.shownByExit) << "Exit: " << row.name;
-    EXPECT_TRUE(Object("menuPanel").activeSelf());
+    EXPECT_TRUE(ShownObject("menuPanel").activeSelf());
 
     Tap("Cross");
     for (const ExitRow& row : kExitTable)
         EXPECT_EQ(objects[row.name]->activeSelf(), !row.shownByExit) << "Cross: " << row.name;
-    RunFor(1.2);
-    EXPECT_TRUE(Object("menuPanel").position() == panelBefore);
+    RunSeconds(1.2);
+    EXPECT_TRUE(ShownObject("menuPanel").position() == panelBefore);
     EXPECT_FALSE(engine.services().quitRequested());
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "menu_test_fixture.hpp"
 #include "menus/on_den.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/services.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
     }
     void OpenDrawer() {
         Tap("menu");
-        RunFor(1.2);
+        RunSeconds(1.2);
     }
 };
 

@@ -7,15 +7,13 @@
 
 #include "core/game_data_helper.hpp"
 
-#include "menu_test_fixture.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/text_label.hpp"
 #include "support/gate_hands.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
-
-using menus_test::kFrame;
 
 // The reset button clears the progress only after a three-second hold, the grown-up gate and a
 // last question naming the child; the old file is kept as a .bak.
@@ -30,18 +28,18 @@ protected:
         Load("SelectMenuType");
         Tap("BackToCategories");
         ASSERT_TRUE(SaveFileExists());
-        reset = WorldXY(Object("resetdata"));
+        reset = WorldXY(ShownObject("resetdata"));
     }
     void Hold(double seconds) {
         engine.pointer().Press(reset);
         engine.Frame(kFrame);
-        RunFor(seconds);
+        RunSeconds(seconds);
     }
     void LetGo() {
         engine.pointer().Release(reset);
         engine.Frame(kFrame);
     }
-    float FillScale() { return Object("resetFill").localScale().x; }
+    float FillScale() { return ShownObject("resetFill").localScale().x; }
     std::vector<std::uint8_t> Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -59,15 +57,15 @@ TEST_F(SelectionResetTest, AHoldTheGateAndAYesStartANewGameThatStaysAfterTheNext
     Hold(2.9);
     EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
     EXPECT_GT(FillScale(), 0.9f);
-    RunFor(0.15);
+    RunSeconds(0.15);
     LetGo();
     ASSERT_NE(gate_hands::OpenGate(engine), nullptr) << "the hold opens the grown-up gate";
     ASSERT_TRUE(gate_hands::PassGate(engine));
-    EXPECT_EQ(Object("ClearQuestion").Get<platform::TextLabel>()->text(),
+    EXPECT_EQ(ShownObject("ClearQuestion").Get<platform::TextLabel>()->text(),
               "Clear all progress of Fox?");
     EXPECT_FALSE(Cleared());
     Tap("ConfirmClear");
-    RunFor(0.1);
+    RunSeconds(0.1);
     EXPECT_TRUE(Cleared());
 
     // The old progress waits beside the new file, byte for byte.
@@ -76,8 +74,8 @@ TEST_F(SelectionResetTest, AHoldTheGateAndAYesStartANewGameThatStaysAfterTheNext
     // The selection opened again on a new game, and it stays one after the next load.
     EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 1);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
-    EXPECT_TRUE(Object("levelButtons1").Get<platform::SpriteButton>()->enabled());
-    EXPECT_FALSE(Object("levelButtons2").Get<platform::SpriteButton>()->enabled());
+    EXPECT_TRUE(ShownObject("levelButtons1").Get<platform::SpriteButton>()->enabled());
+    EXPECT_FALSE(ShownObject("levelButtons2").Get<platform::SpriteButton>()->enabled());
     GameDataHelper::LoadProgress();
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
 }
@@ -94,7 +92,7 @@ TEST_F(SelectionResetTest, AFailedGateOrANoKeepsTheProgress) {
     ASSERT_TRUE(gate_hands::PassGate(engine));
     Tap("CancelClear");
     EXPECT_EQ(engine.Find("ClearQuestion"), nullptr);
-    RunFor(0.5);
+    RunSeconds(0.5);
     EXPECT_FALSE(Cleared());
     EXPECT_EQ(Bytes(GameDataHelper::GetFilePath()), before);
     EXPECT_FALSE(std::filesystem::exists(GameDataHelper::GetFilePath() + ".bak"));
@@ -107,7 +105,7 @@ TEST_F(SelectionResetTest, LettingGoEarlyKeepsTheProgress) {
     EXPECT_GT(FillScale(), 0.5f);
     LetGo();
     EXPECT_FLOAT_EQ(FillScale(), 0);
-    RunFor(1);
+    RunSeconds(1);
     Hold(2.5);  // a new hold starts from nothing
     LetGo();
     EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
@@ -117,7 +115,7 @@ TEST_F(SelectionResetTest, SlidingOffTheButtonCancels) {
     Hold(1);
     engine.pointer().Move({0, 0});
     engine.Frame(kFrame);
-    RunFor(3);
+    RunSeconds(3);
     EXPECT_EQ(gate_hands::OpenGate(engine), nullptr);
 }
 
@@ -127,7 +125,7 @@ TEST_F(SelectionResetTest, ClearingWithoutASaveFileStartsAFreshOne) {
     LetGo();
     ASSERT_TRUE(gate_hands::PassGate(engine));
     Tap("ConfirmClear");
-    RunFor(0.1);
+    RunSeconds(0.1);
     EXPECT_TRUE(SaveFileExists());
     EXPECT_FALSE(std::filesystem::exists(GameDataHelper::GetFilePath() + ".bak"));
     EXPECT_FALSE(Cleared()) << "the log must not name a backup that was never made";

@@ -7,23 +7,17 @@
 
 #include "core/game_manager.hpp"
 #include "core/settings.hpp"
-#include "menu_test_fixture.hpp"
 #include "parents/game_settings.hpp"
 #include "parents/profiles.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/canvas_slider.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
-using menus_test::kFrame;
-
 class SelectionTest : public menus_test::MenuScenes {
 protected:
-    bool Shown(const std::string& name) {
-        platform::GameObject* o = Named(name);
-        return o && o->activeSelf();
-    }
-    SelectionScene& Selection() { return *Object("SelectionScene").Get<SelectionScene>(); }
+    SelectionScene& Selection() { return *ShownObject("SelectionScene").Get<SelectionScene>(); }
     GameManager& game = GameManager::Instance();
 };
 
@@ -58,19 +52,20 @@ TEST_P(SelectionOpeningTest, OpensOnTheListOfTheCategoryPlayedLast) {
     EXPECT_EQ(SelectionScene::LevelNo, 0);
     EXPECT_FALSE(SelectionScene::IsLoading);
     for (int list = 1; list <= 3; ++list)
-        EXPECT_EQ(Shown("LevelSelectionScene" + std::to_string(list)), list == c.opens) << list;
-    EXPECT_FALSE(Shown("SelectCategories"));
-    EXPECT_TRUE(Shown("NextBg") || c.opens == 3);
-    EXPECT_FALSE(Shown("LoadingCanvus"));
+        EXPECT_EQ(IsSwitchedOn("LevelSelectionScene" + std::to_string(list)), list == c.opens)
+            << list;
+    EXPECT_FALSE(IsSwitchedOn("SelectCategories"));
+    EXPECT_TRUE(IsSwitchedOn("NextBg") || c.opens == 3);
+    EXPECT_FALSE(IsSwitchedOn("LoadingCanvus"));
 
     // Only the open list's buttons are active, so the names find them.
     for (int level = 1; level <= 10; ++level) {
-        const platform::GameObject& button = Object("levelButtons" + std::to_string(level));
+        const platform::GameObject& button = ShownObject("levelButtons" + std::to_string(level));
         EXPECT_EQ(button.Get<platform::AnimationPlayer>()->enabled(), level == 4) << level;
     }
-    const platform::Vec3 marked = Object("levelButtons4").position();
-    EXPECT_NEAR(Object("Helicopter").position().x, marked.x, 1e-4);
-    EXPECT_NEAR(Object("Helicopter").position().y, marked.y, 1e-4);
+    const platform::Vec3 marked = ShownObject("levelButtons4").position();
+    EXPECT_NEAR(ShownObject("Helicopter").position().x, marked.x, 1e-4);
+    EXPECT_NEAR(ShownObject("Helicopter").position().y, marked.y, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SelectionOpeningTest,
@@ -97,12 +92,12 @@ TEST_F(SelectionTest, BackToCategoriesShowsTheChoiceAndKeepsTheCategory) {
     OpenSelection();
     OpenCategory(2);
     Tap("BackToCategories");
-    EXPECT_TRUE(Shown("SelectCategories"));
-    EXPECT_TRUE(Shown("bg"));
-    EXPECT_FALSE(Shown("NextBg"));
+    EXPECT_TRUE(IsSwitchedOn("SelectCategories"));
+    EXPECT_TRUE(IsSwitchedOn("bg"));
+    EXPECT_FALSE(IsSwitchedOn("NextBg"));
     for (const char* list :
          {"LevelSelectionScene1", "LevelSelectionScene2", "LevelSelectionScene3"})
-        EXPECT_FALSE(Shown(list)) << list;
+        EXPECT_FALSE(IsSwitchedOn(list)) << list;
     EXPECT_EQ(game.currentLevel, 2);
     EXPECT_TRUE(game.lev2);
 }
@@ -125,10 +120,11 @@ TEST_P(SelectionCategoryTest, ACategoryCardOpensItsLevelList) {
     EXPECT_EQ(game.lev2, c.card == 2);
     EXPECT_EQ(game.lev3, c.card == 3);
     for (int list = 1; list <= 3; ++list)
-        EXPECT_EQ(Shown("LevelSelectionScene" + std::to_string(list)), list == c.card) << list;
-    EXPECT_FALSE(Shown("SelectCategories"));
-    EXPECT_EQ(Shown("NextBg"), c.nextBgShown);
-    EXPECT_EQ(Shown("bg"), !c.nextBgShown);
+        EXPECT_EQ(IsSwitchedOn("LevelSelectionScene" + std::to_string(list)), list == c.card)
+            << list;
+    EXPECT_FALSE(IsSwitchedOn("SelectCategories"));
+    EXPECT_EQ(IsSwitchedOn("NextBg"), c.nextBgShown);
+    EXPECT_EQ(IsSwitchedOn("bg"), !c.nextBgShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, SelectionCategoryTest,
@@ -138,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, SelectionCategoryTest,
 TEST_F(SelectionTest, ATapInTheFirstFrameMeetsTheSceneAsItsStartLeftIt) {
     OpenSelection();
     Load("Menu");
-    const platform::Vec2 play = WorldXY(Object("PlayBtn"));
+    const platform::Vec2 play = WorldXY(ShownObject("PlayBtn"));
     engine.pointer().Press(play);
     engine.Frame(kFrame);
     engine.pointer().Release(play);
@@ -169,7 +165,7 @@ TEST_F(SelectionTest, ALevelButtonRecordsTheLevelAndItself) {
     EXPECT_EQ(SelectionScene::LevelNo, 7);
     EXPECT_EQ(game.CountCustomers, 0);
     EXPECT_EQ(game.totalCustomer, 0);
-    EXPECT_EQ(game.ButtonTag.get(), &Object("levelButtons7"));
+    EXPECT_EQ(game.ButtonTag.get(), &ShownObject("levelButtons7"));
     EXPECT_EQ(game.ButtonTag->tag, "Level2");
     const parents::Settings onDisk = parents::LoadSettingsFile(folder / "settings.json");
     EXPECT_EQ(onDisk.profiles[0].lastCategory, 2) << "kept for the next start";
@@ -186,7 +182,7 @@ TEST_F(SelectionTest, EachChildOpensOnTheirOwnLastCategory) {
         parents::UseProfile(child);
         OpenSelection();
         EXPECT_EQ(game.currentLevel, child == 0 ? 2 : 3);
-        EXPECT_TRUE(Shown(child == 0 ? "LevelSelectionScene2" : "LevelSelectionScene3"));
+        EXPECT_TRUE(IsSwitchedOn(child == 0 ? "LevelSelectionScene2" : "LevelSelectionScene3"));
     }
 }
 
@@ -196,20 +192,20 @@ class SelectionHelicopterTest : public SelectionTest, public ::testing::WithPara
 TEST_P(SelectionHelicopterTest, FliesToTheTappedLevelAfterAShortPause) {
     const int level = GetParam();
     OpenSelection();  // level 10 is marked: the helicopter waits over it
-    platform::GameObject& helicopter = Object("Helicopter");
+    platform::GameObject& helicopter = ShownObject("Helicopter");
     const platform::Vec3 start = helicopter.position();
-    platform::GameObject& button = Object("levelButtons" + std::to_string(level));
+    platform::GameObject& button = ShownObject("levelButtons" + std::to_string(level));
     const platform::Vec3 target = button.position();
 
     Press(button.name);
-    RunFor(0.17);
+    RunSeconds(0.17);
     EXPECT_TRUE(helicopter.position() == start) << "left before the pause was over";
-    RunFor(SelectionScene::kFlightSeconds - 0.07);  // 0.1 s before it should arrive
+    RunSeconds(SelectionScene::kFlightSeconds - 0.07);  // 0.1 s before it should arrive
     EXPECT_GT(
         std::abs(helicopter.position().x - target.x) + std::abs(helicopter.position().y - target.y),
         0.01f);
     EXPECT_FALSE(helicopter.position() == start);
-    RunFor(0.15);
+    RunSeconds(0.15);
     EXPECT_NEAR(helicopter.position().x, target.x, 1e-4);
     EXPECT_NEAR(helicopter.position().y, target.y, 1e-4);
     EXPECT_FLOAT_EQ(helicopter.position().z, start.z);
@@ -222,12 +218,12 @@ TEST_F(SelectionTest, ALevelChosenWithoutAButtonUnderTheFingerLeavesTheHelicopte
     OpenSelection();
     Tap(platform::Vec2{0,
                        4.6f});  // the pointer now rests on the title, away from every level button
-    const platform::Vec3 start = Object("Helicopter").position();
+    const platform::Vec3 start = ShownObject("Helicopter").position();
     Selection().ReceiveMessage("Level5");
-    RunFor(SelectionScene::kTapToLoadingSeconds - 0.1);
-    EXPECT_TRUE(Object("Helicopter").position() == start);
+    RunSeconds(SelectionScene::kTapToLoadingSeconds - 0.1);
+    EXPECT_TRUE(ShownObject("Helicopter").position() == start);
     EXPECT_EQ(SelectionScene::LevelNo, 5);
-    RunFor(0.2);
+    RunSeconds(0.2);
     EXPECT_TRUE(SelectionScene::IsLoading);
 }
 

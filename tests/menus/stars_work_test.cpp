@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
-#include "menu_test_fixture.hpp"
 #include "support/gate_hands.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(StarsWorkTest, EveryBadgeOfEveryCategoryShowsItsSavedStarsUntilTheProgres
     OpenSelection(progress);
     for (int category = 1; category <= 3; ++category) {
         OpenCategory(category);
-        platform::GameObject& list = Object("LevelSelectionScene" + std::to_string(category));
+        platform::GameObject& list = ShownObject("LevelSelectionScene" + std::to_string(category));
         for (int level = 1; level <= 10; ++level)
             EXPECT_EQ(BadgeOf(list, level), (level - 1 + category - 1) % 4)
                 << "category " << category << " level " << level;
@@ -125,17 +125,17 @@ TEST_F(StarsWorkTest, EveryBadgeOfEveryCategoryShowsItsSavedStarsUntilTheProgres
     // Clearing the progress takes a long press on the reset button of the category choice, the
     // grown-up gate and a yes.
     Tap("BackToCategories");
-    const platform::Vec2 reset = WorldXY(Object("resetdata"));
+    const platform::Vec2 reset = WorldXY(ShownObject("resetdata"));
     engine.pointer().Press(reset);
-    RunFor(3.2);
+    RunSeconds(3.2);
     engine.pointer().Release(reset);
-    engine.Frame(menus_test::kFrame);
+    engine.Frame(kFrame);
     ASSERT_TRUE(gate_hands::PassGate(engine));
     Tap("ConfirmClear");
-    RunFor(0.1);
+    RunSeconds(0.1);
     ASSERT_EQ(engine.sceneName(), "SelectMenuType");
     for (int category = 1; category <= 3; ++category) {
-        platform::GameObject* list = Named("LevelSelectionScene" + std::to_string(category));
+        platform::GameObject* list = FindObject("LevelSelectionScene" + std::to_string(category));
         ASSERT_NE(list, nullptr);
         for (int level = 1; level <= 10; ++level)
             EXPECT_EQ(BadgeOf(*list, level), 0) << "category " << category << " level " << level;

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "core/settings.hpp"
-#include "menus/menu_test_fixture.hpp"
 #include "parents/game_settings.hpp"
 #include "parents/gate_puzzle.hpp"
 #include "parents/gate_tile.hpp"
 #include "platform/text_label.hpp"
 #include "support/gate_hands.hpp"
+#include "support/menu_scenes.hpp"
 
 namespace {
-
-using menus_test::kFrame;
 
 TEST(GatePuzzle, EveryQuestionHasExactlyOneAnswerAmongDifferentNumbers) {
     platform::Random random(7);
@@ -82,7 +80,7 @@ TEST_F(GateOnTheMenu, ShowsTheSumAndTwelveNumbersAsDigits) {
     Tap("ParentsBtn");
     ASSERT_NE(Gate(), nullptr);
     const parents::GatePuzzle& puzzle = Gate()->puzzle();
-    EXPECT_EQ(Object("GateQuestion").Get<platform::TextLabel>()->text(),
+    EXPECT_EQ(ShownObject("GateQuestion").Get<platform::TextLabel>()->text(),
               "Hold the two numbers that make " + std::to_string(puzzle.sum));
     for (int t = 0; t < parents::GatePuzzle::kTiles; ++t)
         EXPECT_EQ(Gate()->tiles[t]->GetInChildren<platform::TextLabel>()->text(),

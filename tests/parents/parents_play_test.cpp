@@ -88,9 +88,9 @@ protected:
     // Taps the button and, as a grown-up, answers the gate that opens.
     void TapPastTheGate(const std::string& button) {
         ASSERT_TRUE(game->Tap(button));
-        game->Frame();
+        game->RunFrames(1);
         ASSERT_TRUE(gate_hands::PassGate(game->engine())) << "no gate after " << button;
-        game->Frame();
+        game->RunFrames(1);
     }
 
     std::string folder = (std::filesystem::temp_directory_path() /
@@ -119,13 +119,13 @@ TEST_F(ParentsPlay, TheDailyPlayTimeEndsAfterTheCustomerAtTheTill) {
     EXPECT_GE(parents::SecondsOn(SettingsOnDisk().profiles[0], kToday), 15 * 60);
 
     // Play time on the break screen does not count, and the bot finds nothing to do there.
-    game->Run(10);
+    game->RunSeconds(10);
     EXPECT_TRUE(OnScene("TimeForABreak"));
     // A restart does not get round it: the game opens on the break again.
     bot.SetEnabled(false);
     Restart();
     game->Load("Menu");
-    game->Frame();
+    game->RunFrames(1);
     EXPECT_TRUE(OnScene("TimeForABreak"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(ParentsPlay, OnlyTheGateLeavesTheBreak) {
     s.profiles[0].secondsPerDay = {{kToday, 31 * 60}};
     WriteSettings(s);
     game->Load("Menu");
-    game->Frame();
+    game->RunFrames(1);
     ASSERT_TRUE(OnScene("TimeForABreak"));
 
     // A child pressing everywhere, quick or long, stays on the break.
@@ -150,7 +150,7 @@ TEST_F(ParentsPlay, OnlyTheGateLeavesTheBreak) {
         ASSERT_TRUE(game->Tap("ParentsBtn"));
     }
     ASSERT_TRUE(gate_hands::PassGate(game->engine()));
-    game->Frame();
+    game->RunFrames(1);
     EXPECT_TRUE(OnScene("Menu"));
     EXPECT_FALSE(parents::BreakIsDue());
 }
@@ -187,10 +187,10 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     EXPECT_EQ(starsShown("CornerPlates/Level1_4"), 0);
     EXPECT_TRUE(game->IsShown("CornerPlates/Level1_4/none"));
     // Today's bar is about a quarter of yesterday's (the menu and the gate took a few seconds).
-    EXPECT_NEAR(game->Get("CornerPlates/TimeBar6").localScale().y * 4,
-                game->Get("CornerPlates/TimeBar5").localScale().y, 0.05);
+    EXPECT_NEAR(game->ShownObject("CornerPlates/TimeBar6").localScale().y * 4,
+                game->ShownObject("CornerPlates/TimeBar5").localScale().y, 0.05);
     // The bars reach up to half an hour, the longest day being shorter.
-    EXPECT_FLOAT_EQ(game->Get("CornerPlates/TimeBar5").localScale().y, 1200.f / 1800.f);
+    EXPECT_FLOAT_EQ(game->ShownObject("CornerPlates/TimeBar5").localScale().y, 1200.f / 1800.f);
 
     for (const char* button : {"MusicOnOff", "EffectsSofter", "EffectsSofter", "VoiceOnOff",
                                "Limit30", "NextLanguage", "NextLanguage", "AdsOnOff"})
@@ -205,7 +205,7 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     };
     checkSettings(SettingsOnDisk());
     // They take effect at once: the music rests, effects are softer, the ad service is off.
-    const auto* music = game->Find("SoundBG")->Get<platform::AudioSource>();
+    const auto* music = game->FindShownObject("SoundBG")->Get<platform::AudioSource>();
     EXPECT_FALSE(music->playing());
     EXPECT_FLOAT_EQ(game->engine().services().effectsVolume, 0.6f);
     EXPECT_FALSE(GameSettings::AdsOn());
@@ -216,7 +216,7 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     Restart();
     checkSettings(parents::CurrentSettings());
     game->Load("Menu");
-    EXPECT_FALSE(game->Find("SoundBG")->Get<platform::AudioSource>()->playing());
+    EXPECT_FALSE(game->FindShownObject("SoundBG")->Get<platform::AudioSource>()->playing());
 }
 
 // A parent looks for their own language's name, not a code, and finds it the same whatever
@@ -235,7 +235,7 @@ TEST_F(ParentsPlay, TheLanguageButtonNamesEachLanguageInItsOwnWords) {
 
     // Back in the corner, which now speaks French, the names are still each language's own.
     ASSERT_TRUE(game->Tap("CornerPlates/BackToMenu"));
-    game->Frame();
+    game->RunFrames(1);
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(OnScene("ParentsCorner"));
     EXPECT_EQ(Label("CornerTitle"), "Coin des parents");
@@ -277,7 +277,7 @@ TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     EXPECT_EQ(Label("Coins"), "100");
     EXPECT_TRUE(game->IsShown("CornerPlates/ChildTab1"));
     ASSERT_TRUE(game->Tap("CornerPlates/PlayAsViewedChild"));
-    game->Frame();
+    game->RunFrames(1);
     ASSERT_TRUE(OnScene("Menu"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/child2/GameDataFile.bin"));
     EXPECT_EQ(game->SavedProgress()->UserValue, 450) << "the first child's file is untouched";
@@ -285,28 +285,28 @@ TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     // Next start: the first screen asks who plays, by picture.
     Restart();
     game->Load("Menu");
-    game->Frame();
+    game->RunFrames(1);
     ASSERT_TRUE(OnScene("ProfilePicker"));
     EXPECT_FALSE(game->IsShown("BackToMenu"));
-    EXPECT_EQ(game->Get("Child1").GetInChildren<platform::Sprite>()->picture,
+    EXPECT_EQ(game->ShownObject("Child1").GetInChildren<platform::Sprite>()->picture,
               "counter/button_round_blue");
-    EXPECT_EQ(game->Get("Child1/icon").Get<platform::Sprite>()->picture, "goods/apple");
+    EXPECT_EQ(game->ShownObject("Child1/icon").Get<platform::Sprite>()->picture, "goods/apple");
     EXPECT_FALSE(game->IsShown("Child2"));
     ASSERT_TRUE(game->Tap("Child0"));
-    game->Frame();
+    game->RunFrames(1);
     ASSERT_TRUE(OnScene("Menu"));
     EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
 
     // Switching later takes the grown-up gate.
     ASSERT_TRUE(game->Tap("SwitchChildBtn"));
     ASSERT_TRUE(gate_hands::FailGate(game->engine()));
-    game->Frame();
+    game->RunFrames(1);
     EXPECT_TRUE(OnScene("Menu"));
     TapPastTheGate("SwitchChildBtn");
     ASSERT_TRUE(OnScene("ProfilePicker"));
     EXPECT_TRUE(game->IsShown("BackToMenu"));
     ASSERT_TRUE(game->Tap("Child1"));
-    game->Frame();
+    game->RunFrames(1);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
     EXPECT_EQ(GameDataHelper::GetFilePath(), folder + "/child2/GameDataFile.bin");
 }

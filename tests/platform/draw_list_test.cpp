@@ -27,7 +27,7 @@ protected:
         engine.RegisterScene("Test", std::move(build));
         engine.LoadSceneNow("Test");
     }
-    GameObject& Object(const std::string& name) { return *engine.Find(name); }
+    GameObject& ShownObject(const std::string& name) { return *engine.Find(name); }
 
     // The picture names, or the texts, in drawing order.
     std::vector<std::string> Drawn() {
@@ -62,7 +62,7 @@ TEST_F(DrawListTest, KeptObjectsAreDrawnAfterTheSceneAtTheSameOrder) {
         AddSprite(s, "kept", 0);
         AddSprite(s, "scene", 0);
     });
-    engine.KeepAcrossLoads(Object("kept"));
+    engine.KeepAcrossLoads(ShownObject("kept"));
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"scene", "kept"}));
 }
 
@@ -83,7 +83,7 @@ TEST_P(DrawListHiddenTest, AreNotDrawn) {
         o.Add<TextLabel>("words", 0.5f);
         AddSprite(s, "witness", 0);
     });
-    GetParam().hide(Object("o"));
+    GetParam().hide(ShownObject("o"));
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"witness"}));
 }
 
@@ -208,7 +208,7 @@ TEST_P(DrawListAnimationTest, MovesTheDrawingButNeverTheTransform) {
     EXPECT_NEAR(text.y, 2 + m.yOffset, 1e-4);
     EXPECT_FLOAT_EQ(image.x, 1);
 
-    const GameObject& o = Object("o");
+    const GameObject& o = ShownObject("o");
     EXPECT_EQ(o.localPosition(), (Vec3{1, 2, 0}));
     EXPECT_EQ(o.localRotation(), 10);
     EXPECT_EQ(o.localScale(), (Vec3{1, 1, 1}));
@@ -216,7 +216,7 @@ TEST_P(DrawListAnimationTest, MovesTheDrawingButNeverTheTransform) {
 
 TEST_P(DrawListAnimationTest, StopsMovingTheDrawingWhenDisabled) {
     engine.Frame(0.25f);
-    Object("o").Get<AnimationPlayer>()->SetEnabled(false);
+    ShownObject("o").Get<AnimationPlayer>()->SetEnabled(false);
     const DrawCommand image = BuildDrawList(engine).commands.at(0);
     EXPECT_FLOAT_EQ(image.width, 2);
     EXPECT_FLOAT_EQ(image.rotation, 10);
@@ -242,7 +242,7 @@ protected:
             effect.spread = 2;
         });
     }
-    ParticleEffect& effect() { return *Object("burst").Get<ParticleEffect>(); }
+    ParticleEffect& effect() { return *ShownObject("burst").Get<ParticleEffect>(); }
     std::vector<DrawCommand> Particles() { return BuildDrawList(engine).commands; }
 };
 
@@ -287,7 +287,7 @@ TEST_F(DrawListParticleTest, TheSameBurstLooksTheSameEveryTimeItIsDrawn) {
 TEST_F(DrawListParticleTest, NoParticlesOfAnInactiveObject) {
     effect().Play();
     engine.Frame(0.1f);
-    Object("burst").SetActive(false);
+    ShownObject("burst").SetActive(false);
     EXPECT_TRUE(Particles().empty());
 }
 

@@ -96,9 +96,9 @@ TEST_P(DragOntoRestingBox, ReportsOneContactToBothObjects) {
         AddBox(s, "Resting", {3, 0}, c.restingIsTrigger);
     });
     // Longer than Box2D waits before it puts a body at rest to sleep.
-    Run(90);
+    RunFrames(90);
     DragThrough({{-4, 0}, {3, 0.2f}});
-    Run(30);
+    RunFrames(30);
 
     EXPECT_NEAR(Object("Dragged").position().x, 3, 1e-3);
     EXPECT_EQ(Touched("Dragged"), Names{"Resting"});
@@ -137,7 +137,7 @@ TEST_P(TriggerSwitchedOnOverABox, ReportsTheBoxAtTheNextFrame) {
         AddBox(s, "Box", {0.3f, 0}, false);
         c.switchOff(trigger);
     });
-    Run(90);  // long enough for the box at rest to fall asleep
+    RunFrames(90);  // long enough for the box at rest to fall asleep
     EXPECT_TRUE(Touched("Trigger").empty());
 
     c.switchOn(Object("Trigger"));
@@ -145,7 +145,7 @@ TEST_P(TriggerSwitchedOnOverABox, ReportsTheBoxAtTheNextFrame) {
     EXPECT_EQ(Touched("Trigger"), Names{"Box"});
     EXPECT_EQ(Touched("Box"), Names{"Trigger"});
 
-    Run(30);
+    RunFrames(30);
     EXPECT_EQ(Touched("Trigger").size(), 1u);
 }
 
@@ -177,7 +177,7 @@ class QuietPair : public PhysicsTest, public ::testing::WithParamInterface<Quiet
 
 TEST_P(QuietPair, ReportsNothing) {
     Load(GetParam().build);
-    Run(120);
+    RunFrames(120);
     engine.ForEachObject([](GameObject& o) {
         if (auto* log = o.Get<TouchLog>()) {
             EXPECT_TRUE(log->touched.empty()) << o.name << " touched " << log->touched.front();
@@ -231,7 +231,7 @@ TEST_P(TriggerPlacement, FollowsTheObjectsSizeOffsetScaleAndRotation) {
         c.arrange(holder, AddBox(holder.AddChild("Shape"), true));
         AddBox(s, "Probe", c.probeAt, false, {0.5f, 0.5f});
     });
-    Run(2);
+    RunFrames(2);
     EXPECT_EQ(Touched("Probe").size(), c.touches ? 1u : 0u);
 }
 
@@ -293,7 +293,7 @@ TEST_F(PhysicsTest, ATriggerThatGrowsOntoABoxReportsItOnceHoweverItWobbles) {
         AddBox(s, "Bag", {0, 0}, true);
         AddBox(s, "Good", {1.5f, 0}, false);
     });
-    Run(90);  // both at rest, and asleep
+    RunFrames(90);  // both at rest, and asleep
     EXPECT_TRUE(Touched("Bag").empty());
 
     Object("Bag").SetLocalScale({2.5f, 2.5f, 1});
@@ -322,7 +322,7 @@ TEST_P(CrateAboveAFloor, EndsWhereItsRigidBodyTakesIt) {
         AddBox(s, "Floor", {0, 0}, false, {10, 1});
         GetParam().adjust(*AddCrate(s, "Crate", {0.5f, 4, 2}).Get<RigidBody2D>());
     });
-    Run(180);
+    RunFrames(180);
     const Vec3 p = Object("Crate").position();
     EXPECT_NEAR(p.y, GetParam().expectedY, 0.03);
     EXPECT_NEAR(p.x, 0.5f, 1e-3);
@@ -344,7 +344,7 @@ TEST_F(PhysicsTest, ACrateMovedByAScriptFallsFromWhereItWasPut) {
         AddBox(s, "Floor", {0, 0}, false, {10, 1});
         AddCrate(s, "Crate", {0, 2});
     });
-    Run(120);
+    RunFrames(120);
     GameObject& crate = Object("Crate");
     ASSERT_NEAR(crate.position().y, 1.0f, 0.03);
 
@@ -354,7 +354,7 @@ TEST_F(PhysicsTest, ACrateMovedByAScriptFallsFromWhereItWasPut) {
     EXPECT_GT(crate.position().y, 2.9f);
     EXPECT_LT(crate.position().y, 3.0f);
 
-    Run(120);
+    RunFrames(120);
     EXPECT_NEAR(crate.position().x, -2, 1e-3);
     EXPECT_NEAR(crate.position().y, 1.0f, 0.03);
 }
@@ -365,12 +365,12 @@ TEST_F(PhysicsTest, ACrateWhoseGravityIsSwitchedOnAfterItFellAsleepFalls) {
         AddCrate(s, "Crate", {0, 3}).Get<RigidBody2D>()->gravityScale = 0;
     });
     // Floating untouched, it falls asleep.
-    Run(90);
+    RunFrames(90);
     GameObject& crate = Object("Crate");
     ASSERT_EQ(crate.position().y, 3);
 
     crate.Get<RigidBody2D>()->gravityScale = 1;
-    Run(120);
+    RunFrames(120);
     EXPECT_NEAR(crate.position().y, 1.0f, 0.03);
 }
 
@@ -390,7 +390,7 @@ TEST_P(BoxTakenAway, LosesItsBody) {
     ASSERT_EQ(engine.physics().bodyCount(), 2);
 
     GetParam().remove(engine.scene(), Object("Gone"));
-    Run(2);
+    RunFrames(2);
     EXPECT_EQ(engine.physics().bodyCount(), 1);
 }
 
@@ -441,12 +441,12 @@ TEST_F(PhysicsTest, WhilePausedNothingMovesOrReportsAndTheContactComesWhenTimeRu
         AddBox(s, "Bag", {3, 0}, true);
         AddCrate(s, "Crate", {6, 3});
     });
-    Run(10);
+    RunFrames(10);
     const float crateY = Object("Crate").position().y;
 
     engine.SetTimeScale(0);
     DragThrough({{-4, 0}, {3, 0}});
-    Run(30);
+    RunFrames(30);
     EXPECT_TRUE(Touched("Bag").empty());
     EXPECT_EQ(Object("Crate").position().y, crateY);
 
@@ -464,7 +464,7 @@ TEST_F(PhysicsTest, BoxesAtRestFallAsleepWhileAMovingOneStaysAwake) {
             AddBox(s, "Still " + std::to_string(i), {-6.f + 2 * i, 3}, i % 2);
         AddBox(s, "Sliding", {0, -3}, true);
     });
-    Run(2);
+    RunFrames(2);
     EXPECT_EQ(engine.physics().awakeBodyCount(), 5);
     for (int i = 0; i < 90; ++i) {
         Object("Sliding").SetLocalPosition({0.01f * i, -3, 0});
@@ -492,10 +492,10 @@ TEST_P(ArrivalAtABoxAtRest, ReportsOnceToBoth) {
         AddBox(holder.AddChild("Moving"), c.movingIsTrigger);
         AddBox(s, "Resting", {3, 0}, !c.movingIsTrigger);
     });
-    Run(90);
+    RunFrames(90);
     ASSERT_EQ(engine.physics().awakeBodyCount(), 0);
     c.bring(Object("Moving"));
-    Run(30);
+    RunFrames(30);
     EXPECT_EQ(Touched("Resting"), Names{"Moving"});
     EXPECT_EQ(Touched("Moving"), Names{"Resting"});
 }

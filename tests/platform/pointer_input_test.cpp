@@ -338,20 +338,20 @@ protected:
 TEST_F(MultiTouchTest, ARestingThumbLeavesTheOtherFingersFreeToTapAndDrag) {
     PointerInput& p = engine.pointer();
     p.Press(kEdge, 1);
-    Run(1);
+    RunFrames(1);
     p.Press({0, 2}, 2);
     p.Release({0, 2}, 2);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(Rings(), Names{"Ring"});
     p.Press({-3, -2}, 3);
     p.Move({-1, 0}, 3);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(At("Note1"), (Vec3{-1, 0, 0}));
     EXPECT_TRUE(p.held(1));
     EXPECT_EQ(p.pressedObject(1), nullptr) << "the thumb started on nothing and holds nothing";
     p.Release({-1, 0}, 3);
     p.Release(kEdge, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(p.touchesDown(), 0);
     EXPECT_EQ(Events("Note1"), (Names{"down", "drag", "up"}));
 }
@@ -361,17 +361,17 @@ TEST_F(MultiTouchTest, TwoFingersDragTwoNotesEachWithItsOwnFinger) {
     PointerInput& p = engine.pointer();
     p.Press({-3, -2}, 1);
     p.Press({3, -2}, 2);
-    Run(1);
+    RunFrames(1);
     p.Move({-4, 1}, 1);
     p.Move({4, 1}, 2);
     p.Move({-5, 2}, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(At("Note1"), (Vec3{-5, 2, 0}));
     EXPECT_EQ(At("Note2"), (Vec3{4, 1, 0}));
     EXPECT_EQ(Events("Note1"), (Names{"down", "drag", "drag"}));
     EXPECT_EQ(Events("Note2"), (Names{"down", "drag"}));
     p.Release({-5, 2}, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(Events("Note1").back(), "up");
     EXPECT_EQ(Events("Note2").back(), "drag") << "the other finger still holds its note";
 }
@@ -381,12 +381,12 @@ TEST_F(MultiTouchTest, ThreeFingersAtOnceEachKeepTheirOwnThing) {
     PointerInput& p = engine.pointer();
     p.Press(kEdge, 1);
     p.Press({3, -2}, 2);
-    Run(1);
+    RunFrames(1);
     for (int i = 0; i < 2; ++i) {
         p.Press({0, 2}, 3);
         p.Move({2, 0}, 2);
         p.Release({0, 2}, 3);
-        Run(1);
+        RunFrames(1);
     }
     EXPECT_EQ(Rings(), (Names{"Ring", "Ring"}));
     EXPECT_EQ(At("Note2"), (Vec3{2, 0, 0}));
@@ -401,13 +401,13 @@ TEST_F(MultiTouchTest, ASecondFingerOnAHeldNoteTakesNothing) {
     p.Press({-3, -2}, 1);
     p.Press({-3, -2}, 2);
     p.Move({5, 4}, 2);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(p.pressedObject(2), nullptr);
     EXPECT_EQ(At("Note1"), (Vec3{-3, -2, 0}));
     EXPECT_EQ(Events("Note1"), Names{"down"});
     p.Release({5, 4}, 2);
     p.Move({-2, -1}, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(At("Note1"), (Vec3{-2, -1, 0}));
 }
 
@@ -418,7 +418,7 @@ TEST_F(MultiTouchTest, ATouchStartingOnNothingTakesNothingOnTheWay) {
     p.Move({-3, -2}, 1);
     p.Move({-2, -2}, 1);
     p.Release({-2, -2}, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_TRUE(Events("Note1").empty());
     EXPECT_EQ(At("Note1"), (Vec3{-3, -2, 0}));
 }
@@ -428,7 +428,7 @@ TEST_F(MultiTouchTest, ASecondPressOfOneTouchReleasesWhatItHeld) {
     PointerInput& p = engine.pointer();
     p.Press({-3, -2}, 1);
     p.Press({3, -2}, 1);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(Events("Note1"), (Names{"down", "up"}));
     EXPECT_EQ(p.pressedObject(1), &Object("Note2"));
     EXPECT_EQ(p.touchesDown(), 1);

@@ -23,10 +23,10 @@ TEST_F(Presentation, AHiddenPulseKeepsItsBeatAndAPartTakenOffStops) {
     Object("Holder").SetActive(false);
     std::shared_ptr<platform::Component> taken =
         Object("Taken").Get<AnimationPlayer>()->shared_from_this();
-    Run(30);
+    RunFrames(30);
     Object("Taken").Remove(*taken);
     const float takenAt = static_cast<AnimationPlayer&>(*taken).clock();
-    Run(30);
+    RunFrames(30);
 
     const float shown = Object("Shown").Get<AnimationPlayer>()->clock();
     EXPECT_NEAR(shown, 60 * kFrame, 1e-4);
@@ -39,7 +39,7 @@ TEST_F(Presentation, AHiddenPulseKeepsItsBeatAndAPartTakenOffStops) {
 TEST_F(Presentation, ACopyOfATemplatePulsesFromItsFirstFrame) {
     Load([](platform::Scene& s) { s.CreateTemplate("Key").Add<AnimationPlayer>(); });
     platform::GameObject& copy = engine.scene().Instantiate(*engine.scene().templates()[0], {}, 0);
-    Run(10);
+    RunFrames(10);
     EXPECT_NEAR(copy.Get<AnimationPlayer>()->clock(), 10 * kFrame, 1e-4);
     EXPECT_EQ(engine.scene().templates()[0]->Get<AnimationPlayer>()->clock(), 0);
 }

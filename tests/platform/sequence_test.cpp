@@ -57,7 +57,7 @@ protected:
         engine.Frame(kStep);
     }
     Waiter& waiter() { return *engine.scene().roots()[0]->Get<Waiter>(); }
-    void Run(double seconds) {
+    void RunSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) engine.Frame(kStep);
     }
     Engine engine;
@@ -66,22 +66,22 @@ protected:
 TEST_F(SequenceTest, RunsAtOnceToItsFirstWaitThenWaitsScaledSeconds) {
     waiter().StartSequence(waiter().WaitTwice());
     ASSERT_EQ(waiter().marks.size(), 1u);
-    Run(0.99);
+    RunSeconds(0.99);
     EXPECT_EQ(waiter().marks.size(), 1u);
-    Run(0.02);
+    RunSeconds(0.02);
     ASSERT_EQ(waiter().marks.size(), 2u);
     EXPECT_NEAR(waiter().marks[1] - waiter().marks[0], 1.0, kStep);
-    Run(0.5);
+    RunSeconds(0.5);
     ASSERT_EQ(waiter().marks.size(), 3u);
 }
 
 TEST_F(SequenceTest, WaitsAreFrozenAtTimeScaleZero) {
     waiter().StartSequence(waiter().WaitTwice());
     engine.SetTimeScale(0);
-    Run(5);
+    RunSeconds(5);
     EXPECT_EQ(waiter().marks.size(), 1u);
     engine.SetTimeScale(1);
-    Run(1.02);
+    RunSeconds(1.02);
     EXPECT_EQ(waiter().marks.size(), 2u);
 }
 
@@ -97,15 +97,15 @@ TEST_F(SequenceTest, NextFrameResumesOncePerFrameEvenWhenPaused) {
 TEST_F(SequenceTest, EndsWhenItsObjectIsSwitchedOffAndDoesNotComeBack) {
     waiter().StartSequence(waiter().WaitTwice());
     waiter().gameObject().SetActive(false);
-    Run(0.2);
+    RunSeconds(0.2);
     waiter().gameObject().SetActive(true);
-    Run(2);
+    RunSeconds(2);
     EXPECT_EQ(waiter().marks.size(), 1u);
 }
 
 TEST_F(SequenceTest, ASequenceMaySwitchItsOwnObjectOff) {
     waiter().StartSequence(waiter().SwitchSelfOff());
-    Run(0.2);
+    RunSeconds(0.2);
     EXPECT_FALSE(waiter().gameObject().activeSelf());
     EXPECT_EQ(waiter().marks, std::vector<double>{-1});
     EXPECT_EQ(waiter().runningSequences(), 0);
@@ -116,7 +116,7 @@ TEST_F(SequenceTest, EndsWithItsSceneWithoutTouchingTheGoneScript) {
     engine.LoadScene("Other");
     engine.Frame(kStep);
     EXPECT_EQ(engine.sceneName(), "Other");
-    Run(2);  // under the address sanitizer, a resumed dead sequence would be caught here
+    RunSeconds(2);  // under the address sanitizer, a resumed dead sequence would be caught here
 }
 
 TEST_F(SequenceTest, MessagesCallHandlersByNameAndStartSequenceHandlers) {
@@ -130,13 +130,13 @@ TEST_F(SequenceTest, MessagesCallHandlersByNameAndStartSequenceHandlers) {
 
 TEST_F(SequenceTest, DelayedCallRunsItsHandlerAfterScaledDelay) {
     waiter().Invoke("Ping", 1.0);
-    Run(0.98);
+    RunSeconds(0.98);
     EXPECT_EQ(waiter().invoked, 0);
     engine.SetTimeScale(0);
-    Run(3);
+    RunSeconds(3);
     EXPECT_EQ(waiter().invoked, 0);
     engine.SetTimeScale(1);
-    Run(0.05);
+    RunSeconds(0.05);
     EXPECT_EQ(waiter().invoked, 1);
 }
 
@@ -146,9 +146,9 @@ TEST_F(SequenceTest, ASwitchedOffObjectTakesNoDelayedCallOrSequence) {
     waiter().gameObject().SetActive(false);
     waiter().Invoke("Ping", 0.5);
     waiter().StartSequence(waiter().WaitTwice());
-    Run(1);
+    RunSeconds(1);
     waiter().gameObject().SetActive(true);
-    Run(2);
+    RunSeconds(2);
     EXPECT_EQ(waiter().invoked, 0);
     EXPECT_TRUE(waiter().marks.empty());
 }
@@ -157,12 +157,12 @@ TEST_F(SequenceTest, ASwitchedOffObjectTakesNoDelayedCallOrSequence) {
 // off while it waited.
 TEST_F(SequenceTest, FinishedAndEndedSequencesAreLetGo) {
     waiter().StartSequence(waiter().WaitTwice());
-    Run(2);
+    RunSeconds(2);
     EXPECT_EQ(waiter().marks.size(), 3u);
     EXPECT_FALSE(waiter().hasSequences());
     waiter().StartSequence(waiter().WaitTwice());
     waiter().gameObject().SetActive(false);
-    Run(0.1);
+    RunSeconds(0.1);
     EXPECT_FALSE(waiter().hasSequences());
 }
 

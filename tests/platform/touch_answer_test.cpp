@@ -89,7 +89,7 @@ protected:
     void SlipOnTheLockedKey() {
         engine.pointer().Press({0, -3});
         engine.pointer().Release({0, -3});
-        Run(1);
+        RunFrames(1);
     }
 };
 
@@ -104,15 +104,15 @@ class ActsOnRelease : public TouchAnswerTest, public ::testing::WithParamInterfa
 
 TEST_P(ActsOnRelease, OnlyWhenTheFingerLiftsOverIt) {
     engine.pointer().Press(kButtonAt);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(Opened(), 0) << "nothing happens at finger-down";
     EXPECT_TRUE(engine.pointer().ShowsPressed(Object("Button")));
     for (Vec2 at : GetParam().moves) {
         engine.pointer().Move(at);
-        Run(1);
+        RunFrames(1);
     }
     engine.pointer().Release(GetParam().liftAt);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(Opened(), GetParam().opened);
     EXPECT_FALSE(engine.pointer().ShowsPressed(Object("Button")));
 }
@@ -133,7 +133,7 @@ TEST_F(TouchAnswerTest, AHeldButtonLooksPressedUntilTheFingerSlidesOff) {
     const DrawCommand face = DrawnOnce("counter/button_round");
     const DrawCommand icon = DrawnOnce("counter/icon_play");
     engine.pointer().Press(kButtonAt);
-    Run(1);
+    RunFrames(1);
     const DrawCommand pressedFace = DrawnOnce("counter/button_round");
     const DrawCommand pressedIcon = DrawnOnce("counter/icon_play");
     EXPECT_LT(pressedFace.width, face.width);
@@ -144,7 +144,7 @@ TEST_F(TouchAnswerTest, AHeldButtonLooksPressedUntilTheFingerSlidesOff) {
     EXPECT_LT(pressedIcon.x - pressedFace.x, icon.x - face.x) << "the icon sinks in with it";
 
     engine.pointer().Move(kAway);
-    Run(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(DrawnOnce("counter/button_round").width, face.width);
     EXPECT_EQ(DrawnOnce("counter/button_round").color.r, face.color.r);
 }
@@ -154,12 +154,12 @@ TEST_F(TouchAnswerTest, AHeldButtonLooksPressedUntilTheFingerSlidesOff) {
 TEST_F(TouchAnswerTest, OnlyButtonsThatActLookPressed) {
     engine.pointer().Press({0, -3}, 1);
     engine.pointer().Press(kKeyAt, 2);
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(engine.pointer().ShowsPressed(Object("Locked")));
     EXPECT_TRUE(engine.pointer().ShowsPressed(Object("Key")));
     Object("Key").Get<SpriteButton>()->SetEnabled(false);
     engine.pointer().Move({kKeyAt.x + 0.1f, kKeyAt.y}, 2);
-    Run(1);
+    RunFrames(1);
     EXPECT_FALSE(engine.pointer().ShowsPressed(Object("Key"))) << "switched off under the finger";
 }
 
@@ -173,10 +173,10 @@ TEST_F(TouchAnswerTest, ATouchThatCannotActShakesWhatItTouchedWithASoftSound) {
     float furthest = 0;
     for (int frame = 0; frame < 20; ++frame) {
         furthest = std::max(furthest, std::abs(DrawnOnce("counter/lock").x));
-        Run(1);
+        RunFrames(1);
     }
     EXPECT_GT(furthest, 0.03f);
-    Run(10);
+    RunFrames(10);
     EXPECT_FLOAT_EQ(DrawnOnce("counter/lock").x, 0);
     EXPECT_EQ(locked.position(), (Vec3{0, -3, 0})) << "the shake is only drawn";
 }
@@ -187,7 +187,7 @@ TEST_F(TouchAnswerTest, EachSlipInARowWidensThePulseAndAfterTwoAHandPoints) {
         float w = 0;
         for (int frame = 0; frame < 60; ++frame) {
             w = std::max(w, DrawnOnce("counter/key").width);
-            Run(1);
+            RunFrames(1);
         }
         return w;
     };
@@ -206,7 +206,7 @@ TEST_F(TouchAnswerTest, EachSlipInARowWidensThePulseAndAfterTwoAHandPoints) {
     // The right press starts the row again.
     engine.pointer().Press(kKeyAt);
     engine.pointer().Release(kKeyAt);
-    Run(1);
+    RunFrames(1);
     EXPECT_EQ(engine.pointer().slipsInARow(), 0);
     EXPECT_TRUE(Drawn("counter/hand").empty());
     EXPECT_FLOAT_EQ(widest(), calm);

@@ -52,7 +52,7 @@ protected:
                 s.Create("Plain");
             },
             "Counter");
-        Run(1);
+        RunFrames(1);
     }
     GameObject& Till() { return Object("Till"); }
     LogCapture log;
@@ -112,7 +112,7 @@ TEST_F(UnknownNames, ADelayedCallIsCheckedWhenItIsAskedFor) {
     EXPECT_EQ(TakeReportedUnknownNames(),
               Lines{"unknown delayed call \"Rign\" for Shop/Till in scene Counter"})
         << "reported at once, not half a second later";
-    Run(40);
+    RunFrames(40);
     EXPECT_EQ(bell.rung, 1);
     EXPECT_TRUE(TakeReportedUnknownNames().empty()) << "and only once";
 }

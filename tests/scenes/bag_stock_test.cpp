@@ -18,7 +18,7 @@ bool BagSlidIn(const GameDriver& game) {
 }
 
 bool PaperBagShown(const GameDriver& game) {
-    const auto* own = game.Get("ShoppingBag").Get<platform::Sprite>();
+    const auto* own = game.ShownObject("ShoppingBag").Get<platform::Sprite>();
     return game.IsShown("PaperBag") && own && !own->visible;
 }
 

@@ -56,8 +56,10 @@ protected:
     platform::SilentAudio& Audio() {
         return static_cast<platform::SilentAudio&>(game.engine().services().audio());
     }
-    CashPlayShopping& Shop() { return *game.Get("CashPlayShopping").Get<CashPlayShopping>(); }
-    float ViewX() { return game.Get("Main Camera").position().x; }
+    CashPlayShopping& Shop() {
+        return *game.ShownObject("CashPlayShopping").Get<CashPlayShopping>();
+    }
+    float ViewX() { return game.ShownObject("Main Camera").position().x; }
     bool OnScreen(const GameObject& o) { return std::abs(o.position().x - ViewX()) < 7.5f; }
 
     std::vector<std::string> ListPictures() {
@@ -67,14 +69,14 @@ protected:
     }
 
     GameObject* ShelfItemShowing(const std::string& picture) {
-        for (const auto& item : game.Get("ShelfGoods").children())
+        for (const auto& item : game.ShownObject("ShelfGoods").children())
             if (item->activeSelf() && PictureOf(*item) == picture) return item.get();
         return nullptr;
     }
 
     GameObject* UnlistedShelfItemOnScreen() {
         const std::vector<std::string> list = ListPictures();
-        for (const auto& item : game.Get("ShelfGoods").children())
+        for (const auto& item : game.ShownObject("ShelfGoods").children())
             if (std::find(list.begin(), list.end(), PictureOf(*item)) == list.end() &&
                 OnScreen(*item))
                 return item.get();
@@ -84,18 +86,18 @@ protected:
     // Press and hold an arrow until the good is well inside the view, then let go.
     void WalkUntilOnScreen(const GameObject& item) {
         if (OnScreen(item)) return;
-        GameObject& customer = game.Get("Customer");
+        GameObject& customer = game.ShownObject("Customer");
         const char* arrow = item.position().x > ViewX() ? "RightArrow" : "LeftArrow";
-        const platform::Vec2 at = platform::TouchPointOf(game.Get(arrow));
+        const platform::Vec2 at = platform::TouchPointOf(game.ShownObject(arrow));
         const float startX = customer.position().x;
         game.engine().pointer().Press(at);
-        game.Frame();
+        game.RunFrames(1);
         ASSERT_TRUE(game.RunUntil([&] { return OnScreen(item); }, 15));
         game.engine().pointer().Release(at);
-        game.Frame();
+        game.RunFrames(1);
         const float stoppedAt = customer.position().x;
         EXPECT_NE(stoppedAt, startX) << "holding the arrow walks the shopper";
-        game.Run(0.3);
+        game.RunSeconds(0.3);
         EXPECT_FLOAT_EQ(customer.position().x, stoppedAt) << "letting go stops the walk";
     }
 
@@ -140,7 +142,7 @@ protected:
             EXPECT_FALSE(Shop().CloneItemToBuy[i]->activeSelf()) << "gone from the list";
             EXPECT_TRUE(Shop().CartinThings[i]->activeSelf()) << "into the cart";
             if (firstOfLevel && i == 0) {
-                game.Run(1);
+                game.RunSeconds(1);
                 SaveScreenshot("category2_shop.png");
             }
         }
@@ -149,7 +151,7 @@ protected:
         EXPECT_FALSE(game.IsShown("CashierSceneOff"));
         EXPECT_FALSE(game.IsShown("TargetWindowDialog")) << "the shopper comes to the till at once";
         if (firstOfLevel) {
-            game.Run(4);
+            game.RunSeconds(4);
             SaveScreenshot("category2_counter.png");
         }
         return list;
@@ -157,7 +159,7 @@ protected:
 
     GameObject* PulsingDigitKey() {
         for (int d = 1; d <= 9; ++d) {
-            GameObject* key = game.Find("key" + std::to_string(d));
+            GameObject* key = game.FindShownObject("key" + std::to_string(d));
             if (Pulses(key) && TakesPresses(key)) return key;
         }
         return nullptr;
@@ -170,12 +172,13 @@ protected:
     }
 
     void DragOnto(GameObject& thing, const char* target) {
-        game.DragBetween(platform::TouchPointOf(thing), platform::TouchPointOf(game.Get(target)));
+        game.DragBetween(platform::TouchPointOf(thing),
+                         platform::TouchPointOf(game.ShownObject(target)));
     }
 
     // One gesture at the till, answering what the screen shows; false when nothing is to do.
     bool TillGesture(std::vector<std::string>& sold) {
-        GameObject* purse = game.Find("PurseBoxOn");
+        GameObject* purse = game.FindShownObject("PurseBoxOn");
         const auto bills = game.TopLevelTagged("Bill");
         if (game.IsShown("HandBillToCustomer") && BoxIsOn(purse) && !bills.empty()) {
             DragOnto(*bills.back(), "PurseBoxOn");
@@ -187,11 +190,11 @@ protected:
             return true;
         }
         const auto notes = game.CustomerNotes();
-        if (BoxIsOn(game.Find("MoneyBox")) && !notes.empty()) {
+        if (BoxIsOn(game.FindShownObject("MoneyBox")) && !notes.empty()) {
             DragOnto(*notes.back(), "MoneyBox");
             return true;
         }
-        if (TakesPresses(game.Find("keyTotal"))) return game.Tap("keyTotal");
+        if (TakesPresses(game.FindShownObject("keyTotal"))) return game.Tap("keyTotal");
         if (GameObject* customer = TappableCustomer()) {
             game.TapAt(platform::TouchPointOf(*customer));
             return true;
@@ -201,7 +204,8 @@ protected:
             DragOnto(*goods.back(), "ShoppingBag");
             return true;
         }
-        if (Pulses(game.Find("keyplus")) && TakesPresses(game.Find("keyplus")))
+        if (Pulses(game.FindShownObject("keyplus")) &&
+            TakesPresses(game.FindShownObject("keyplus")))
             return game.Tap("keyplus");
         if (GameObject* key = PulsingDigitKey()) {
             if (!goods.empty()) sold.push_back(PictureOf(*goods.back()));
@@ -219,9 +223,9 @@ protected:
         while (!done() && game.seconds() < end) {
             EXPECT_EQ(game.engine().sceneName(), scene);
             if (TillGesture(sold))
-                game.Run(0.1);
+                game.RunSeconds(0.1);
             else
-                game.Frame();
+                game.RunFrames(1);
         }
         EXPECT_TRUE(done()) << "the till did not finish in time";
         return sold;
@@ -245,7 +249,7 @@ TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
                         120, "Category2");
         EXPECT_EQ(sold, list) << "the till sells the shopping list, in list order";
         EXPECT_EQ(GameManager::Instance().CountCustomers, customer);
-        if (!last) game.Frame();
+        if (!last) game.RunFrames(1);
     }
     ASSERT_TRUE(game.IsShown("WinDialog"));
     const std::optional<GameSaveData> saved = game.SavedProgress();
@@ -254,7 +258,7 @@ TEST_F(Category2Playthrough, ALevelOfShoppingThenAPlainCounterLevel) {
 
     ASSERT_TRUE(game.Tap("WinBackButton"));  // it acts as the finger lifts
     ASSERT_EQ(game.engine().sceneName(), "SelectMenuType");
-    game.Frame();  // the selection starts
+    game.RunFrames(1);  // the selection starts
     EXPECT_FALSE(GameManager::Instance().GamebyCash);
 
     // Category 1, level 1, in the same process: the target window, random goods from the

@@ -77,7 +77,7 @@ protected:
         GameObject* found = nullptr;
         int pulsing = 0;
         for (int d = 0; d <= 9; ++d) {
-            GameObject* key = game.Find("key" + std::to_string(d));
+            GameObject* key = game.FindShownObject("key" + std::to_string(d));
             if (!Pulses(key)) continue;
             ++pulsing;
             found = key;
@@ -101,15 +101,19 @@ protected:
         return -1;
     }
 
-    platform::Vec2 BagPlace() const { return platform::TouchPointOf(game.Get("ShoppingBag")); }
-    platform::Vec2 PursePlace() const { return platform::TouchPointOf(game.Get("PurseBoxOn")); }
+    platform::Vec2 BagPlace() const {
+        return platform::TouchPointOf(game.ShownObject("ShoppingBag"));
+    }
+    platform::Vec2 PursePlace() const {
+        return platform::TouchPointOf(game.ShownObject("PurseBoxOn"));
+    }
 
     void BuyBagsInTargetWindow(int bags) {
         for (int i = 1; i <= bags; ++i) {
             ASSERT_TRUE(game.Tap("BagBtnTargetWindow"));
             EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins - i * kBagPrice)
                 << "the coins go at once";
-            game.Run(1.1);
+            game.RunSeconds(1.1);
             EXPECT_EQ(game.Label("BagsCounterTargetWindowText"), std::to_string(i));
             EXPECT_EQ(game.Label("BagsCountertxt"), std::to_string(i));
         }
@@ -125,7 +129,7 @@ protected:
         EXPECT_EQ(game.Label("CalculatorBillText"), before);
         ASSERT_TRUE(game.Tap("ResumeButton"));
         EXPECT_FALSE(game.IsShown("PauseMenuDialog"));
-        game.Frame();
+        game.RunFrames(1);
         EXPECT_TRUE(TakesPresses(&key)) << "resuming gives the key back";
     }
 
@@ -134,7 +138,7 @@ protected:
         ASSERT_NE(goods, nullptr);
         EXPECT_TRUE(Near(goods->position(), counter_places::kGoodsAtCounter))
             << "the goods stop at the belt's end";
-        EXPECT_FALSE(game.Get("ProductSlider").Get<platform::SpriteAnimator>()->playing());
+        EXPECT_FALSE(game.ShownObject("ProductSlider").Get<platform::SpriteAnimator>()->playing());
         EXPECT_TRUE(game.IsShown("EnterAmountandPlus"));
         const int price = PriceOnTag(*goods);
         ASSERT_GE(price, 1);
@@ -146,7 +150,7 @@ protected:
 
         game.TapAt(platform::TouchPointOf(*key));
         EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(price));
-        EXPECT_TRUE(Pulses(game.Find("keyplus")));
+        EXPECT_TRUE(Pulses(game.FindShownObject("keyplus")));
         ASSERT_TRUE(game.Tap("keyplus"));
         sale.sum += price;
         EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(sale.sum));
@@ -154,15 +158,15 @@ protected:
         EXPECT_FALSE(game.IsShown("EnterAmountandPlus"));
 
         ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
-        EXPECT_TRUE(Near(game.Get("ShoppingBag").position(), counter_places::kBagAtCounter))
+        EXPECT_TRUE(Near(game.ShownObject("ShoppingBag").position(), counter_places::kBagAtCounter))
             << "the bag has slid in";
         game.DragBetween(platform::TouchPointOf(*goods), BagPlace());
         EXPECT_FALSE(game.IsShown("HandProductToBagIndication"));
-        game.Run(0.2);
+        game.RunSeconds(0.2);
         EXPECT_EQ(GoodsOnCounter(), nullptr) << "the bag took the goods";
         ASSERT_TRUE(game.RunUntil(
             [&] {
-                return Near(game.Get("ShoppingBag").position(), {6, 1});
+                return Near(game.ShownObject("ShoppingBag").position(), {6, 1});
             },
             2))
             << "the bag slides out again";
@@ -198,7 +202,7 @@ protected:
                     << "notes " << i << " and " << j << " overlap";
             }
         EXPECT_TRUE(game.IsShown("HandTotal"));
-        EXPECT_TRUE(Pulses(game.Find("keyTotal")));
+        EXPECT_TRUE(Pulses(game.FindShownObject("keyTotal")));
     }
 
     void PressTotal(Sale& sale) {
@@ -215,7 +219,7 @@ protected:
     }
 
     void DropNotesInMoneyBox(const Sale& sale) {
-        const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
+        const platform::Vec2 box = platform::TouchPointOf(game.ShownObject("MoneyBox"));
         for (int left = sale.notes; left > 0; --left) {
             const auto notes = game.CustomerNotes();
             ASSERT_EQ(static_cast<int>(notes.size()), left);
@@ -299,7 +303,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
     EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins);
     // The counter's own shop button lies under the dialog and takes no tap.
     game.Tap("BagBtn");
-    game.Run(1.1);
+    game.RunSeconds(1.1);
     EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins);
     BuyBagsInTargetWindow(kCustomersInLevel);
     ASSERT_FALSE(HasFatalFailure());

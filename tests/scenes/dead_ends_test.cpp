@@ -34,11 +34,11 @@ protected:
 
     bool IsKeying() const {
         for (int d = 1; d <= 9; ++d)
-            if (Pulses(game.Find("key" + std::to_string(d)))) return true;
+            if (Pulses(game.FindShownObject("key" + std::to_string(d)))) return true;
         return false;
     }
 
-    Vec2 PlaceOf(const char* name) const { return platform::TouchPointOf(game.Get(name)); }
+    Vec2 PlaceOf(const char* name) const { return platform::TouchPointOf(game.ShownObject(name)); }
 
     // The rest of the level by the right moves: it must reach the win dialog.
     void FinishLevel() {
@@ -64,17 +64,17 @@ TEST_P(DotAndPlus, AddNothingAndTheLevelGoesOn) {
     const std::string bill = game.Label("CalculatorBillText");
     const std::string change = game.Label("CalculatorBalanceText");
     const std::string small = game.Label("SmallMachinetxt");
-    const platform::Vec3 bag = game.Get("ShoppingBag").position();
+    const platform::Vec3 bag = game.ShownObject("ShoppingBag").position();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(game.Tap("keydot"));
         ASSERT_TRUE(game.Tap("keyplus"));
     }
     ASSERT_TRUE(game.Tap("keyTotal"));
-    game.Run(1.5);
+    game.RunSeconds(1.5);
     EXPECT_EQ(game.Label("CalculatorBillText"), bill);
     EXPECT_EQ(game.Label("CalculatorBalanceText"), change);
     EXPECT_EQ(game.Label("SmallMachinetxt"), small);
-    EXPECT_TRUE(SamePlace(game.Get("ShoppingBag").position(), bag)) << "the bag stays put";
+    EXPECT_TRUE(SamePlace(game.ShownObject("ShoppingBag").position(), bag)) << "the bag stays put";
     FinishLevel();
     EXPECT_NE(game.Label("CustomerGave"), "0");
 }
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, DotAndPlus,
     ::testing::Values(Moment{"WhileAPriceIsKeyed",
                              [](GameDriver& g) {
-                                 return Pulses(g.Find("key1")) || g.IsShown("EnterAmountandPlus");
+                                 return Pulses(g.FindShownObject("key1")) ||
+                                        g.IsShown("EnterAmountandPlus");
                              }},
                       Moment{"AfterTheLastGood",
                              [](GameDriver& g) { return g.IsShown("TapOnCustomer"); }},
@@ -101,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeadEnds, AWrongDigitIsShownAndThePriceKeyPulsesAgain) {
     int price = 0;
     for (int d = 1; d <= 9; ++d)
-        if (Pulses(game.Find("key" + std::to_string(d)))) price = d;
+        if (Pulses(game.FindShownObject("key" + std::to_string(d)))) price = d;
     const int wrong = price == 9 ? 8 : price + 1;
     ASSERT_TRUE(game.Tap("key" + std::to_string(wrong)));
     EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(wrong));
-    EXPECT_TRUE(Pulses(game.Find("key" + std::to_string(price))));
-    EXPECT_FALSE(Pulses(game.Find("keyplus")));
+    EXPECT_TRUE(Pulses(game.FindShownObject("key" + std::to_string(price))));
+    EXPECT_FALSE(Pulses(game.FindShownObject("keyplus")));
     ASSERT_TRUE(game.Tap("keyplus"));
-    game.Run(1.5);
+    game.RunSeconds(1.5);
     EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(wrong));
     EXPECT_TRUE(game.IsShown("EnterAmountandPlus"));
     FinishLevel();
@@ -133,7 +134,7 @@ TEST_P(WrongReceiver, FliesBackAndNothingIsTaken) {
     GameObject& thing = *things.back();
     const platform::Vec3 home = thing.position();
     game.DragBetween(platform::TouchPointOf(thing), PlaceOf(c.receiver));
-    game.Run(0.5);
+    game.RunSeconds(0.5);
     ASSERT_EQ(game.TopLevelTagged(c.thingTag).size(), things.size()) << "nothing was destroyed";
     EXPECT_TRUE(SamePlace(thing.position(), home)) << "it went back";
     EXPECT_TRUE(game.IsShown("ShoppingBag"));
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The whole box the child sees takes the notes, its upper part too.
 TEST_F(DeadEnds, TheUpperPartOfTheMoneyBoxTakesNotes) {
     ASSERT_TRUE(play.Until([&] { return game.IsShown("HandMoneyToBankIndication"); }, 60));
-    GameObject& box = game.Get("MoneyBox");
+    GameObject& box = game.ShownObject("MoneyBox");
     const Vec2 size = box.Get<platform::Sprite>()->size;
     const Vec2 top{box.position().x + size.x * 0.3f, box.position().y + size.y * 0.4f};
     const std::size_t notes = game.CustomerNotes().size();
@@ -178,9 +179,12 @@ TEST_F(DeadEnds, ABagBoughtJustBeforeTheWinIsKeptWithItsCoins) {
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WinDialog"); }, 5));
     const int earned = std::stoi(game.Label("EarnedCoinsText"));
     ASSERT_TRUE(game.RunUntil(
-        [&] { return TillBot::ButtonTakesPresses(game.Find("WinDialog/NextSceneButton")); }, 2));
+        [&] {
+            return TillBot::ButtonTakesPresses(game.FindShownObject("WinDialog/NextSceneButton"));
+        },
+        2));
     ASSERT_TRUE(game.Tap("WinDialog/NextSceneButton"));
-    game.Run(0.1);
+    game.RunSeconds(0.1);
     const auto saved = game.SavedProgress();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->UserBags, 1);
@@ -205,7 +209,7 @@ TEST_P(ShopperPause, TheCategoryTwoCounterPausesAndLeads) {
     ASSERT_TRUE(game.IsShown("PauseMenuDialog"));
     EXPECT_EQ(game.engine().timeScale(), 0);
     ASSERT_TRUE(game.Tap(GetParam().button));
-    game.Run(0.1);
+    game.RunSeconds(0.1);
     EXPECT_EQ(game.engine().sceneName(), GetParam().scene);
     EXPECT_EQ(game.engine().timeScale(), 1);
 }

@@ -23,7 +23,7 @@ struct FirstCustomerCase {
 class FirstCustomer : public ::testing::TestWithParam<FirstCustomerCase> {
 protected:
     CashierCounter* Till() {
-        platform::GameObject* till = game.Find("CashierCounter");
+        platform::GameObject* till = game.FindShownObject("CashierCounter");
         return till ? till->Get<CashierCounter>() : nullptr;
     }
     bool CustomerAtCounter() {
@@ -38,21 +38,21 @@ protected:
         GameSaveData::Instance->LockMainButtons = 3;
         GameDataHelper::SaveProgess();
         game.Load("SelectMenuType");
-        game.Frame();
+        game.RunFrames(1);
         EXPECT_TRUE(game.Tap("BackToCategories"));
         EXPECT_TRUE(game.Tap("buttons" + std::to_string(category)));
         const std::string level =
             "FreamAll/LevelSelectionScene" + std::to_string(category) + "/levelButtons1";
         EXPECT_TRUE(game.RunUntil([&] { return game.IsShown(level); }, 1));
         // The level button acts as the finger touches it.
-        const double tapped = game.seconds() + GameDriver::kFrameStep;
+        const double tapped = game.seconds() + GameDriver::kFrame;
         EXPECT_TRUE(game.Tap(level));
         return tapped;
     }
     // The target window's play button, tapped as soon as it takes a finger.
     void TapPlay(const char* button) {
-        ASSERT_TRUE(
-            game.RunUntil([&] { return TillBot::ButtonTakesPresses(game.Find(button)); }, 2));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return TillBot::ButtonTakesPresses(game.FindShownObject(button)); }, 2));
         ASSERT_TRUE(game.Tap(button));
     }
 

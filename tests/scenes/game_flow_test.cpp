@@ -25,7 +25,7 @@ std::string LevelButton(int level) {
 }
 
 bool LevelIsOpen(GameDriver& game, int level) {
-    platform::GameObject* button = game.Find(LevelButton(level));
+    platform::GameObject* button = game.FindShownObject(LevelButton(level));
     if (!button) return false;
     const auto* press = button->Get<platform::SpriteButton>();
     const bool lockShown =
@@ -76,7 +76,7 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     ASSERT_TRUE(LevelIsOpen(*game, 1));
     ASSERT_FALSE(LevelIsOpen(*game, 2)) << "a fresh game has only level 1 open";
 
-    EXPECT_TRUE(Pulses(game->Find(LevelButton(1)))) << "the level to play is marked";
+    EXPECT_TRUE(Pulses(game->FindShownObject(LevelButton(1)))) << "the level to play is marked";
     ASSERT_TRUE(game->Tap(LevelButton(1)));
     const double tapped = game->seconds();
     ASSERT_TRUE(game->RunUntil([&] { return game->IsShown("LoadingCanvus"); }, 3));
@@ -90,14 +90,18 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     bot.SetEnabled(false);
     EXPECT_TRUE(game->IsShown("WinDialog/Star3")) << "the bot plays without a slip";
     ASSERT_TRUE(game->RunUntil(
-        [&] { return TillBot::ButtonTakesPresses(game->Find("WinDialog/NextSceneButton")); }, 5));
+        [&] {
+            return TillBot::ButtonTakesPresses(game->FindShownObject("WinDialog/NextSceneButton"));
+        },
+        5));
     ASSERT_TRUE(game->Tap("WinDialog/NextSceneButton"));
     ASSERT_TRUE(game->RunUntil([&] { return OnScene(*game, "SelectMenuType"); }, 1));
     OpenCategoryOne(*game);
     EXPECT_TRUE(LevelIsOpen(*game, 2));
     EXPECT_FALSE(LevelIsOpen(*game, 3));
-    EXPECT_TRUE(Pulses(game->Find(LevelButton(2)))) << "next leads on to the following level";
-    EXPECT_FALSE(Pulses(game->Find(LevelButton(1))));
+    EXPECT_TRUE(Pulses(game->FindShownObject(LevelButton(2))))
+        << "next leads on to the following level";
+    EXPECT_FALSE(Pulses(game->FindShownObject(LevelButton(1))));
     EXPECT_TRUE(game->IsShown(LevelButton(1) + "/threestarlev1")) << "the won level's stars";
     EXPECT_TRUE(game->IsShown(LevelButton(2) + "/nostars2"));
     const auto saved = game->SavedProgress();
@@ -111,7 +115,7 @@ TEST_F(GameFlow, WonLevelOpensTheNextOneAlsoAfterARestart) {
     EXPECT_TRUE(LevelIsOpen(*game, 2)) << "the save file keeps level 2 open";
     EXPECT_FALSE(LevelIsOpen(*game, 3));
     EXPECT_TRUE(game->IsShown(LevelButton(1) + "/threestarlev1")) << "and the stars, too";
-    EXPECT_TRUE(Pulses(game->Find(LevelButton(2))));
+    EXPECT_TRUE(Pulses(game->FindShownObject(LevelButton(2))));
 }
 
 // Two games, one after the other in one process, each on its own data folder: each buys a
@@ -127,7 +131,7 @@ TEST_F(GameFlow, TwoGamesOneAfterTheOtherSaveIntoTheirOwnFolders) {
         game.Load("CashierCounter");
         for (int b = 0; b < bagsBought[g]; ++b) {
             ASSERT_TRUE(game.Tap("BagBtnTargetWindow"));
-            game.Run(1.1);
+            game.RunSeconds(1.1);
         }
     }
     for (int g = 0; g < 2; ++g) {

@@ -30,16 +30,17 @@ protected:
     bool ShakesWhenPressed(GameObject& thing) {
         const platform::Vec2 at = platform::TouchPointOf(thing);
         game.engine().pointer().Press(at);
-        game.Frame();
+        game.RunFrames(1);
         const auto* answer = thing.Get<platform::TouchAnswer>();
         const bool shaking = answer && answer->shaking();
         game.engine().pointer().Release(at);
-        game.Frame();
+        game.RunFrames(1);
         return shaking;
     }
     GameObject* PulsingDigitKey() {
         for (int d = 0; d <= 9; ++d)
-            if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+            if (GameObject* key = game.FindShownObject("key" + std::to_string(d)); Pulses(key))
+                return key;
         return nullptr;
     }
     std::vector<platform::DrawCommand> Hands() {
@@ -81,7 +82,7 @@ TEST_P(EarlyTouchAtTheCounter, ShakesWithASoftSoundAndTheHandPointsAfterTwo) {
     for (int slip = 1; slip <= 2; ++slip) {
         EXPECT_TRUE(ShakesWhenPressed(*thing)) << "slip " << slip;
         EXPECT_EQ(Audio().playsOf("Sounds/slip"), slip);
-        game.Run(0.5);
+        game.RunSeconds(0.5);
     }
     const auto hands = Hands();
     ASSERT_FALSE(hands.empty()) << "after two slips a hand points at the price key";
@@ -98,10 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EarlyTouchAtTheCounter,
     ::testing::Values(EarlyTouch{"AnotherDigit",
                                  [](GameDriver& game, GameObject& priceKey) {
-                                     return game.Find(priceKey.name == "key1" ? "key2" : "key1");
+                                     return game.FindShownObject(priceKey.name == "key1" ? "key2"
+                                                                                         : "key1");
                                  }},
-                      EarlyTouch{"TheTotalKey", [](GameDriver& game,
-                                                   GameObject&) { return game.Find("keyTotal"); }},
+                      EarlyTouch{"TheTotalKey",
+                                 [](GameDriver& game, GameObject&) {
+                                     return game.FindShownObject("keyTotal");
+                                 }},
                       EarlyTouch{"TheCustomer",
                                  [](GameDriver& game, GameObject&) {
                                      const auto customers = game.TopLevelTagged("Customer");
@@ -117,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A new game has level 1 of the first category open, nothing else.
 TEST_F(KindAnswers, ALockedLevelAndALockedCategoryShake) {
     game.Load("SelectMenuType");
-    game.Frame();
-    GameObject* level = game.Find("levelButtons2");
+    game.RunFrames(1);
+    GameObject* level = game.FindShownObject("levelButtons2");
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(ShakesWhenPressed(*level));
     EXPECT_EQ(Audio().playsOf("Sounds/slip"), 1);
@@ -129,8 +133,8 @@ TEST_F(KindAnswers, ALockedLevelAndALockedCategoryShake) {
     });
     ASSERT_NE(back, nullptr);
     game.TapAt(platform::TouchPointOf(*back));
-    game.Run(0.5);
-    GameObject* category = game.Find("SelectCategoriesCanvus/SelectCategories/buttons3");
+    game.RunSeconds(0.5);
+    GameObject* category = game.FindShownObject("SelectCategoriesCanvus/SelectCategories/buttons3");
     ASSERT_NE(category, nullptr);
     EXPECT_TRUE(ShakesWhenPressed(*category));
     EXPECT_EQ(Audio().playsOf("Sounds/slip"), 2);
@@ -144,18 +148,18 @@ TEST_F(KindAnswers, APauseDialogButtonActsOnlyWhenTheFingerLiftsOverIt) {
     StartTheCounter();
     ASSERT_TRUE(game.Tap("PauseButton"));
     ASSERT_TRUE(game.IsShown("PauseMenuDialog"));
-    const platform::Vec2 resume = platform::TouchPointOf(game.Get("ResumeButton"));
+    const platform::Vec2 resume = platform::TouchPointOf(game.ShownObject("ResumeButton"));
     platform::PointerInput& finger = game.engine().pointer();
 
     finger.Press(resume);
-    game.Frame();
-    EXPECT_TRUE(finger.ShowsPressed(game.Get("ResumeButton")));
+    game.RunFrames(1);
+    EXPECT_TRUE(finger.ShowsPressed(game.ShownObject("ResumeButton")));
     EXPECT_TRUE(game.IsShown("PauseMenuDialog")) << "not at finger-down";
     finger.Move({resume.x, resume.y + 3});
-    game.Frame();
-    EXPECT_FALSE(finger.ShowsPressed(game.Get("ResumeButton"))) << "slid off: it stands up";
+    game.RunFrames(1);
+    EXPECT_FALSE(finger.ShowsPressed(game.ShownObject("ResumeButton"))) << "slid off: it stands up";
     finger.Release({resume.x, resume.y + 3});
-    game.Frame();
+    game.RunFrames(1);
     EXPECT_TRUE(game.IsShown("PauseMenuDialog"));
     EXPECT_EQ(game.engine().timeScale(), 0);
 
@@ -187,7 +191,8 @@ bool CanBeDragged(const GameObject* thing) {
 
 GameObject* PulsingKeyOf(GameDriver& game) {
     for (int d = 1; d <= 9; ++d)
-        if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+        if (GameObject* key = game.FindShownObject("key" + std::to_string(d)); Pulses(key))
+            return key;
     return nullptr;
 }
 
@@ -213,7 +218,7 @@ GameObject* NotesForTheBox(GameDriver& game) {
     if (!GoodsForTheBag(game)) return nullptr;
     while (GameObject* goods = DraggableGoods(game)) {
         game.DragBetween(platform::TouchPointOf(*goods),
-                         platform::TouchPointOf(game.Get("ShoppingBag")));
+                         platform::TouchPointOf(game.ShownObject("ShoppingBag")));
         game.RunUntil(
             [&] { return PulsingKeyOf(game) != nullptr || game.IsShown("TapOnCustomer"); }, 8);
         if (GameObject* key = PulsingKeyOf(game)) {
@@ -241,7 +246,7 @@ GameObject* Draggable(const std::vector<GameObject*>& things) {
 // Pays every note into the box: the change waits in the box's slots.
 GameObject* ChangeForThePurse(GameDriver& game) {
     if (!NotesForTheBox(game)) return nullptr;
-    const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
+    const platform::Vec2 box = platform::TouchPointOf(game.ShownObject("MoneyBox"));
     while (GameObject* note = Draggable(game.CustomerNotes()))
         game.DragBetween(platform::TouchPointOf(*note), box);
     if (!game.RunUntil([&] { return Draggable(game.TopLevelTagged("Change")) != nullptr; }, 3))
@@ -252,11 +257,11 @@ GameObject* ChangeForThePurse(GameDriver& game) {
 // Carries the change into the purse: the bill is printed.
 GameObject* BillForThePurse(GameDriver& game) {
     if (!ChangeForThePurse(game)) return nullptr;
-    const platform::Vec2 purse = platform::TouchPointOf(game.Get("PurseBoxOn"));
+    const platform::Vec2 purse = platform::TouchPointOf(game.ShownObject("PurseBoxOn"));
     for (int carried = 0; carried < 10 && !game.IsShown("HandBillToCustomer"); ++carried) {
         if (GameObject* change = Draggable(game.TopLevelTagged("Change")))
             game.DragBetween(platform::TouchPointOf(*change), purse);
-        game.Run(0.5);
+        game.RunSeconds(0.5);
     }
     if (!game.RunUntil([&] { return Draggable(game.TopLevelTagged("Bill")) != nullptr; }, 5))
         return nullptr;
@@ -271,7 +276,7 @@ protected:
         if (!sprite) return -1;
         float widest = 0, narrowest = 1e9f;
         for (int frame = 0; frame < 60; ++frame) {
-            game.Frame();
+            game.RunFrames(1);
             const platform::Vec3 at = thing.position();
             for (const auto& c : platform::BuildDrawList(game.engine()).commands)
                 if (c.picture == sprite->picture && std::abs(c.x - at.x) < 0.05f &&
@@ -286,7 +291,7 @@ protected:
     void DropAstray(GameObject& thing) {
         const platform::Vec2 from = platform::TouchPointOf(thing);
         game.DragBetween(from, {from.x, from.y + 2.2f});
-        game.Frame();
+        game.RunFrames(1);
     }
 };
 
@@ -315,8 +320,8 @@ TEST_P(DragHints, GrowAfterEachStrayDropAndEndWhenTheThingLands) {
         << "the hand points at the thing to drag";
 
     game.DragBetween(platform::TouchPointOf(*thing),
-                     platform::TouchPointOf(game.Get(GetParam().goal)));
-    game.Frame();
+                     platform::TouchPointOf(game.ShownObject(GetParam().goal)));
+    game.RunFrames(1);
     EXPECT_EQ(game.engine().pointer().slipsInARow(), 0) << "a drop that lands ends the row";
     EXPECT_TRUE(Hands().empty());
 }

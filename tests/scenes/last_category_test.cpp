@@ -54,7 +54,7 @@ protected:
         game->Load("Menu");
         EXPECT_TRUE(game->Tap("PlayBtn"));
         EXPECT_TRUE(game->RunUntil([&] { return OnScene("SelectMenuType"); }, 1));
-        game->Frame();
+        game->RunFrames(1);
         int shown = 0;
         for (int category = 1; category <= 3; ++category)
             if (game->IsShown(LevelList(category))) shown = shown == 0 ? category : -1;
@@ -72,9 +72,9 @@ protected:
     void ClearProgressInTheParentsCorner() {
         game->Load("Menu");
         ASSERT_TRUE(game->Tap("ParentsBtn"));
-        game->Frame();
+        game->RunFrames(1);
         ASSERT_TRUE(gate_hands::PassGate(game->engine()));
-        game->Frame();
+        game->RunFrames(1);
         ASSERT_TRUE(OnScene("ParentsCorner"));
         ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
         ASSERT_TRUE(game->Tap("ConfirmClear"));

@@ -42,12 +42,12 @@ TEST_P(OrdinaryFrame, AllocatesAtMostAHandful) {
     ASSERT_TRUE(screen);
     platform::DrawList list;
     auto drawnFrame = [&] {
-        game.Frame();
+        game.RunFrames(1);
         platform::BuildDrawList(game.engine(), list);
         screen->Render(list);
     };
     game.Load(GetParam().scene);
-    game.Run(4);
+    game.RunSeconds(4);
     for (int frame = 0; frame < 3; ++frame) drawnFrame();  // every picture and line made
     std::uint64_t most = 0;
     int ordinary = 0;
@@ -103,7 +103,7 @@ TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
         },
         400));
     for (int frame = 0; frame < 3; ++frame) {
-        game.Frame();
+        game.RunFrames(1);
         countFrame();
     }
     EXPECT_EQ(most, 1);

@@ -94,7 +94,7 @@ private:
         std::string where = Place(to);
         const char* receiver = kReceivers[random_.Range(0, std::size(kReceivers))];
         if (random_.Unit() < 0.6f)
-            if (GameObject* r = game.Find(receiver)) {
+            if (GameObject* r = game.FindShownObject(receiver)) {
                 to = platform::TouchPointOf(*r);
                 where = receiver;
             }

@@ -41,13 +41,13 @@ TEST_F(ShopHelpers, TheRobotCarriesEveryKeyedGoodIntoTheBag) {
         ASSERT_TRUE(game.RunUntil(
             [&] {
                 for (int d = 1; d <= 9; ++d)
-                    if (Pulses(game.Find("key" + std::to_string(d)))) return true;
+                    if (Pulses(game.FindShownObject("key" + std::to_string(d)))) return true;
                 return game.IsShown("TapOnCustomer");
             },
             15));
         if (game.IsShown("TapOnCustomer")) break;
         for (int d = 1; d <= 9; ++d)
-            if (Pulses(game.Find("key" + std::to_string(d)))) {
+            if (Pulses(game.FindShownObject("key" + std::to_string(d)))) {
                 ASSERT_TRUE(game.Tap("key" + std::to_string(d)));
                 break;
             }

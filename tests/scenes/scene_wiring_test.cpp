@@ -130,7 +130,7 @@ TEST_P(SceneWiring, EveryDialogShownAsksOnlyForNamesThatAnswer) {
     LoadAsPlayed(game, GetParam());
     for (GameObject* o : EveryObject(game.engine()))
         if (o->scene() && !o->activeSelf()) o->SetActive(true);
-    game.Run(3);
+    game.RunSeconds(3);
     const std::vector<std::string> unknown = platform::TakeReportedUnknownNames();
     EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
 }

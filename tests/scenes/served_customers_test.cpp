@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Dots(GameDriver& game) {
     std::vector<std::string> shown;
     for (int i = 1; i <= 10; ++i)
-        if (platform::GameObject* dot = game.Find("ServedDot" + std::to_string(i)))
+        if (platform::GameObject* dot = game.FindShownObject("ServedDot" + std::to_string(i)))
             shown.push_back(dot->Get<platform::Sprite>()->picture);
     return shown;
 }
@@ -34,7 +34,8 @@ TEST_P(ServedPanel, ShowsTheLevelsCustomersAndTicksEachOneServed) {
     TillBot& bot = TillBot::Attach(game.engine());
     ASSERT_TRUE(game.RunUntil([&] { return Dots(game).size() == 2; }, 30))
         << "after '" << bot.lastRule() << "'";
-    EXPECT_EQ(game.Get("TimmerMover").Get<platform::Sprite>()->picture, "counter/customers_panel");
+    EXPECT_EQ(game.ShownObject("TimmerMover").Get<platform::Sprite>()->picture,
+              "counter/customers_panel");
     EXPECT_EQ(Dots(game), (std::vector<std::string>{"counter/dot_waiting", "counter/dot_waiting"}));
     ASSERT_TRUE(game.RunUntil([&] { return Dots(game).front() == "counter/dot_served"; }, 150));
     EXPECT_EQ(Dots(game), (std::vector<std::string>{"counter/dot_served", "counter/dot_waiting"}));

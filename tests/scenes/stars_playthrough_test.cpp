@@ -33,14 +33,15 @@ void PlayLevel(GameDriver& game, BotPlay& play, int dots) {
 }
 
 void LeaveBy(GameDriver& game, const char* button) {
-    ASSERT_TRUE(game.RunUntil([&] { return TillBot::ButtonTakesPresses(game.Find(button)); }, 3));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return TillBot::ButtonTakesPresses(game.FindShownObject(button)); }, 3));
     ASSERT_TRUE(game.Tap(button));
-    game.Run(0.1);
+    game.RunSeconds(0.1);
 }
 
 void TapLevel(GameDriver& game, int level) {
     ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneName() == "SelectMenuType"; }, 2));
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_TRUE(game.Tap("levelButtons" + std::to_string(level)));
 }
 
@@ -85,7 +86,7 @@ TEST(StarsPlaythrough, AReplayNeverTakesStarsAway) {
 
     LeaveBy(game, "WinBackButton");
     ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneName() == "SelectMenuType"; }, 2));
-    game.Frame();
+    game.RunFrames(1);
     EXPECT_TRUE(game.IsShown("FreamAll/LevelSelectionScene1/levelButtons1/threestarlev1"));
 }
 

@@ -155,16 +155,16 @@ public:
     void Watch(const std::string& where, double seconds, const std::function<bool()>& done = {}) {
         const double until = game_.seconds() + seconds;
         while (game_.seconds() < until && !(done && done())) {
-            game_.Frame();
+            game_.RunFrames(1);
             Look(where);
         }
     }
 
     // Once what moves has come to rest, two looks a frame apart.
     void Settle(const std::string& where) {
-        game_.Run(1.5);
+        game_.RunSeconds(1.5);
         Look(where);
-        game_.Frame();
+        game_.RunFrames(1);
         Look(where);
     }
 
@@ -220,10 +220,10 @@ void PrintTo(const CounterLevel& level, std::ostream* out) {
 void WalkTheAisle(GameDriver& game, TargetSizes& sizes) {
     ASSERT_TRUE(game.Tap("PlayButton"));
     for (const char* arrow : {"RightArrow", "LeftArrow"}) {
-        game.engine().pointer().Press(platform::TouchPointOf(game.Get(arrow)));
+        game.engine().pointer().Press(platform::TouchPointOf(game.ShownObject(arrow)));
         sizes.Watch("Category2", 12);
-        game.engine().pointer().Release(platform::TouchPointOf(game.Get(arrow)));
-        game.Frame();
+        game.engine().pointer().Release(platform::TouchPointOf(game.ShownObject(arrow)));
+        game.RunFrames(1);
     }
 }
 
@@ -243,9 +243,9 @@ TEST_P(CounterTargets, AreBigAndApartAndAwayFromTheEdge) {
     TillBot::Attach(game.engine());
     sizes.Watch(scene, level.maxSeconds, [&] { return game.IsShown("WinDialog"); });
     ASSERT_TRUE(game.IsShown("WinDialog")) << "the bot did not finish the level";
-    game.Get("TillBot").SetActive(false);  // the dialogs are looked at, not answered
+    game.ShownObject("TillBot").SetActive(false);  // the dialogs are looked at, not answered
     sizes.Settle(scene + "  win");
-    game.Get("WinDialog").SetActive(false);
+    game.ShownObject("WinDialog").SetActive(false);
     for (const char* dialog : {"PauseMenuDialog", "LevelFailedDailog"}) {
         GameObject* d = nullptr;
         game.engine().ForEachObject([&](GameObject& o) {
@@ -308,9 +308,9 @@ protected:
     }
     void PassTheGate(const char* button) {
         ASSERT_TRUE(game.Tap(button)) << button;
-        game.Frame();
+        game.RunFrames(1);
         ASSERT_TRUE(gate_hands::PassGate(game.engine())) << "no gate after " << button;
-        game.Frame();
+        game.RunFrames(1);
     }
     bool OnScene(const char* name) { return game.engine().sceneName() == name; }
 
@@ -324,7 +324,7 @@ TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
     ASSERT_TRUE(game.Tap("ParentsBtn"));
     sizes.Settle("Menu  grown-up gate");
     ASSERT_TRUE(gate_hands::PassGate(game.engine()));
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_TRUE(OnScene("ParentsCorner"));
     sizes.Settle("ParentsCorner  one child");
     for (int added = 2; added <= 4; ++added) {
@@ -341,7 +341,7 @@ TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
     sizes.Settle("ParentsCorner  after a clear");
 
     ASSERT_TRUE(game.Tap("CornerPlates/PlayAsViewedChild"));
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_TRUE(OnScene("Menu"));
     PassTheGate("SwitchChildBtn");
     ASSERT_TRUE(OnScene("ProfilePicker"));
@@ -353,7 +353,7 @@ TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
     for (parents::Profile& child : settings.profiles) child.secondsPerDay = {{kToday, 16 * 60}};
     parents::SaveCurrentSettings();
     game.Load("Menu");
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_TRUE(OnScene("TimeForABreak"));
     sizes.Settle("TimeForABreak");
     ASSERT_TRUE(game.Tap("ParentsBtn"));

@@ -26,7 +26,7 @@ protected:
     WordScene() {
         game.engine().random().Seed(17);
         game.Load("MyScene");
-        words = game.Get("MyScene").Get<MyScene>();
+        words = game.ShownObject("MyScene").Get<MyScene>();
         order = words->UniqueObj.get();
     }
 
@@ -51,17 +51,17 @@ TEST_F(WordScene, EveryNumberOfTheOrderNamesADifferentWordTile) {
 
 TEST_F(WordScene, ThreeWordsFlyToThePlacesAndEachStarBringsTheNext) {
     const platform::Vec3 pile = WordAtOrder(3).position();
-    game.Run(0.7);
+    game.RunSeconds(0.7);
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(At(WordAtOrder(k), words->Places[k]->position())) << "place " << k;
 
     for (int star = 1; star <= 6; ++star) {
         SCOPED_TRACE("star " + std::to_string(star));
-        GameObject& button = game.Get("Star" + std::to_string(star));
+        GameObject& button = game.ShownObject("Star" + std::to_string(star));
         const platform::Vec3 place = button.position();
         game.TapAt(platform::TouchPointOf(button));
         EXPECT_FALSE(button.activeSelf()) << "the tapped star goes";
-        game.Run(0.7);
+        game.RunSeconds(0.7);
         EXPECT_TRUE(At(WordAtOrder(3 + star), place)) << "the next word takes its place";
         EXPECT_EQ(words->count, 4 + star);
     }

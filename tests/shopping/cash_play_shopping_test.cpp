@@ -54,10 +54,12 @@ protected:
         game.engine().LoadSceneNow("Category2");
         shop().ThingsTobuyPlace.resize(slots);
         markerAtStart = shop().ItemsinCart->position();
-        game.Frame();
+        game.RunFrames(1);
     }
 
-    CashPlayShopping& shop() { return *game.Get("CashPlayShopping").Get<CashPlayShopping>(); }
+    CashPlayShopping& shop() {
+        return *game.ShownObject("CashPlayShopping").Get<CashPlayShopping>();
+    }
     std::vector<ObjectRef>& List() { return shop().CloneItemToBuy; }
     std::vector<ObjectRef>& CartItems() { return shop().CartinThings; }
 
@@ -76,19 +78,19 @@ protected:
         return nullptr;
     }
 
-    float CameraX() { return game.Get("Main Camera").position().x; }
+    float CameraX() { return game.ShownObject("Main Camera").position().x; }
     bool OnScreen(const GameObject& object) {
         return std::abs(object.position().x - CameraX()) < 7.5f;
     }
 
     // Holds an arrow down until done() holds (or the time runs out), then lets go.
     void HoldArrow(const char* arrow, double maxSeconds, const std::function<bool()>& done) {
-        const platform::Vec2 at = platform::TouchPointOf(game.Get(arrow));
+        const platform::Vec2 at = platform::TouchPointOf(game.ShownObject(arrow));
         game.engine().pointer().Press(at);
-        game.Frame();
+        game.RunFrames(1);
         game.RunUntil(done, maxSeconds);
         game.engine().pointer().Release(at);
-        game.Frame();
+        game.RunFrames(1);
     }
 
     void HoldArrowFor(const char* arrow, double seconds) {
@@ -177,8 +179,8 @@ TEST_P(ShoppingListTest, ListAndCartItemsAreMadeFromDistinctShelfItems) {
     ASSERT_EQ(CartItems().size(), List().size());
 
     std::set<std::string> goods;
-    const GameObject& panel = game.Get("MakeChildItemPanal");
-    const GameObject& cart = game.Get("Cart");
+    const GameObject& panel = game.ShownObject("MakeChildItemPanal");
+    const GameObject& cart = game.ShownObject("Cart");
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE("list item " + std::to_string(i));
         GameObject& listItem = *List()[i];
@@ -239,8 +241,8 @@ TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
     EXPECT_FALSE(inCart.Get<ScaleAnimation>()->enabled());
 
     const float appearedAt = inCart.position().y;
-    game.Run(1.5);
-    const GameObject& cart = game.Get("Cart");
+    game.RunSeconds(1.5);
+    const GameObject& cart = game.ShownObject("Cart");
     EXPECT_LT(inCart.position().y, appearedAt - 1) << "it falls";
     EXPECT_NEAR(inCart.position().x, cart.position().x, 1.05f) << "between the cart's walls";
     EXPECT_GT(inCart.position().y, cart.position().y - 0.3f) << "resting on the cart's floor";
@@ -252,7 +254,7 @@ TEST_F(ShopTest, AnUnlistedGoodChangesNothingAndAWantedOneDropsIntoTheCart) {
     EXPECT_GT(inCart.position().y, cart.position().y - 0.3f);
     // Turning round moves the cart to the shopper's other side, and the good with it.
     HoldArrowFor("LeftArrow", 0.5);
-    game.Run(1);
+    game.RunSeconds(1);
     EXPECT_NEAR(inCart.position().x, cart.position().x, 1.05f);
     EXPECT_GT(inCart.position().y, cart.position().y - 0.3f);
 }
@@ -266,7 +268,7 @@ TEST_F(ShopTest, TheLastGoodHandsOverToTheCounterTwoSecondsLater) {
     game.TapAt(platform::TouchPointOf(wanted));
     const double boughtAt = game.seconds();
 
-    game.Run(1.9);
+    game.RunSeconds(1.9);
     EXPECT_FALSE(game.IsShown("ShopOn"));
     EXPECT_TRUE(game.IsShown("CashierSceneOff"));
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ShopOn"); }, 0.5));
@@ -274,7 +276,7 @@ TEST_F(ShopTest, TheLastGoodHandsOverToTheCounterTwoSecondsLater) {
     EXPECT_FALSE(game.IsShown("CashierSceneOff"));
     EXPECT_FALSE(game.IsShown("ControllerOff"));
     EXPECT_EQ(shop().Customer->position(), (platform::Vec3{0, 0, 0}));
-    game.Frame();
+    game.RunFrames(1);
     EXPECT_NEAR(CameraX(), 0, 1e-4) << "the camera comes to rest on the counter";
     EXPECT_TRUE(game.IsShown("CashierCounter"));
 }
@@ -282,14 +284,14 @@ TEST_F(ShopTest, TheLastGoodHandsOverToTheCounterTwoSecondsLater) {
 TEST_F(ShopTest, WalkingMovesTheShopperAndTheCameraWithinTheShop) {
     ChooseLevel(2, 3, 1);
     Open(41);
-    GameObject& customer = game.Get("Customer");
+    GameObject& customer = game.ShownObject("Customer");
     const float startX = customer.position().x;
     EXPECT_NEAR(CameraX(), shop_layout::kCameraXmin, 1e-4);
 
     HoldArrowFor("RightArrow", 1);
     const float walked = customer.position().x;
     EXPECT_NEAR(walked - startX, 0.05f * 61, 0.06f) << "0.05 a frame while held";
-    game.Run(0.5);
+    game.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(customer.position().x, walked) << "letting go stops the walk";
 
     HoldArrowFor("RightArrow", 12);

@@ -68,28 +68,27 @@ GameDriver::~GameDriver() {
 
 void GameDriver::Load(const std::string& scene) {
     engine_.LoadSceneNow(scene);
-    Frame();
+    RunFrames(1);
 }
 
-void GameDriver::Frame() {
-    engine_.Frame(kFrameStep);
+void GameDriver::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine_.Frame(kFrame);
 }
 
-void GameDriver::Run(double seconds) {
-    const long frames = std::lround(seconds / kFrameStep);
-    for (long i = 0; i < frames; ++i) Frame();
+void GameDriver::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 bool GameDriver::RunUntil(const std::function<bool()>& done, double maxSeconds) {
     const double end = seconds() + maxSeconds;
     while (!done()) {
         if (seconds() >= end) return false;
-        Frame();
+        RunFrames(1);
     }
     return true;
 }
 
-platform::GameObject* GameDriver::Find(std::string_view nameOrPath) const {
+platform::GameObject* GameDriver::FindShownObject(std::string_view nameOrPath) const {
     const auto slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) return engine_.Find(nameOrPath);
     platform::GameObject* found = nullptr;
@@ -123,8 +122,8 @@ std::vector<platform::GameObject*> GameDriver::CustomerNotes() const {
     return notes;
 }
 
-platform::GameObject& GameDriver::Get(std::string_view nameOrPath) const {
-    platform::GameObject* object = Find(nameOrPath);
+platform::GameObject& GameDriver::ShownObject(std::string_view nameOrPath) const {
+    platform::GameObject* object = FindShownObject(nameOrPath);
     if (!object) {
         ADD_FAILURE() << "no active object " << nameOrPath;
         throw std::runtime_error("no active object " + std::string(nameOrPath));
@@ -133,7 +132,7 @@ platform::GameObject& GameDriver::Get(std::string_view nameOrPath) const {
 }
 
 bool GameDriver::Tap(std::string_view nameOrPath) {
-    platform::GameObject* object = Find(nameOrPath);
+    platform::GameObject* object = FindShownObject(nameOrPath);
     if (!object) return false;
     TapAt(platform::TouchPointOf(*object));
     return true;
@@ -141,13 +140,13 @@ bool GameDriver::Tap(std::string_view nameOrPath) {
 
 void GameDriver::TapAt(platform::Vec2 at) {
     engine_.pointer().Press(at);
-    Frame();
+    RunFrames(1);
     engine_.pointer().Release(at);
-    Frame();
+    RunFrames(1);
 }
 
 bool GameDriver::Drag(std::string_view nameOrPath, platform::Vec2 to) {
-    platform::GameObject* object = Find(nameOrPath);
+    platform::GameObject* object = FindShownObject(nameOrPath);
     if (!object) return false;
     DragBetween(platform::TouchPointOf(*object), to);
     return true;
@@ -155,18 +154,18 @@ bool GameDriver::Drag(std::string_view nameOrPath, platform::Vec2 to) {
 
 void GameDriver::DragBetween(platform::Vec2 from, platform::Vec2 to) {
     engine_.pointer().Press(from);
-    Frame();
+    RunFrames(1);
     for (int i = 1; i <= kDragMoves; ++i) {
         const float t = static_cast<float>(i) / kDragMoves;
         engine_.pointer().Move({platform::Lerp(from.x, to.x, t), platform::Lerp(from.y, to.y, t)});
-        Frame();
+        RunFrames(1);
     }
     engine_.pointer().Release(to);
-    Frame();
+    RunFrames(1);
 }
 
 std::string GameDriver::Label(std::string_view nameOrPath) const {
-    platform::GameObject* object = Find(nameOrPath);
+    platform::GameObject* object = FindShownObject(nameOrPath);
     if (!object) return "";
     auto* label = object->Get<platform::TextLabel>();
     return label ? label->text() : "";

@@ -22,6 +22,10 @@
 //   game.Load("CashierCounter");
 //   game.Tap("PlayBtn");
 //   game.RunUntil([&] { return game.IsShown("EnterAmountandPlus"); }, 10);
+//
+// Its words are the engine fixture's (support/engine_fixture.hpp): RunFrames, RunSeconds,
+// RunUntil; it finds only shown objects (switched on), as a child sees them: ShownObject,
+// FindShownObject, IsShown.
 // Hands over a chosen level as the selection scene does: the category, its flag, the level
 // number, the customers of that level, and no customers served yet.
 void ChooseLevel(int category, int level, int customersInLevel);
@@ -31,7 +35,7 @@ bool Pulses(const platform::GameObject* object);
 
 class GameDriver {
 public:
-    static constexpr float kFrameStep = 1 / 60.f;
+    static constexpr float kFrame = 1 / 60.f;
 
     GameDriver();
     // Plays on a data folder that is already there, as the game does when it starts again on
@@ -46,23 +50,24 @@ public:
 
     // Loads the scene now and runs one frame, so its scripts have started.
     void Load(const std::string& scene);
-    void Frame();
+    void RunFrames(int frames);
     // Whole frames for that many seconds of game time.
-    void Run(double seconds);
+    void RunSeconds(double seconds);
     // Frames until done() holds, checked before each frame; false when maxSeconds pass first.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
     double seconds() const { return engine_.time().unscaledTime; }
 
-    // An active object by name, or by path from a top-level object ("WinDialog/PlayBtn").
-    platform::GameObject* Find(std::string_view nameOrPath) const;
+    // A shown (switched-on) object by name, or by path from a top-level object
+    // ("WinDialog/PlayBtn"); nullptr when there is none.
+    platform::GameObject* FindShownObject(std::string_view nameOrPath) const;
     // The active top-level objects with that tag, in the order they were made (copies of
     // templates are made at the top level).
     std::vector<platform::GameObject*> TopLevelTagged(std::string_view tag) const;
     // The customer's notes on the counter: the objects tagged like the money box, which is
     // not one of them.
     std::vector<platform::GameObject*> CustomerNotes() const;
-    // The same, failing the test when there is none.
-    platform::GameObject& Get(std::string_view nameOrPath) const;
+    // A shown object as FindShownObject finds it, failing the test when there is none.
+    platform::GameObject& ShownObject(std::string_view nameOrPath) const;
 
     // Press and release on the object (one frame each); false when it is not there.
     bool Tap(std::string_view nameOrPath);
@@ -74,7 +79,9 @@ public:
     // The text of the object's label; empty when there is no such object or label.
     std::string Label(std::string_view nameOrPath) const;
     // Whether an object of that name is active in the scene.
-    bool IsShown(std::string_view nameOrPath) const { return Find(nameOrPath) != nullptr; }
+    bool IsShown(std::string_view nameOrPath) const {
+        return FindShownObject(nameOrPath) != nullptr;
+    }
 
     // The save file as it lies in the data folder (empty when there is none), and read back.
     std::vector<std::uint8_t> SaveFile() const;

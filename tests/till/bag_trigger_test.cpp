@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "till/counter_fixture.hpp"
+#include "support/counter_fixture.hpp"
 #include "till/counter_places.hpp"
 
 using namespace platform;
@@ -22,8 +22,8 @@ protected:
         CashierCounter::ProductCounter = sentSoFar;
         CashierCounter::NoOfGoods = goodsOfCustomer;
         NewCustomer();
-        Obj("EnterAmountandPlus").SetActive(true);  // shown when the good was sent
-        GameObject& bag = Obj("ShoppingBag");
+        Object("EnterAmountandPlus").SetActive(true);  // shown when the good was sent
+        GameObject& bag = Object("ShoppingBag");
         bag.SetPosition({kBag.x, kBag.y, 0});
         bag.Get<BoxCollider2D>()->SetEnabled(true);
         GameObject& goods =
@@ -32,7 +32,7 @@ protected:
         till().CloneProduct = goods.ref();
         goods.Get<BoxCollider2D>()->SetEnabled(true);
         goods.Get<ProductsDrag>()->SetEnabled(true);
-        Frames(1);  // the drag starts and takes its home
+        RunFrames(1);  // the drag starts and takes its home
     }
 
     // Press on the good, drag it aside and then onto the bag; the second move touches.
@@ -47,40 +47,40 @@ protected:
 TEST_F(Bagging, TakesTheGoodThenSlidesOutAndCallsTheNextOne) {
     SetUpGoods(1, 3, false);
     DragGoodsIntoBag();
-    EXPECT_FALSE(Obj("Good").Get<ProductsDrag>()->enabled());
-    EXPECT_FALSE(Obj("Good").Get<BoxCollider2D>()->enabled());
-    EXPECT_FALSE(Obj("HandProductToBagIndication").activeSelf());
-    EXPECT_EQ(Obj("ShoppingBag").Get<ParticleEffect>()->plays(), 1);
+    EXPECT_FALSE(Object("Good").Get<ProductsDrag>()->enabled());
+    EXPECT_FALSE(Object("Good").Get<BoxCollider2D>()->enabled());
+    EXPECT_FALSE(Object("HandProductToBagIndication").activeSelf());
+    EXPECT_EQ(Object("ShoppingBag").Get<ParticleEffect>()->plays(), 1);
     Release(kBag);
     // Switched off by the bag: not sent home.
-    EXPECT_NEAR(Obj("Good").position().x, kBag.x, 1e-4);
-    EXPECT_NEAR(Obj("Good").position().y, kBag.y, 1e-4);
-    EXPECT_EQ(Obj("Good").position().z, -1);
+    EXPECT_NEAR(Object("Good").position().x, kBag.x, 1e-4);
+    EXPECT_NEAR(Object("Good").position().y, kBag.y, 1e-4);
+    EXPECT_EQ(Object("Good").position().z, -1);
 
-    Frames(4);  // 0.1 s after the touch, counting the release frame
+    RunFrames(4);  // 0.1 s after the touch, counting the release frame
     EXPECT_TRUE(engine.Find("Good"));
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(engine.Find("Good"));
 
-    Frames(29);
-    EXPECT_TRUE(Obj("ShoppingBag").Get<BoxCollider2D>()->enabled());
+    RunFrames(29);
+    EXPECT_TRUE(Object("ShoppingBag").Get<BoxCollider2D>()->enabled());
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
-    Frames(1);  // 0.6 s after the touch
-    EXPECT_FALSE(Obj("ShoppingBag").Get<BoxCollider2D>()->enabled());
+    RunFrames(1);  // 0.6 s after the touch
+    EXPECT_FALSE(Object("ShoppingBag").Get<BoxCollider2D>()->enabled());
     EXPECT_EQ(CashierCounter::ProductCounter, 2);
     EXPECT_EQ(log.Count("by not cash"), 1);
 
-    Run(1.1);
-    EXPECT_EQ(Obj("ShoppingBag").position(),
+    RunSeconds(1.1);
+    EXPECT_EQ(Object("ShoppingBag").position(),
               (Vec3{BagTrigger::kOutside.x, BagTrigger::kOutside.y, 0}));
-    Run(2);
+    RunSeconds(2);
     EXPECT_FALSE(till().CloneCustomer->Get<SpriteButton>()->enabled());
 }
 
 TEST_F(Bagging, InShoppingModeTheNextGoodComesWithoutTheCashierLine) {
     SetUpGoods(1, 2, true);
     DragGoodsIntoBag();
-    Run(0.7);
+    RunSeconds(0.7);
     EXPECT_EQ(CashierCounter::ProductCounter, 2);
     EXPECT_EQ(log.Count("by not cash"), 0);
 }
@@ -89,14 +89,14 @@ TEST_F(Bagging, AfterTheLastGoodTheCustomerCanBeTappedTwoSecondsLater) {
     SetUpGoods(3, 3, false);
     DragGoodsIntoBag();
     Release(kBag);
-    Frames(154);  // one frame short of 2.6 s after the touch, with the release frame
+    RunFrames(154);  // one frame short of 2.6 s after the touch, with the release frame
     SpriteButton& button = *till().CloneCustomer->Get<SpriteButton>();
     EXPECT_FALSE(button.enabled());
-    EXPECT_TRUE(Obj("EnterAmountandPlus").activeSelf());
-    Frames(1);
+    EXPECT_TRUE(Object("EnterAmountandPlus").activeSelf());
+    RunFrames(1);
     EXPECT_TRUE(button.enabled());
-    EXPECT_FALSE(Obj("EnterAmountandPlus").activeSelf());
-    EXPECT_TRUE(Obj("TapOnCustomer").activeSelf());
+    EXPECT_FALSE(Object("EnterAmountandPlus").activeSelf());
+    EXPECT_TRUE(Object("TapOnCustomer").activeSelf());
     EXPECT_EQ(CashierCounter::ProductCounter, 3);
     EXPECT_EQ(log.Count("by not cash"), 0);
 }
@@ -109,10 +109,10 @@ TEST_F(Bagging, TakesOnlyTheKeyedGood) {
         GameObject& thing = NewObject(std::string("stranger ") + tag, tag, {-7, -4, 0});
         thing.Add<ProductsDrag>().SetEnabled(true);
         DropOnto(thing, {kBag.x, kBag.y, 0});
-        Run(0.7);
+        RunSeconds(0.7);
         EXPECT_TRUE(engine.Find(std::string("stranger ") + tag)) << tag;
         EXPECT_EQ(CashierCounter::ProductCounter, 1) << tag;
-        EXPECT_TRUE(Obj("ShoppingBag").Get<BoxCollider2D>()->enabled()) << "the bag stays ready";
+        EXPECT_TRUE(Object("ShoppingBag").Get<BoxCollider2D>()->enabled()) << "the bag stays ready";
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(Bagging, AGoodReleasedBeforeReachingTheBagGoesBackToTheCounter) {
     Press(kGoods);
     Move(kAside);
     Release(kAside);
-    Run(1);
-    EXPECT_EQ(Obj("Good").position(), (Vec3{kGoods.x, kGoods.y, 0}));
+    RunSeconds(1);
+    EXPECT_EQ(Object("Good").position(), (Vec3{kGoods.x, kGoods.y, 0}));
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
 }
 

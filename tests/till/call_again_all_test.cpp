@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "support/counter_fixture.hpp"
 #include "support/row_printer.hpp"
-#include "till/counter_fixture.hpp"
 
 using namespace platform;
 
@@ -44,19 +44,19 @@ TEST_F(Turnover, ALevelOfThreeCustomersCallsTwoMoreAndThenMakesTheResult) {
     NewCustomer();
     OpenPurse();
     DropOnto(NewBill({0, -4, 0}), PurseAt());
-    Frames(60);  // the customer leaves 1 s after the bill went in
+    RunFrames(60);  // the customer leaves 1 s after the bill went in
     ASSERT_TRUE(againWork().activeSelf());
     EXPECT_EQ(Saved().UserBags, 4);  // saved before the customer is removed
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(CallAgainAll::CustomerCount, 1);
-    EXPECT_FALSE(Obj("WinDialog").activeSelf());
-    Frames(64);
+    EXPECT_FALSE(Object("WinDialog").activeSelf());
+    RunFrames(64);
     EXPECT_TRUE(engine.Find(kCustomer));
-    Frames(1);  // 1.1 s in the turnover
+    RunFrames(1);  // 1.1 s in the turnover
     EXPECT_FALSE(engine.Find(kCustomer));
-    Frames(5);
+    RunFrames(5);
     EXPECT_EQ(CountLines(kSpawnLine), 0);
-    Frames(1);  // 2.2 s after the bill went in
+    RunFrames(1);  // 2.2 s after the bill went in
     EXPECT_EQ(CountLines(kSpawnLine), 1);
     EXPECT_FALSE(againWork().activeSelf());
 
@@ -64,15 +64,15 @@ TEST_F(Turnover, ALevelOfThreeCustomersCallsTwoMoreAndThenMakesTheResult) {
     EXPECT_EQ(CallAgainAll::CustomerCount, 2);
     EXPECT_EQ(CountLines(kSpawnLine), 2);
     EXPECT_TRUE(log.Contains("2"));
-    EXPECT_FALSE(Obj("WinDialog").activeSelf());
+    EXPECT_FALSE(Object("WinDialog").activeSelf());
 
     ServeCustomerWithoutChange();
     EXPECT_EQ(CallAgainAll::CustomerCount, 3);
     EXPECT_EQ(CountLines(kSpawnLine), 2);
-    EXPECT_TRUE(Obj("WinDialog").activeSelf());
+    EXPECT_TRUE(Object("WinDialog").activeSelf());
     EXPECT_FALSE(againWork().activeSelf());
-    EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(), "45");
-    EXPECT_EQ(Obj("TotalCoinsText").Get<TextLabel>()->text(), "145");
+    EXPECT_EQ(Object("EarnedCoinsText").Get<TextLabel>()->text(), "45");
+    EXPECT_EQ(Object("TotalCoinsText").Get<TextLabel>()->text(), "145");
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 145);
     EXPECT_TRUE(log.Contains("Earned Star = 3"));
 
@@ -109,7 +109,7 @@ TEST_F(Turnover, SwitchedOnItClearsWhatBelongedToTheServedCustomer) {
         box->isTrigger = false;
         box->SetEnabled(false);
     }
-    Frames(60);
+    RunFrames(60);
     ASSERT_TRUE(againWork().activeSelf());
 
     EXPECT_EQ(t.TotalAmount, 0);
@@ -122,8 +122,8 @@ TEST_F(Turnover, SwitchedOnItClearsWhatBelongedToTheServedCustomer) {
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 0);
     EXPECT_EQ(CollectCashTrigger::NoteCounter, 0);
     EXPECT_EQ(callAgain().BillText->text(), "");
-    EXPECT_FALSE(Obj("CalculatorBalanceText").activeSelf());
-    EXPECT_FALSE(Obj("BalanceWord").activeSelf());
+    EXPECT_FALSE(Object("CalculatorBalanceText").activeSelf());
+    EXPECT_FALSE(Object("BalanceWord").activeSelf());
     for (int entry = 0; entry < 3; ++entry) {
         auto* box = boxNote(entry).Get<BoxCollider2D>();
         EXPECT_TRUE(box->enabled());
@@ -159,7 +159,7 @@ TEST_P(TurnoverUnlock, OnlyTheHighestUnlockedLevelUnlocksAndStarsNeverGoDown) {
     EXPECT_EQ(saved.unlockLevel, 2);  // raised by every level result
     EXPECT_EQ(saved.unlockLevel2, u.unlockedAfter);
     EXPECT_EQ(saved.saveStarsValue2[3], u.starsAfter);
-    EXPECT_TRUE(Obj("WinDialog").activeSelf());
+    EXPECT_TRUE(Object("WinDialog").activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TurnoverUnlock,
@@ -214,10 +214,10 @@ TEST_P(TurnoverStars, CountTheSlipsPerCustomer) {
     EXPECT_EQ(Saved().saveStarsValue2[2], c.stars);
     // The win dialog shows as many stars as the level earned.
     for (int i = 1; i <= 3; ++i) {
-        const platform::GameObject& star = Obj("Star" + std::to_string(i));
+        const platform::GameObject& star = Object("Star" + std::to_string(i));
         EXPECT_EQ(star.activeSelf(), i <= c.stars) << "star " << i;
     }
-    EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(),
+    EXPECT_EQ(Object("EarnedCoinsText").Get<TextLabel>()->text(),
               std::to_string(CallAgainAll::kCoinsPerCustomer * c.customers));
 }
 
@@ -241,7 +241,7 @@ TEST_F(Turnover, ALevelNumberOutsideOneToTenStoresNoStars) {
     const GameSaveData saved = Saved();
     EXPECT_EQ(saved.unlockLevel1, 1);
     EXPECT_EQ(saved.saveStarsValue1, std::vector<std::int32_t>(10, 0));
-    EXPECT_TRUE(Obj("WinDialog").activeSelf());
+    EXPECT_TRUE(Object("WinDialog").activeSelf());
 }
 
 struct ShoppingCase {
@@ -270,14 +270,14 @@ TEST_P(TurnoverShopping, ReloadsTheShopUntilTheTargetIsServed) {
     EXPECT_EQ(CallAgainAll::CustomerCount, 8);  // not a cashier level: never set to 1
     EXPECT_EQ(CountLines(kSpawnLine), 0);
     if (c.reloads) {
-        Frames(1);
+        RunFrames(1);
         EXPECT_EQ(engine.sceneName(), "Category2");
         return;
     }
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(engine.sceneName(), "Counter");
-    EXPECT_TRUE(Obj("WinDialog").activeSelf());
-    EXPECT_EQ(Obj("EarnedCoinsText").Get<TextLabel>()->text(), "45");
+    EXPECT_TRUE(Object("WinDialog").activeSelf());
+    EXPECT_EQ(Object("EarnedCoinsText").Get<TextLabel>()->text(), "45");
     EXPECT_EQ(Saved().unlockLevel2, 6);
 }
 

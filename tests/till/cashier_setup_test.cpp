@@ -6,8 +6,8 @@
 #include "menus/selection_scene.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/sprite_animator.hpp"
+#include "support/till_fixture.hpp"
 #include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 
 namespace {
 
@@ -48,12 +48,12 @@ TEST_F(CashierSetUp, ClearsTheCounterAndShowsTheSavedStock) {
     EXPECT_TRUE(PressableDigits().empty());
     EXPECT_FALSE(ButtonOn("keyTotal"));
     EXPECT_FALSE(AnimationOn("keyTotal"));
-    EXPECT_FALSE(Obj("ProductSlider").Get<platform::SpriteAnimator>()->enabled());
+    EXPECT_FALSE(Object("ProductSlider").Get<platform::SpriteAnimator>()->enabled());
     for (const char* hidden :
          {"NoMoneyLoli", "NoMoneyBag", "LevelFailedDailog", "TapOnCustomer", "EnterAmountandPlus"})
-        EXPECT_FALSE(Shown(hidden)) << hidden;
-    EXPECT_TRUE(Shown("TargetWindowDialog"));
-    EXPECT_FALSE(Shown("PauseButton"));
+        EXPECT_FALSE(IsSwitchedOn(hidden)) << hidden;
+    EXPECT_TRUE(IsSwitchedOn("TargetWindowDialog"));
+    EXPECT_FALSE(IsSwitchedOn("PauseButton"));
     EXPECT_EQ(engine.timeScale(), 1);
 }
 
@@ -83,10 +83,10 @@ TEST_F(CashierSetUp, FirstRunCreatesTheSaveFileWithTheStartingCoins) {
 TEST_F(CashierSetUp, LollipopControlIsOfferedOnlyWithLollipops) {
     SaveProgress(Progress(100, 0, 0));
     LoadTill();
-    EXPECT_FALSE(Shown("LolipopButton"));
+    EXPECT_FALSE(IsSwitchedOn("LolipopButton"));
     SaveProgress(Progress(100, 0, 1));
     LoadTill();
-    EXPECT_TRUE(Shown("LolipopButton"));
+    EXPECT_TRUE(IsSwitchedOn("LolipopButton"));
 }
 
 struct LevelStart {
@@ -132,7 +132,7 @@ TEST_P(CashierLevelStart, SetsTheLevelTargetAndUnlocksOnlyAtLevelTen) {
     EXPECT_EQ(game.currentforlevel2, c.lev2 ? c.level : 0);
     EXPECT_EQ(game.currentforlevel3, c.lev3 ? c.level : 0);
     EXPECT_EQ(game.CountCustomers, c.countCustomersAfter);
-    EXPECT_EQ(Shown("NextSceneButton"), c.nextButtonShown);
+    EXPECT_EQ(IsSwitchedOn("NextSceneButton"), c.nextButtonShown);
     EXPECT_EQ(GameSaveData::Instance->unlockLevel, c.unlockLevelAfter);
     EXPECT_EQ(SavedProgress()->unlockLevel, c.unlockLevelAfter);
 }
@@ -160,7 +160,7 @@ TEST_F(CashierSetUp, LevelOutsideOneToTenLeavesTargetAndGameStateAlone) {
         EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 7);
         EXPECT_EQ(game.currentforlevel1, 6);
         EXPECT_EQ(game.CountCustomers, 4);
-        EXPECT_TRUE(Shown("NextSceneButton"));
+        EXPECT_TRUE(IsSwitchedOn("NextSceneButton"));
     }
 }
 
@@ -176,12 +176,12 @@ TEST_F(CashierSetUp, ShoppingFlagWithoutShoppingListPlaysACashierLevel) {
     GameManager::Instance().CustomerINLevel2 = 3;
     SelectionScene::LevelNo = 2;
     LoadTill("CashierCounter", TillSceneSettings().Orders(2, 2));
-    EXPECT_TRUE(Shown("TargetWindowDialog"));
+    EXPECT_TRUE(IsSwitchedOn("TargetWindowDialog"));
     EXPECT_TRUE(log.Contains("the total amount is = 100"));
     EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 3);
     Tap("PlayBtn");
     EXPECT_EQ(CashierCounter::NoOfGoods, 2);
-    Run(4);
+    RunSeconds(4);
     EXPECT_EQ(CountNamed("Apple") + CountNamed("Banana") + CountNamed("MilkCarton"), 1);
 }
 
@@ -204,9 +204,9 @@ TEST_P(CashierReplay, ReloadsItsOwnSceneByName) {
     engine.scene().Create("marker");
     till().ReceiveMessage("ReplayGameButton");
     EXPECT_EQ(GameManager::Instance().CountCustomers, c.countCustomersAfter);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(engine.sceneName(), c.scene);
-    EXPECT_EQ(FindObj("marker") == nullptr, c.reloads);
+    EXPECT_EQ(FindObject("marker") == nullptr, c.reloads);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CashierReplay,
@@ -226,7 +226,7 @@ TEST_P(CashierLeaveForSelection, RaisesUnlockLevelOncePerPressAndSaves) {
     EXPECT_EQ(SavedProgress()->unlockLevel, 3);
     till().ReceiveMessage(GetParam());
     EXPECT_EQ(SavedProgress()->unlockLevel, 4);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(engine.sceneName(), "SelectMenuType");
 }
 
@@ -253,23 +253,23 @@ TEST_F(CashierSetUp, SoundSwitchStopsAndStartsTheMusic) {
     Tap("PlayBtn");  // the target window lies over the top bar
 
     Tap("SoundOn");
-    EXPECT_FALSE(Shown("SoundOn"));
-    EXPECT_TRUE(Shown("SoundOff"));
+    EXPECT_FALSE(IsSwitchedOn("SoundOn"));
+    EXPECT_TRUE(IsSwitchedOn("SoundOff"));
     EXPECT_FALSE(source.playing());
     Tap("SoundOff");
-    EXPECT_TRUE(Shown("SoundOn"));
-    EXPECT_FALSE(Shown("SoundOff"));
+    EXPECT_TRUE(IsSwitchedOn("SoundOn"));
+    EXPECT_FALSE(IsSwitchedOn("SoundOff"));
     EXPECT_TRUE(source.playing());
 }
 
 TEST_F(CashierSetUp, SoundSwitchWithoutMusicOnlyTurnsItsFace) {
     LoadTill();
     till().ReceiveMessage("SoundOnPress");
-    EXPECT_FALSE(Shown("SoundOn"));
-    EXPECT_TRUE(Shown("SoundOff"));
+    EXPECT_FALSE(IsSwitchedOn("SoundOn"));
+    EXPECT_TRUE(IsSwitchedOn("SoundOff"));
     till().ReceiveMessage("SoundOffPress");
-    EXPECT_TRUE(Shown("SoundOn"));
-    EXPECT_FALSE(Shown("SoundOff"));
+    EXPECT_TRUE(IsSwitchedOn("SoundOn"));
+    EXPECT_FALSE(IsSwitchedOn("SoundOff"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "till/counter_fixture.hpp"
+#include "support/counter_fixture.hpp"
 #include "till/counter_places.hpp"
 #include "till/my_money_drag.hpp"
 
@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         BuildCounter();
         NewCustomer();
-        Obj("HandMoneyToBankIndication").SetActive(true);
+        Object("HandMoneyToBankIndication").SetActive(true);
     }
 
     // The change copies lying on the counter, in the order they were laid.
@@ -41,19 +41,19 @@ TEST_F(MoneyBox, CountsTheCustomersNotesAndPaysOutAfterTheLast) {
         DropOnto(NewObject(name, "Cash", {-7, -4, 0}), MoneyBoxAt());
         EXPECT_FALSE(engine.Find(name)) << name;
         EXPECT_EQ(CollectCashTrigger::NoteCounter, i);
-        EXPECT_EQ(Obj("HandMoneyToBankIndication").activeSelf(), i < 3);
+        EXPECT_EQ(Object("HandMoneyToBankIndication").activeSelf(), i < 3);
     }
     BoxCollider2D& purseBox = *purse().gameObject().Get<BoxCollider2D>();
-    Frames(59);
+    RunFrames(59);
     EXPECT_FALSE(purseBox.enabled());
     EXPECT_TRUE(boxNote(0).Get<BoxCollider2D>()->isTrigger);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(purseBox.enabled());
     for (int entry = 0; entry < 3; ++entry)
         EXPECT_FALSE(boxNote(entry).Get<BoxCollider2D>()->isTrigger);
-    Frames(29);
+    RunFrames(29);
     EXPECT_TRUE(ChangeCopies().empty());
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(ChangeCopies().size(), 3u);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 3);
 }
@@ -64,7 +64,7 @@ TEST_F(MoneyBox, PaysOutOnlyOncePerCustomer) {
     PayWithOneNote(9);
     ASSERT_EQ(ChangeCopies().size(), 3u);
     DropOnto(NewObject("toy", "Other", {-7, -4, 0}), MoneyBoxAt());
-    Run(3);
+    RunSeconds(3);
     EXPECT_EQ(ChangeCopies().size(), 3u);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 3);
 }
@@ -72,8 +72,8 @@ TEST_F(MoneyBox, PaysOutOnlyOncePerCustomer) {
 TEST_F(MoneyBox, ShownAgainItShowsItsNotesAgain) {
     PayWithOneNote(4);
     for (int entry = 0; entry < 3; ++entry) ASSERT_FALSE(boxNote(entry).activeSelf());
-    Obj("MoneyBox").SetActive(false);  // the bill closes the box
-    Obj("MoneyBox").SetActive(true);   // the total key opens it for the next customer
+    Object("MoneyBox").SetActive(false);  // the bill closes the box
+    Object("MoneyBox").SetActive(true);   // the total key opens it for the next customer
     for (int entry = 0; entry < 3; ++entry) EXPECT_TRUE(boxNote(entry).activeSelf());
 }
 
@@ -116,19 +116,19 @@ TEST_P(ChangeTable, LaysTheChangeWithTheHintAndPutsTheBoxNotesAway) {
         EXPECT_FALSE(boxNote(entry).Get<BoxCollider2D>()->enabled());
     }
 
-    GameObject& hand = Obj("HandReturnMoney");
+    GameObject& hand = Object("HandReturnMoney");
     EXPECT_EQ(hand.activeSelf(), c.anchor >= 0);
-    Frames(23);
+    RunFrames(23);
     EXPECT_EQ(hand.position(), ChangeHandHome());
     if (c.anchor < 0) {
         EXPECT_EQ(engine.tweens().CountFor(hand), 0);
         return;
     }
-    Frames(1);  // 0.4 s: the hand jumps 0.2 left of its anchor note and glides home
+    RunFrames(1);  // 0.4 s: the hand jumps 0.2 left of its anchor note and glides home
     const Vec3 anchor = boxNote(c.anchor).position();
     EXPECT_NEAR(hand.position().x, anchor.x - 0.2f, 0.01f);
     EXPECT_NEAR(hand.position().y, anchor.y, 0.01f);
-    Frames(90);  // half way through its second glide: it loops without end
+    RunFrames(90);  // half way through its second glide: it loops without end
     EXPECT_NEAR(hand.position().x, (anchor.x - 0.2f + ChangeHandHome().x) / 2, 0.01f);
     EXPECT_NEAR(hand.position().y, (anchor.y + ChangeHandHome().y) / 2, 0.01f);
 }
@@ -151,9 +151,9 @@ TEST_F(MoneyBox, NoChangeDuePrintsTheBillAtOnce) {
     EXPECT_EQ(log.Count("calling funtion if 0"), 1);
     EXPECT_EQ(CollectCashTrigger::NoteCounter, 0);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 0);
-    EXPECT_FALSE(Obj("MoneyBox").activeSelf());  // the bill closes the box
-    Run(0.5);
-    EXPECT_EQ(Obj("Bill").position(), Vec3{counter_places::kBillPlace});
+    EXPECT_FALSE(Object("MoneyBox").activeSelf());  // the bill closes the box
+    RunSeconds(0.5);
+    EXPECT_EQ(Object("Bill").position(), Vec3{counter_places::kBillPlace});
 }
 
 TEST_F(MoneyBox, AChangeOutsideZeroToNineLeavesTheNoteCountAlone) {
@@ -162,7 +162,7 @@ TEST_F(MoneyBox, AChangeOutsideZeroToNineLeavesTheNoteCountAlone) {
     PayWithOneNote(12);
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 2);
     EXPECT_EQ(log.Count("calling funtion if 0"), 0);
-    EXPECT_TRUE(Obj("MoneyBox").activeSelf());
+    EXPECT_TRUE(Object("MoneyBox").activeSelf());
 }
 
 }  // namespace

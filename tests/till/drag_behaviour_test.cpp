@@ -6,13 +6,13 @@
 
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/row_printer.hpp"
 #include "till/bill_drag.hpp"
 #include "till/drag_shop_items.hpp"
 #include "till/my_money_drag.hpp"
 #include "till/notes_drag.hpp"
 #include "till/products_drag.hpp"
-#include "till/scene_fixture.hpp"
 
 using namespace platform;
 
@@ -51,7 +51,7 @@ const DragKind kKinds[] = {
 
 // A draggable 2 x 2 object called "item" at (1, 1, 0.5), at the top level or in a shelf that
 // stands at (2, 1).
-class DragFamily : public SceneFixture, public ::testing::WithParamInterface<DragKind> {
+class DragFamily : public EngineTest, public ::testing::WithParamInterface<DragKind> {
 protected:
     void Build(bool enabled, bool inShelf = false, std::string name = "item") {
         const DragKind kind = GetParam();
@@ -71,7 +71,7 @@ protected:
             drag.ActionUp().Add([this] { ++ups; });
             item_ = item.ref();
         });
-        Frames(1);
+        RunFrames(1);
     }
     GameObject& item() { return *item_; }
     DragBehaviour& drag() { return *item().Get<DragBehaviour>(); }
@@ -124,7 +124,7 @@ TEST_P(DragFamily, HomeIsTakenWhenTheBehaviourStarts) {
     Build(false);
     item().SetLocalPosition({-3, -1, 0});
     drag().SetEnabled(true);
-    Frames(1);
+    RunFrames(1);
     Press({-3, -1});
     Move({2, 2});
     Release({2, 2});
@@ -180,7 +180,7 @@ TEST_P(DragNamedItems, SoapAndTowelGoBackToTheirOwnXKeepingHomeYAndZ) {
 INSTANTIATE_TEST_SUITE_P(AllFive, DragNamedItems, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class DragWaterPipe : public SceneFixture {
+class DragWaterPipe : public EngineTest {
 protected:
     DragWaterPipe() {
         Load([](Scene& s) {
@@ -189,9 +189,9 @@ protected:
             pipe.Add<NotesDrag>();
             s.Create("water").Add<Sprite>("scene/water", Vec2{1, 1}).visible = false;
         });
-        Frames(1);
+        RunFrames(1);
     }
-    bool WaterVisible() { return Obj("water").Get<Sprite>()->visible; }
+    bool WaterVisible() { return Object("water").Get<Sprite>()->visible; }
 };
 
 TEST_F(DragWaterPipe, WaterRunsFromPressToRelease) {
@@ -204,7 +204,7 @@ TEST_F(DragWaterPipe, WaterRunsFromPressToRelease) {
 }
 
 TEST_F(DragWaterPipe, ASwitchedOffPipeStopsTheWaterAtTheFirstDrag) {
-    Obj("RealWAterPiper").Get<NotesDrag>()->SetEnabled(false);
+    Object("RealWAterPiper").Get<NotesDrag>()->SetEnabled(false);
     Press({0, 0});
     EXPECT_TRUE(WaterVisible());
     Move({1, 0});
@@ -212,12 +212,12 @@ TEST_F(DragWaterPipe, ASwitchedOffPipeStopsTheWaterAtTheFirstDrag) {
 }
 
 TEST_F(DragWaterPipe, WithoutWaterThePipeIsStillDragged) {
-    Obj("water").SetActive(false);
+    Object("water").SetActive(false);
     Press({0, 0});
     Move({2, 1});
-    ExpectAt(Obj("RealWAterPiper"), {2, 1, -1});
+    ExpectAt(Object("RealWAterPiper"), {2, 1, -1});
     Release({2, 1});
-    EXPECT_EQ(Obj("RealWAterPiper").position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(Object("RealWAterPiper").position(), (Vec3{0, 0, 0}));
 }
 
 TEST_F(DragWaterPipe, ReleaseShowsTheCursor) {
@@ -227,7 +227,7 @@ TEST_F(DragWaterPipe, ReleaseShowsTheCursor) {
     EXPECT_TRUE(engine.pointer().cursorVisible);
 }
 
-class DragMoveItem : public SceneFixture {};
+class DragMoveItem : public EngineTest {};
 
 TEST_F(DragMoveItem, NewHomeIsTheMarkedPlaceAndTheNamedObjectGlidesThere) {
     Load([](Scene& s) {
@@ -237,18 +237,18 @@ TEST_F(DragMoveItem, NewHomeIsTheMarkedPlaceAndTheNamedObjectGlidesThere) {
         s.Create("cup").SetLocalPosition({0, 0, 0.25f});
         s.Create("cup (1)").SetLocalPosition({4, 2, 7});
     });
-    Frames(1);
-    DragShopItems& drag = *Obj("dragger").Get<DragShopItems>();
+    RunFrames(1);
+    DragShopItems& drag = *Object("dragger").Get<DragShopItems>();
     drag.moveItem("cup");
     EXPECT_EQ(drag.pos, (Vec3{4, 2, 7}));
-    Run(0.5);
-    EXPECT_NEAR(Obj("cup").position().x, 2, 0.1f);  // in-out sine is half way at half time
-    Run(0.6);
-    ExpectAt(Obj("cup"), {4, 2, 0.25f});
+    RunSeconds(0.5);
+    EXPECT_NEAR(Object("cup").position().x, 2, 0.1f);  // in-out sine is half way at half time
+    RunSeconds(0.6);
+    ExpectAt(Object("cup"), {4, 2, 0.25f});
     // The dragger's own home moved too.
     Press({0, 0});
     Release({0, 0});
-    EXPECT_EQ(Obj("dragger").position(), (Vec3{4, 2, 7}));
+    EXPECT_EQ(Object("dragger").position(), (Vec3{4, 2, 7}));
 }
 
 TEST_F(DragMoveItem, MissingObjectsLeaveTheirStepOut) {
@@ -259,13 +259,13 @@ TEST_F(DragMoveItem, MissingObjectsLeaveTheirStepOut) {
         dragger.Add<NotesDrag>();
         s.Create("lonely").SetLocalPosition({-2, -2, 0});
     });
-    Frames(1);
-    NotesDrag& drag = *Obj("dragger").Get<NotesDrag>();
+    RunFrames(1);
+    NotesDrag& drag = *Object("dragger").Get<NotesDrag>();
     drag.moveItem("nothing");
     EXPECT_EQ(drag.pos, (Vec3{1, 1, 0}));
     drag.moveItem("lonely");  // no "lonely (1)": glides to the home it has
-    Run(1.1);
-    ExpectAt(Obj("lonely"), {1, 1, 0});
+    RunSeconds(1.1);
+    ExpectAt(Object("lonely"), {1, 1, 0});
 }
 
 TEST(DragCallbackList, CallsInOrderOfAddingAndForgetsRemovedOnes) {

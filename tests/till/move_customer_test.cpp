@@ -42,8 +42,8 @@ protected:
         engine.Frame(kStep);
     }
     MoveCustomer& walk() { return *engine.Find("Walk")->Get<MoveCustomer>(); }
-    GameObject& O(const char* name) { return *engine.Find(name); }
-    void Frames(int n) {
+    GameObject& ShownObject(const char* name) { return *engine.Find(name); }
+    void RunFrames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(kStep);
     }
     Engine engine;
@@ -51,50 +51,50 @@ protected:
 
 TEST_F(WalkingCustomerTest, WalksAFixedStepPerFrameOnlyAtTimeScaleOne) {
     walk().RightMoving();
-    Frames(10);
-    EXPECT_NEAR(O("Customer").position().x, 0.5f, 1e-4);
+    RunFrames(10);
+    EXPECT_NEAR(ShownObject("Customer").position().x, 0.5f, 1e-4);
     engine.SetTimeScale(0.5f);
-    Frames(10);
-    EXPECT_NEAR(O("Customer").position().x, 0.5f, 1e-4);
+    RunFrames(10);
+    EXPECT_NEAR(ShownObject("Customer").position().x, 0.5f, 1e-4);
     engine.SetTimeScale(1);
-    Frames(10);
-    EXPECT_NEAR(O("Customer").position().x, 1.0f, 1e-4);
-    EXPECT_TRUE(O("tyreFront").Get<AnimationPlayer>()->enabled());
-    EXPECT_TRUE(O("Customer").Get<SpriteAnimator>()->playing());
+    RunFrames(10);
+    EXPECT_NEAR(ShownObject("Customer").position().x, 1.0f, 1e-4);
+    EXPECT_TRUE(ShownObject("tyreFront").Get<AnimationPlayer>()->enabled());
+    EXPECT_TRUE(ShownObject("Customer").Get<SpriteAnimator>()->playing());
 }
 
 TEST_F(WalkingCustomerTest, TheCartShiftsOnlyWhenTheDirectionChangesSides) {
-    const float cartX = O("Cart").position().x;
+    const float cartX = ShownObject("Cart").position().x;
     walk().RightMoving();  // already placed for walking right: mirrored, not shifted
-    EXPECT_FLOAT_EQ(O("Cart").position().x, cartX);
-    EXPECT_TRUE(O("Cart").Get<Sprite>()->flipX);
+    EXPECT_FLOAT_EQ(ShownObject("Cart").position().x, cartX);
+    EXPECT_TRUE(ShownObject("Cart").Get<Sprite>()->flipX);
     walk().StopMoving();
     walk().LeftMoving();
     walk().LeftMoving();
-    EXPECT_FLOAT_EQ(O("Cart").position().x, cartX - 3.8f);
-    EXPECT_FLOAT_EQ(O("tyreBack").position().x, 1.5f + 0.84f);
+    EXPECT_FLOAT_EQ(ShownObject("Cart").position().x, cartX - 3.8f);
+    EXPECT_FLOAT_EQ(ShownObject("tyreBack").position().x, 1.5f + 0.84f);
     EXPECT_EQ(MoveCustomer::MoveCart, 1);
-    EXPECT_TRUE(O("Customer").Get<Sprite>()->flipX);
+    EXPECT_TRUE(ShownObject("Customer").Get<Sprite>()->flipX);
     walk().RightMoving();
-    EXPECT_FLOAT_EQ(O("Cart").position().x, cartX);
+    EXPECT_FLOAT_EQ(ShownObject("Cart").position().x, cartX);
     EXPECT_EQ(MoveCustomer::MoveCart, 0);
 }
 
 TEST_F(WalkingCustomerTest, BothWaysAtOnceStandsStillWhileAnimating) {
     walk().RightMoving();
     walk().LeftMoving();
-    Frames(10);
-    EXPECT_NEAR(O("Customer").position().x, 0, 1e-4);
+    RunFrames(10);
+    EXPECT_NEAR(ShownObject("Customer").position().x, 0, 1e-4);
     walk().StopMoving();
-    EXPECT_FALSE(O("tyreBack").Get<AnimationPlayer>()->enabled());
-    EXPECT_FALSE(O("Customer").Get<SpriteAnimator>()->playing());
+    EXPECT_FALSE(ShownObject("tyreBack").Get<AnimationPlayer>()->enabled());
+    EXPECT_FALSE(ShownObject("Customer").Get<SpriteAnimator>()->playing());
 }
 
 TEST_F(WalkingCustomerTest, StopForeverFreezesEverything) {
     MoveCustomer::StopForever = true;
     walk().RightMoving();
-    Frames(5);
-    EXPECT_FLOAT_EQ(O("Customer").position().x, 0);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(ShownObject("Customer").position().x, 0);
     EXPECT_FALSE(walk().MovingRight);
 }
 

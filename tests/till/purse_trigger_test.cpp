@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "till/counter_fixture.hpp"
+#include "support/counter_fixture.hpp"
 #include "till/counter_places.hpp"
 
 using namespace platform;
@@ -17,7 +17,7 @@ protected:
         NewCustomer();
         OpenPurse();
     }
-    GameObject& changeHand() { return Obj("HandReturnMoney"); }
+    GameObject& changeHand() { return Object("HandReturnMoney"); }
     void ExpectHandParked() {
         EXPECT_FALSE(changeHand().activeSelf());
         EXPECT_EQ(changeHand().position(), Vec3{counter_places::kChangeHandPark});
@@ -38,22 +38,22 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
         EXPECT_FALSE(engine.Find(name));
         EXPECT_EQ(purse().CountNotes, i);
         ExpectHandParked();
-        EXPECT_EQ(Obj("MoneyBox").activeSelf(), i < n);
+        EXPECT_EQ(Object("MoneyBox").activeSelf(), i < n);
     }
     if (n == 0) purse().GentrateBil();  // the money box prints it when no change is due
 
-    Frames(29);
+    RunFrames(29);
     EXPECT_FALSE(engine.Find("Bill"));
-    Frames(1);  // 0.5 s after the last change note
+    RunFrames(1);  // 0.5 s after the last change note
     ASSERT_TRUE(engine.Find("Bill"));
-    GameObject& bill = Obj("Bill");
+    GameObject& bill = Object("Bill");
     EXPECT_EQ(bill.position(), Vec3{counter_places::kBillPlace});
     EXPECT_EQ(purse().BillClone.get(), &bill);
-    Frames(29);
+    RunFrames(29);
     EXPECT_FALSE(bill.Get<BillDrag>()->enabled());
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(bill.Get<BillDrag>()->enabled());
-    EXPECT_TRUE(Obj("HandBillToCustomer").activeSelf());
+    EXPECT_TRUE(Object("HandBillToCustomer").activeSelf());
 
     // The bill goes in by drag.
     const Vec2 purseAt{PurseAt().x, PurseAt().y};
@@ -61,28 +61,28 @@ TEST_P(ChangeNotes, TheLastNotePrintsTheBillAndTheBillSendsTheCustomerAway) {
     Move(purseAt);
     EXPECT_FALSE(engine.Find("Bill"));
     EXPECT_EQ(purse().CountNotes, n + 1);
-    EXPECT_FALSE(Obj("HandBillToCustomer").activeSelf());
+    EXPECT_FALSE(Object("HandBillToCustomer").activeSelf());
     EXPECT_FALSE(purse().gameObject().Get<BoxCollider2D>()->enabled());
     Release(purseAt);
     till().CashtoGivePlace = {3.4f, 1.5f};  // where the last of this customer's notes was laid
 
-    Frames(58);  // one frame short of 1 s after the bill went in
+    RunFrames(58);  // one frame short of 1 s after the bill went in
     EXPECT_FALSE(againWork().activeSelf());
     EXPECT_EQ(till().BagsCounter, 2);
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(againWork().activeSelf());
-    EXPECT_FALSE(Obj("CustomerGivingCash").activeSelf());
+    EXPECT_FALSE(Object("CustomerGivingCash").activeSelf());
     EXPECT_EQ(till().BagsCounter, 1);
     EXPECT_EQ(till().BagsCountertxt->text(), "1");
     EXPECT_EQ(till().CashtoGivePlace.x, counter_places::kFirstNotePlace.x);
     EXPECT_EQ(till().CashtoGivePlace.y, counter_places::kFirstNotePlace.y);
-    EXPECT_EQ(Obj("TimmerMover").Get<UiPanel>()->anchoredX(), -615);
+    EXPECT_EQ(Object("TimmerMover").Get<UiPanel>()->anchoredX(), -615);
 
     GameObject& customer = *till().CloneCustomer;
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(customer.position(),
               Vec3{counter_places::kCustomerAtCounter});  // walks after a 0.02 s delay
-    Run(1.03);
+    RunSeconds(1.03);
     EXPECT_NEAR(customer.position().x, 12.56f, 1e-4);
     EXPECT_NEAR(customer.position().y, -0.65f, 1e-4);
 }
@@ -123,7 +123,7 @@ TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {
     SetUpCustomer(0);
     PurseTrigger::NoteGiveCount = 0;
     DropOnto(NewBill({-7, -4, 0}), PurseAt());
-    Run(1);
+    RunSeconds(1);
     EXPECT_EQ(till().BagsCounter, 0);
     EXPECT_EQ(till().BagsCountertxt->text(), "0");
 }
@@ -133,9 +133,9 @@ TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {
 TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
     SetUpCustomer(2);
     PayWithOneNote(1);
-    Run(1);  // the hint runs
+    RunSeconds(1);  // the hint runs
     DropOnto(*moneyBox().CloneChangeBack, PurseAt());
-    Run(1.5);
+    RunSeconds(1.5);
     ExpectHandParked();
     EXPECT_EQ(engine.tweens().CountFor(changeHand()), 0);
 
@@ -149,7 +149,7 @@ TEST_F(Purse, TheChangeHintStaysParkedAndTheNextOneGlidesBackToThePark) {
     }
     PayWithOneNote(1);
     EXPECT_EQ(engine.tweens().CountFor(changeHand()), 1);
-    Frames(24 + 30);  // half way through the glide
+    RunFrames(24 + 30);  // half way through the glide
     const Vec3 start = boxNote(0).position() + Vec3{-0.2f, 0, 0};
     EXPECT_NEAR(changeHand().position().x, (start.x + counter_places::kChangeHandPark.x) / 2,
                 0.01f);

@@ -9,9 +9,9 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
+#include "support/till_fixture.hpp"
 #include "till/counter_places.hpp"
 #include "till/products_drag.hpp"
-#include "till/till_fixture.hpp"
 
 namespace {
 
@@ -28,24 +28,24 @@ TEST_F(TillKeypad, SeventeenKeyedIsPaidWithOneNoteOfTwentyAndGivesThreeBack) {
     EXPECT_EQ(Text("CustomerGave"), "20");
     EXPECT_EQ(CountNamed("Note20"), 1);
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, 1);
-    EXPECT_FALSE(Shown("TapOnCustomer"));
-    EXPECT_TRUE(Shown("CustomerGivingCash"));
-    EXPECT_TRUE(Shown("HandTotal"));
+    EXPECT_FALSE(IsSwitchedOn("TapOnCustomer"));
+    EXPECT_TRUE(IsSwitchedOn("CustomerGivingCash"));
+    EXPECT_TRUE(IsSwitchedOn("HandTotal"));
     EXPECT_TRUE(ButtonOn("keyTotal"));
     EXPECT_TRUE(AnimationOn("keyTotal"));
 
     Tap("keyTotal");
     EXPECT_EQ(Text("CalculatorBalanceText"), "3");
-    EXPECT_TRUE(Shown("CalculatorBalanceText"));
-    EXPECT_TRUE(Shown("BalanceWord"));
+    EXPECT_TRUE(IsSwitchedOn("CalculatorBalanceText"));
+    EXPECT_TRUE(IsSwitchedOn("BalanceWord"));
     EXPECT_EQ(till().TotalAmount, 3);
     EXPECT_EQ(till().CustomerGaveAmount, 20);
-    EXPECT_TRUE(Shown("MoneyBox"));
+    EXPECT_TRUE(IsSwitchedOn("MoneyBox"));
     EXPECT_FALSE(ButtonOn("keyTotal"));
     EXPECT_FALSE(AnimationOn("keyTotal"));
     EXPECT_FALSE(ButtonOn("keyplus"));
-    EXPECT_FALSE(Shown("HandTotal"));
-    EXPECT_TRUE(Shown("HandMoneyToBankIndication"));
+    EXPECT_FALSE(IsSwitchedOn("HandTotal"));
+    EXPECT_TRUE(IsSwitchedOn("HandMoneyToBankIndication"));
 
     // Out of its turn the total key does nothing: the change stays the change.
     till().ReceiveMessage("KeyPressTotal");
@@ -68,19 +68,19 @@ TEST_F(TillKeypad, KeyedPriceBringsTheBagAndMakesTheGoodsDraggable) {
     EXPECT_FALSE(ButtonOn("keyplus"));
     EXPECT_FALSE(AnimationOn("keyplus"));
     EXPECT_TRUE(PressableDigits().empty());
-    EXPECT_FALSE(Shown("EnterAmountandPlus"));
-    GameObject& goods = Obj(kFirstGoods);
+    EXPECT_FALSE(IsSwitchedOn("EnterAmountandPlus"));
+    GameObject& goods = Object(kFirstGoods);
     EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
 
-    Run(1.05);
+    RunSeconds(1.05);
     EXPECT_FALSE(goods.Get<platform::BoxCollider2D>()->enabled());
-    Run(0.1);
-    EXPECT_NEAR(Obj("ShoppingBag").position().x, counter_places::kBagAtCounter.x, 1e-4);
-    EXPECT_NEAR(Obj("ShoppingBag").position().y, counter_places::kBagAtCounter.y, 1e-4);
+    RunSeconds(0.1);
+    EXPECT_NEAR(Object("ShoppingBag").position().x, counter_places::kBagAtCounter.x, 1e-4);
+    EXPECT_NEAR(Object("ShoppingBag").position().y, counter_places::kBagAtCounter.y, 1e-4);
     EXPECT_TRUE(goods.Get<ProductsDrag>()->enabled());
     EXPECT_TRUE(goods.Get<platform::BoxCollider2D>()->enabled());
-    EXPECT_TRUE(Obj("ShoppingBag").Get<platform::BoxCollider2D>()->enabled());
-    EXPECT_TRUE(Shown("HandProductToBagIndication"));
+    EXPECT_TRUE(Object("ShoppingBag").Get<platform::BoxCollider2D>()->enabled());
+    EXPECT_TRUE(IsSwitchedOn("HandProductToBagIndication"));
 }
 
 TEST_F(TillKeypad, PressingTheDigitTwiceStillAddsItOnce) {
@@ -125,10 +125,10 @@ TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
     EXPECT_EQ(till().TotalAmount, 7);
 
     // After the price is added, dot and plus add nothing more, and the bag does not come twice.
-    Run(1.2);
+    RunSeconds(1.2);
     Tap("keydot");
     till().ReceiveMessage("KeyPressPlus");
-    Run(1.2);
+    RunSeconds(1.2);
     EXPECT_EQ(till().TotalAmount, 7);
     EXPECT_EQ(Text("CalculatorBillText"), "7");
 }
@@ -140,12 +140,12 @@ TEST_F(TillKeypad, PlusAddsOnlyTheDisplayedPriceDue) {
     for (const char* display :
          {"0", "", "abc", "7a", " 7", "7 ", "-7", "+7", "07.", "77", "99999999999", "3"}) {
         SCOPED_TRACE(std::string("display \"") + display + "\"");
-        Obj("CalculatorBillText").Get<platform::TextLabel>()->SetText(display);
+        Object("CalculatorBillText").Get<platform::TextLabel>()->SetText(display);
         till().ReceiveMessage("KeyPressPlus");
         EXPECT_EQ(till().TotalAmount, 0);
         EXPECT_EQ(Text("CalculatorBillText"), display);
     }
-    Obj("CalculatorBillText").Get<platform::TextLabel>()->SetText("7");
+    Object("CalculatorBillText").Get<platform::TextLabel>()->SetText("7");
     till().ReceiveMessage("KeyPressPlus");
     EXPECT_EQ(till().TotalAmount, 7);
     EXPECT_EQ(Text("SmallMachinetxt"), "7");
@@ -156,7 +156,7 @@ TEST_F(TillKeypad, ACustomerNeverAsksForNothing) {
     LoadTill();
     till().ReceiveMessage("ClickCustomer");
     EXPECT_EQ(till().CustomerWillGive, 0);
-    EXPECT_FALSE(Shown("CustomerGivingCash"));
+    EXPECT_FALSE(IsSwitchedOn("CustomerGivingCash"));
     EXPECT_FALSE(ButtonOn("keyTotal"));
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/till_fixture.hpp"
 #include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 
 namespace {
 
@@ -10,25 +10,25 @@ using TillPause = TillFixture;
 TEST_F(TillPause, PauseFreezesTheCustomerAndTheGoods) {
     LoadTill();
     till().ReceiveMessage("PlayTarrgetWindow");
-    Run(0.3);  // half way in
+    RunSeconds(0.3);  // half way in
     Tap("PauseButton");
     EXPECT_EQ(engine.timeScale(), 0);
     ASSERT_TRUE(till().CloneCustomer);
     const float walkedTo = till().CloneCustomer->position().x;
     EXPECT_GT(walkedTo, -7.66f);
     EXPECT_LT(walkedTo, counter_places::kCustomerAtCounter.x);
-    EXPECT_TRUE(Shown("PauseMenuDialog"));
+    EXPECT_TRUE(IsSwitchedOn("PauseMenuDialog"));
 
-    Run(10);
+    RunSeconds(10);
     EXPECT_FLOAT_EQ(till().CloneCustomer->position().x, walkedTo);
     EXPECT_EQ(CashierCounter::ProductCounter, 0);
 
     Tap("ResumeButton");
     EXPECT_EQ(engine.timeScale(), 1);
-    EXPECT_FALSE(Shown("PauseMenuDialog"));
-    Run(0.5);
+    EXPECT_FALSE(IsSwitchedOn("PauseMenuDialog"));
+    RunSeconds(0.5);
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
-    Run(3.5);
+    RunSeconds(3.5);
     EXPECT_EQ(PulsingDigits().size(), 1u);
 }
 
@@ -39,7 +39,7 @@ TEST_F(TillPause, ResumeGivesBackTheKeysThePauseTookAway) {
     ASSERT_TRUE(ButtonOn("keyplus"));
 
     till().ReceiveMessage("PauseGameBtn");
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(PressableDigits().empty());
     EXPECT_FALSE(ButtonOn("keyplus"));
     EXPECT_FALSE(ButtonOn("keyTotal"));
@@ -59,10 +59,10 @@ TEST_F(TillPause, TotalKeyOfferedDuringThePauseComesBackOnResume) {
     LoadTill();
     till().TotalAmount = 7;  // the goods are keyed and bagged
     till().ReceiveMessage("PauseGameBtn");
-    Frames(1);
+    RunFrames(1);
     till().ReceiveMessage("ClickCustomer");
     EXPECT_TRUE(ButtonOn("keyTotal"));
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(ButtonOn("keyTotal"));
     till().ReceiveMessage("PlayGameButton");
     EXPECT_TRUE(ButtonOn("keyTotal"));
@@ -73,7 +73,7 @@ TEST_F(TillPause, ResumingTwiceGivesNothingBackTheSecondTime) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({"2"}));
     PlayUntilFirstKeyIsOffered();
     till().ReceiveMessage("PauseGameBtn");
-    Frames(1);
+    RunFrames(1);
     till().ReceiveMessage("PlayGameButton");
     Tap("key2");
     Tap("keyplus");

@@ -4,7 +4,7 @@
 
 #include "platform/animation_player.hpp"
 #include "platform/particle_effect.hpp"
-#include "till/till_fixture.hpp"
+#include "support/till_fixture.hpp"
 
 namespace {
 
@@ -20,12 +20,12 @@ protected:
     }
     // The first customer of the level, come to the counter.
     platform::GameObject& WaitForCustomer() {
-        for (int frame = 0; frame < 600 && !till().CloneCustomer; ++frame) Frames(1);
+        for (int frame = 0; frame < 600 && !till().CloneCustomer; ++frame) RunFrames(1);
         if (!till().CloneCustomer) throw std::runtime_error("no customer came");
-        Run(2);  // walked in
+        RunSeconds(2);  // walked in
         return *till().CloneCustomer;
     }
-    int SparklesPlayed() { return Obj("BagBuyParti").Get<platform::ParticleEffect>()->plays(); }
+    int SparklesPlayed() { return Object("BagBuyParti").Get<platform::ParticleEffect>()->plays(); }
 };
 
 TEST_F(TillShop, TheTargetWindowShowsTheStockBeforeAnythingIsBought) {
@@ -43,7 +43,7 @@ TEST_F(TillShop, ABagIsBoughtWholeAtThePressAndItsNumberShowsWhenItLands) {
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 0);
     EXPECT_EQ(Text("TotalCashText"), "0");
     ASSERT_EQ(CountNamed(kSmallBag), 1);
-    const platform::GameObject& smallBag = Obj(kSmallBag);
+    const platform::GameObject& smallBag = Object(kSmallBag);
     EXPECT_NEAR(smallBag.position().x, -2.02f, 1e-5);
     EXPECT_NEAR(smallBag.position().y, -0.16f, 1e-5);
     EXPECT_TRUE(smallBag.Get<platform::AnimationPlayer>()->enabled());
@@ -52,28 +52,28 @@ TEST_F(TillShop, ABagIsBoughtWholeAtThePressAndItsNumberShowsWhenItLands) {
     EXPECT_EQ(SavedProgress()->UserValue, 0);
     EXPECT_EQ(Text("BagsCountertxt"), "2");
 
-    Frames(59);
+    RunFrames(59);
     EXPECT_EQ(SparklesPlayed(), 0);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(Text("BagsCountertxt"), "3");
     EXPECT_EQ(Text("BagsCounterTargetWindowText"), "3");
     EXPECT_EQ(SparklesPlayed(), 1);
     EXPECT_EQ(CountNamed(kSmallBag), 1);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(CountNamed(kSmallBag), 0);
 
-    EXPECT_FALSE(Shown("NoMoneyBag"));
+    EXPECT_FALSE(IsSwitchedOn("NoMoneyBag"));
     Tap("BagBtnTargetWindow");
-    EXPECT_TRUE(Shown("NoMoneyBag"));
+    EXPECT_TRUE(IsSwitchedOn("NoMoneyBag"));
 }
 
 TEST_F(TillShop, BagWithoutEnoughCoinsOnlyShowsTheNotice) {
     OpenShop(9, 2);
     till().ReceiveMessage("BuyBag");
     EXPECT_EQ(log.Count("in on bag"), 1);
-    EXPECT_TRUE(Shown("NoMoneyBag"));
+    EXPECT_TRUE(IsSwitchedOn("NoMoneyBag"));
     EXPECT_EQ(CountNamed(kSmallBag), 0);
-    Run(1.5);
+    RunSeconds(1.5);
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 9);
     EXPECT_EQ(till().BagsCounter, 2);
     EXPECT_EQ(SavedProgress()->UserBags, 2);
@@ -85,7 +85,7 @@ TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
     till().ReceiveMessage("BuyBag");
     till().ReceiveMessage("BuyBag");
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 5);
-    Run(1.1);
+    RunSeconds(1.1);
     EXPECT_EQ(till().BagsCounter, 2);
     EXPECT_EQ(SavedProgress()->UserBags, 2);
     EXPECT_EQ(SavedProgress()->UserValue, 5);
@@ -94,7 +94,7 @@ TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
 // A robot helps for the level it is bought in; its coins are spent for good at once.
 TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     OpenShop(250);
-    EXPECT_FALSE(Shown("RobotHelper"));
+    EXPECT_FALSE(IsSwitchedOn("RobotHelper"));
     Tap("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(Text("RebotCountertxt"), "1");
@@ -102,7 +102,7 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
     EXPECT_EQ(Text("TotalCashText"), "50");
     EXPECT_EQ(SavedProgress()->UserValue, 50);
-    EXPECT_TRUE(Shown("RobotHelper"));
+    EXPECT_TRUE(IsSwitchedOn("RobotHelper"));
 
     Tap("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
@@ -112,13 +112,13 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
     EXPECT_EQ(till().RebotCounter, 0);
     EXPECT_EQ(Text("RebotCountertxt"), "0");
-    EXPECT_FALSE(Shown("RobotHelper"));
+    EXPECT_FALSE(IsSwitchedOn("RobotHelper"));
 }
 
 TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     OpenShop(400, 0, 1);
     Tap("LolipopBtnTargetWindow");
-    EXPECT_FALSE(Shown("NoMoneyLoli"));
+    EXPECT_FALSE(IsSwitchedOn("NoMoneyLoli"));
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
     EXPECT_EQ(SavedProgress()->UserValue, 200);
     Tap("LolipopBtnTargetWindow");
@@ -131,16 +131,16 @@ TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     EXPECT_EQ(SavedProgress()->UserValue, 0);
 
     Tap("LolipopBtnTargetWindow");
-    EXPECT_TRUE(Shown("NoMoneyLoli"));
+    EXPECT_TRUE(IsSwitchedOn("NoMoneyLoli"));
     EXPECT_EQ(till().LolipopCounter, 3);
     EXPECT_EQ(SavedProgress()->userLolipops, 3);
 }
 
 TEST_F(TillShop, BuyingTheFirstLollipopOffersItsControl) {
     OpenShop(200);
-    EXPECT_FALSE(Shown("LolipopButton"));
+    EXPECT_FALSE(IsSwitchedOn("LolipopButton"));
     till().ReceiveMessage("BuyLolipop");
-    EXPECT_TRUE(Shown("LolipopButton"));
+    EXPECT_TRUE(IsSwitchedOn("LolipopButton"));
 }
 
 // A lollipop goes to the customer at the counter, one each; without a customer it stays.
@@ -157,14 +157,14 @@ TEST_F(TillShop, ALollipopGoesToTheCustomerWhoIsDelighted) {
     EXPECT_EQ(Text("LolipopCountertxt"), "2");
     EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");  // using one leaves it as it was
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
-    EXPECT_TRUE(Shown("LolipopButton"));
-    Run(1);
-    EXPECT_TRUE(Shown("DelightedCustomer"));
+    EXPECT_TRUE(IsSwitchedOn("LolipopButton"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsSwitchedOn("DelightedCustomer"));
     EXPECT_GT(customer.localScale().x, scale) << "a hop of joy";
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 2) << "one lollipop per customer";
-    Run(2);
-    EXPECT_FALSE(Shown("DelightedCustomer"));
+    RunSeconds(2);
+    EXPECT_FALSE(IsSwitchedOn("DelightedCustomer"));
     EXPECT_NEAR(customer.localScale().x, scale, 1e-4);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TillShop, LastLollipopGivenTakesTheControlAwayAndNoneLeftDoesNothing) {
     WaitForCustomer();
     Tap("LolipopButton");
     EXPECT_EQ(till().LolipopCounter, 0);
-    EXPECT_FALSE(Shown("LolipopButton"));
+    EXPECT_FALSE(IsSwitchedOn("LolipopButton"));
     EXPECT_EQ(SavedProgress()->userLolipops, 0);
 
     till().ReceiveMessage("LoliPopClicked");

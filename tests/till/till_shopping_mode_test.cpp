@@ -12,9 +12,9 @@
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "shopping/cash_play_shopping.hpp"
+#include "support/till_fixture.hpp"
 #include "till/counter_places.hpp"
 #include "till/products_drag.hpp"
-#include "till/till_fixture.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
     }
 
     const std::vector<platform::ObjectRef>& List() {
-        return Obj("Shop").Get<CashPlayShopping>()->CloneItemToBuy;
+        return Object("Shop").Get<CashPlayShopping>()->CloneItemToBuy;
     }
 };
 
@@ -54,8 +54,8 @@ TEST_F(TillShoppingMode, LaterCustomerOfTheLevelComesAtOnce) {
     OpenCounter();
 
     EXPECT_EQ(Text("CustomersTargetText"), "1");
-    EXPECT_FALSE(Shown("TargetWindowDialog"));
-    EXPECT_TRUE(Shown("PauseButton")) << "the shopper's counter can be paused too";
+    EXPECT_FALSE(IsSwitchedOn("TargetWindowDialog"));
+    EXPECT_TRUE(IsSwitchedOn("PauseButton")) << "the shopper's counter can be paused too";
     EXPECT_EQ(CashierCounter::TotalNoOfCustomers, 9);
     EXPECT_EQ(GameManager::Instance().totalCustomer, 4);
     EXPECT_EQ(CashierCounter::SlipsInLevel, 2);
@@ -66,7 +66,7 @@ TEST_F(TillShoppingMode, LaterCustomerOfTheLevelComesAtOnce) {
     EXPECT_FALSE(log.Contains("the total amount is = 100"));
     EXPECT_EQ(Text("TotalCashText"), "100");
     EXPECT_EQ(CashierCounter::BagCost, 10);
-    Run(1);
+    RunSeconds(1);
     EXPECT_TRUE(till().CloneCustomer);
 }
 
@@ -141,10 +141,10 @@ TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
     engine.random().Seed(77);
     // The customer, first at this counter, sets off the first goods item at 0.7 s; each later
     // one is called by the bag.
-    Run(0.7);
+    RunSeconds(0.7);
     for (std::size_t i = 0; i < kList.size(); ++i) {
         SCOPED_TRACE(kList[i]);
-        Run(0.4);
+        RunSeconds(0.4);
         EXPECT_EQ(CashierCounter::ProductNo, static_cast<int>(i));
         ASSERT_TRUE(till().CloneProduct);
         GameObject& goods = *till().CloneProduct;
@@ -162,7 +162,7 @@ TEST_F(TillShoppingMode, GoodsComeFromTheListInListOrder) {
         EXPECT_FALSE(List()[i]->activeSelf());
         EXPECT_FLOAT_EQ(List()[i]->localScale().x, 0.6f);
 
-        Run(3.1);
+        RunSeconds(3.1);
         EXPECT_NEAR(goods.position().x, counter_places::kGoodsAtCounter.x, 1e-4);
         ASSERT_NE(goods.Get<ProductsDrag>(), nullptr);
         EXPECT_FALSE(goods.Get<ProductsDrag>()->enabled());
@@ -180,10 +180,10 @@ TEST_F(TillShoppingMode, EmptyListPutsNothingOnTheBelt) {
     OpenCounter({});
     EXPECT_EQ(CashierCounter::NoOfGoods, 0);
     EXPECT_TRUE(log.Contains("no of goods =0"));
-    Run(7);
+    RunSeconds(7);
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     EXPECT_FALSE(till().CloneProduct);
-    EXPECT_FALSE(Obj("ProductSlider").Get<platform::SpriteAnimator>()->enabled());
+    EXPECT_FALSE(Object("ProductSlider").Get<platform::SpriteAnimator>()->enabled());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "platform/sprite_animator.hpp"
 #include "platform/sprite_button.hpp"
 #include "platform/ui_panel.hpp"
+#include "support/till_fixture.hpp"
 #include "till/counter_places.hpp"
-#include "till/till_fixture.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ using platform::GameObject;
 using TillSpawning = TillFixture;
 
 bool BeltRuns(TillFixture& f) {
-    return f.Obj("ProductSlider").Get<platform::SpriteAnimator>()->enabled();
+    return f.Object("ProductSlider").Get<platform::SpriteAnimator>()->enabled();
 }
 
 void ExpectAt(const GameObject& o, float x, float y) {
@@ -30,8 +30,8 @@ void ExpectAt(const GameObject& o, float x, float y) {
 TEST_F(TillSpawning, PlayButtonClosesTheTargetWindowAndFixesTheNumberOfGoods) {
     LoadTill("CashierCounter", TillSceneSettings().Orders(2, 2));
     Tap("PlayBtn");
-    EXPECT_FALSE(Shown("TargetWindowDialog"));
-    EXPECT_TRUE(Shown("PauseButton"));
+    EXPECT_FALSE(IsSwitchedOn("TargetWindowDialog"));
+    EXPECT_TRUE(IsSwitchedOn("PauseButton"));
     EXPECT_TRUE(log.Contains("total customers are0"));
     EXPECT_EQ(CashierCounter::NoOfGoods, 2);
     EXPECT_EQ(till().RandGoodsNo, 2);
@@ -45,45 +45,45 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
     till().ReceiveMessage("PlayTarrgetWindow");
 
     ASSERT_EQ(CountNamed(kFirstCustomer), 1);
-    GameObject& customer = Obj(kFirstCustomer);
+    GameObject& customer = Object(kFirstCustomer);
     ExpectAt(customer, -7.66f, -0.65f);
     EXPECT_FALSE(customer.Get<platform::SpriteAnimator>()->enabled());
 
-    Frames(36);
+    RunFrames(36);
     EXPECT_LT(customer.position().x, counter_places::kCustomerAtCounter.x);
-    Frames(1);
+    RunFrames(1);
     ExpectAt(customer, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
-    Frames(4);
+    RunFrames(4);
     EXPECT_EQ(CashierCounter::ProductCounter, 0);
     EXPECT_FALSE(BeltRuns(*this));
-    Frames(1);
+    RunFrames(1);
     EXPECT_TRUE(customer.Get<platform::SpriteAnimator>()->enabled());
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     EXPECT_TRUE(BeltRuns(*this));
-    EXPECT_TRUE(Shown("EnterAmountandPlus"));
+    EXPECT_TRUE(IsSwitchedOn("EnterAmountandPlus"));
 
-    Frames(23);
+    RunFrames(23);
     EXPECT_EQ(CountNamed(kFirstGoods), 0);
-    Frames(1);
+    RunFrames(1);
     ASSERT_EQ(CountNamed(kFirstGoods), 1);
-    GameObject& goods = Obj(kFirstGoods);
+    GameObject& goods = Object(kFirstGoods);
     ExpectAt(goods, -7.04f, -1.63f);
     EXPECT_EQ(till().CloneProduct.get(), &goods);
 
-    Frames(5);
+    RunFrames(5);
     EXPECT_EQ(CountNamed("PriceTag_7"), 0);
-    Frames(1);
+    RunFrames(1);
     ASSERT_EQ(CountNamed("PriceTag_7"), 1);
-    GameObject& tag = Obj("PriceTag_7");
+    GameObject& tag = Object("PriceTag_7");
     EXPECT_EQ(tag.parent(), &goods);
     // Made at the belt's start; its goods, now its parent, moved on a step in the same frame.
     EXPECT_NEAR(tag.position().x, -7.04f, 0.05f);
     EXPECT_NEAR(tag.position().y, -1.63f, 1e-4);
 
-    Frames(179);
+    RunFrames(179);
     EXPECT_TRUE(BeltRuns(*this));
     EXPECT_TRUE(PressableDigits().empty());
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(BeltRuns(*this));
     ExpectAt(goods, counter_places::kGoodsAtCounter.x, counter_places::kGoodsAtCounter.y);
     EXPECT_EQ(PressableDigits(), kAllDigits) << "a wrong digit shows what was pressed";
@@ -95,29 +95,29 @@ TEST_F(TillSpawning, CustomerGoodsAndTagArriveOnTime) {
 TEST_F(TillSpawning, LaterCustomersTakeTheirTime) {
     LoadTill("CashierCounter", TillSceneSettings().Templates(1, 1));
     till().ReceiveMessage("PlayTarrgetWindow");
-    Run(1);
+    RunSeconds(1);
     const GameObject* first = till().CloneCustomer.get();
     ASSERT_TRUE(first);
     till().SpawnCustomer();  // as the till calls the next one once a customer has gone
 
-    Frames(59);
+    RunFrames(59);
     EXPECT_EQ(till().CloneCustomer.get(), first) << "the next one waits a second";
-    Frames(1);
+    RunFrames(1);
     ASSERT_TRUE(till().CloneCustomer);
     ASSERT_NE(till().CloneCustomer.get(), first);
     GameObject& next = *till().CloneCustomer;
     ExpectAt(next, -7.66f, -0.65f);
-    Frames(119);
+    RunFrames(119);
     EXPECT_LT(next.position().x, counter_places::kCustomerAtCounter.x);
-    Frames(2);
+    RunFrames(2);
     ExpectAt(next, counter_places::kCustomerAtCounter.x, counter_places::kCustomerAtCounter.y);
 }
 
 TEST_F(TillSpawning, PriceTagEndsBesideItsGoodsAndTravelsWithThem) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({"3"}).Templates(2, 1));
     PlayUntilFirstKeyIsOffered();
-    GameObject& goods = Obj(kFirstGoods);
-    GameObject& tag = Obj("PriceTag_3");
+    GameObject& goods = Object(kFirstGoods);
+    GameObject& tag = Object("PriceTag_3");
     ExpectAt(tag, counter_places::kPriceTagAtCounter.x, counter_places::kPriceTagAtCounter.y);
     EXPECT_NEAR(tag.position().x - goods.position().x, 0.74f, 1e-4);
 
@@ -140,11 +140,11 @@ class TillPriceKey : public TillFixture, public ::testing::WithParamInterface<Of
 TEST_P(TillPriceKey, OnlyTheKeyOfTheTagPulses) {
     LoadTill("CashierCounter", TillSceneSettings().PriceTags({GetParam().tag}));
     till().ReceiveMessage("PlayTarrgetWindow");
-    Run(4);
+    RunSeconds(4);
     // Keys left pressable from before are taken away when the goods stop.
     for (int d = 0; d <= 9; ++d)
-        Obj("key" + std::to_string(d)).Get<platform::SpriteButton>()->SetEnabled(true);
-    Run(2.7);
+        Object("key" + std::to_string(d)).Get<platform::SpriteButton>()->SetEnabled(true);
+    RunSeconds(2.7);
     // A price on the tag opens the whole keypad with its key pulsing; a tag without a price
     // (none is made by the game) offers nothing.
     EXPECT_EQ(PressableDigits(), GetParam().digits.empty() ? std::vector<int>{} : kAllDigits);
@@ -162,11 +162,11 @@ TEST_F(TillSpawning, BagCallsTheNextGoodsWhichCountAtOnce) {
     till().SpawnPriceTag();
     EXPECT_EQ(CashierCounter::ProductCounter, 1);
     EXPECT_TRUE(BeltRuns(*this));
-    EXPECT_TRUE(Shown("EnterAmountandPlus"));
-    Frames(209);
+    EXPECT_TRUE(IsSwitchedOn("EnterAmountandPlus"));
+    RunFrames(209);
     EXPECT_TRUE(PressableDigits().empty());
     EXPECT_TRUE(BeltRuns(*this));
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(PulsingDigits(), std::vector<int>{4});
     EXPECT_FALSE(BeltRuns(*this));
 }
@@ -192,13 +192,13 @@ TEST_F(TillSpawning, GoodsPerCustomerRangeIncludesBothEnds) {
 
 TEST_F(TillSpawning, TimerPanelSlidesInAfterTheCustomerSetsOff) {
     LoadTill();
-    const platform::UiPanel& panel = *Obj("TimmerMover").Get<platform::UiPanel>();
+    const platform::UiPanel& panel = *Object("TimmerMover").Get<platform::UiPanel>();
     till().ReceiveMessage("PlayTarrgetWindow");
-    Run(1.1);
+    RunSeconds(1.1);
     EXPECT_FLOAT_EQ(panel.anchoredX(), -615);
-    Run(1);
+    RunSeconds(1);
     EXPECT_NEAR(panel.anchoredX(), -615 / 2.f, 10);
-    Run(1.1);
+    RunSeconds(1.1);
     EXPECT_FLOAT_EQ(panel.anchoredX(), 0);
 }
 

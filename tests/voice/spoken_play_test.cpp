@@ -54,7 +54,8 @@ protected:
 
     GameObject* PulsingDigitKey() const {
         for (int d = 0; d <= 9; ++d)
-            if (GameObject* key = game.Find("key" + std::to_string(d)); Pulses(key)) return key;
+            if (GameObject* key = game.FindShownObject("key" + std::to_string(d)); Pulses(key))
+                return key;
         return nullptr;
     }
     GameObject* GoodsOnCounter() const {
@@ -81,7 +82,7 @@ protected:
             EXPECT_TRUE(
                 game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
             game.DragBetween(platform::TouchPointOf(*GoodsOnCounter()),
-                             platform::TouchPointOf(game.Get("ShoppingBag")));
+                             platform::TouchPointOf(game.ShownObject("ShoppingBag")));
             EXPECT_TRUE(game.RunUntil(
                 [&] { return PulsingDigitKey() != nullptr || game.IsShown("TapOnCustomer"); }, 8));
         }
@@ -89,14 +90,14 @@ protected:
         served.paid = std::stoi(game.Label("CustomerGave"));
         game.Tap("keyTotal");
         served.change = std::stoi(game.Label("CalculatorBalanceText"));
-        const platform::Vec2 box = platform::TouchPointOf(game.Get("MoneyBox"));
+        const platform::Vec2 box = platform::TouchPointOf(game.ShownObject("MoneyBox"));
         while (!game.CustomerNotes().empty())
             game.DragBetween(platform::TouchPointOf(*game.CustomerNotes().back()), box);
         if (served.change > 0) {
             EXPECT_TRUE(game.RunUntil([&] { return !game.TopLevelTagged("Change").empty(); }, 3));
             while (!game.TopLevelTagged("Change").empty()) {
                 game.DragBetween(platform::TouchPointOf(*game.TopLevelTagged("Change").back()),
-                                 platform::TouchPointOf(game.Get("PurseBoxOn")));
+                                 platform::TouchPointOf(game.ShownObject("PurseBoxOn")));
                 ++served.changeNotesCarried;
             }
         }
@@ -150,7 +151,7 @@ TEST_F(SpokenPlay, ADigitPressStartsItsClipInTheSameFrame) {
     game.engine().pointer().Press(platform::TouchPointOf(key));
     long shownIn = 0;
     for (int i = 0; i < 3 && !shownIn; ++i) {
-        game.Frame();
+        game.RunFrames(1);
         if (i == 0) game.engine().pointer().Release(platform::TouchPointOf(key));
         if (game.Label("CalculatorBillText") == digit) shownIn = game.engine().time().frame;
     }
@@ -165,7 +166,7 @@ TEST_F(SpokenPlay, ADigitPressStartsItsClipInTheSameFrame) {
 TEST_F(SpokenPlay, ALevelTapSaysItsNumber) {
     language::SetCurrent("it");
     game.Load("SelectMenuType");
-    game.Run(0.5);
+    game.RunSeconds(0.5);
     ASSERT_TRUE(game.Tap("levelButtons1"));
     EXPECT_EQ(Said(), std::vector<std::string>{Clip("it", "number_1")});
 }
@@ -174,17 +175,17 @@ TEST_F(SpokenPlay, ALevelTapSaysItsNumber) {
 // spell brings it again.
 TEST_F(SpokenPlay, AnIdlePromptComesAfterTheQuietTimeOnceAndStopsAtTheNextTouch) {
     game.Load("Menu");
-    game.Run(5.8);
+    game.RunSeconds(5.8);
     EXPECT_TRUE(Said().empty()) << "not before the quiet time";
-    game.Run(0.4);
+    game.RunSeconds(0.4);
     ASSERT_EQ(Said(), std::vector<std::string>{Clip("en", "prompt_play")});
     audio->Finish(kVoice);
-    game.Run(20);
+    game.RunSeconds(20);
     EXPECT_EQ(Said().size(), 1u) << "once per quiet spell";
 
     // Said again after the next spell; a touch while it speaks stops it at once.
     game.TapAt({0, -4.5f});  // the grass: nothing there to press
-    game.Run(6.1);
+    game.RunSeconds(6.1);
     ASSERT_EQ(Said().size(), 2u);
     ASSERT_TRUE(audio->IsPlaying(kVoice));
     game.TapAt({0, -4.5f});
@@ -195,12 +196,12 @@ TEST_F(SpokenPlay, AnIdlePromptComesAfterTheQuietTimeOnceAndStopsAtTheNextTouch)
 // A prompt never speaks over other words: it waits until they end.
 TEST_F(SpokenPlay, AnIdlePromptWaitsUntilTheVoiceIsSilent) {
     game.Load("Menu");
-    game.Run(5);
+    game.RunSeconds(5);
     voice::SayNumber(42);  // as if still speaking
-    game.Run(3);
+    game.RunSeconds(3);
     EXPECT_EQ(Said(), std::vector<std::string>{Clip("en", "number_42")});
     audio->Finish(kVoice);
-    game.Frame();
+    game.RunFrames(1);
     EXPECT_EQ(Said().back(), Clip("en", "prompt_play"));
 }
 
@@ -209,18 +210,18 @@ TEST_F(SpokenPlay, TheCounterPromptsTheStepWhoseHintShows) {
     language::SetCurrent("es");
     ChooseLevel(1, 1, 1);
     game.Load("CashierCounter");
-    game.Run(6.1);
+    game.RunSeconds(6.1);
     ASSERT_EQ(Said(), std::vector<std::string>{Clip("es", "prompt_go")}) << "the level window";
     audio->Finish(kVoice);
     ASSERT_TRUE(game.Tap("PlayBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
-    game.Run(6.1);
+    game.RunSeconds(6.1);
     EXPECT_EQ(Said().back(), Clip("es", "prompt_price"));
     audio->Finish(kVoice);
 
     const std::size_t before = Said().size();
     ASSERT_TRUE(game.Tap("PauseButton"));
-    game.Run(15);
+    game.RunSeconds(15);
     EXPECT_EQ(Said().size(), before) << "no prompt while the game stands still";
 }
 
@@ -255,7 +256,7 @@ TEST_F(SpokenPlay, TheVoiceSwitchSilencesTheVoiceAndTheSettingsKeepIt) {
 TEST_F(SpokenPlay, TheMenuDrawerSwitchesTheVoiceToo) {
     game.Load("Menu");
     ASSERT_TRUE(game.Tap("menu"));
-    game.Run(1.2);  // the drawer slides out
+    game.RunSeconds(1.2);  // the drawer slides out
     ASSERT_TRUE(game.Tap("menuPanel/VoiceOn"));
     EXPECT_TRUE(game.IsShown("menuPanel/VoiceOff"));
     EXPECT_FALSE(voice::TheSpeaker().on());

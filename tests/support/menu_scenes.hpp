@@ -18,11 +18,9 @@
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 #include "scenes/scene_registry.hpp"
-#include "support/temp_folder.hpp"
+#include "support/engine_fixture.hpp"
 
 namespace menus_test {
-
-constexpr float kFrame = 1 / 60.f;
 
 inline GameSaveData EverythingOpen() {
     GameSaveData progress;
@@ -50,13 +48,12 @@ public:
     }
 };
 
-// The real game (SetUpGame) in a real engine, with the save file in a fresh folder. The scenes
-// the selection loads are stood in for by empty ones, whether or not the game has them yet.
-class MenuScenes : public ::testing::Test {
+// The real game (SetUpGame) in the test's engine, with the save file in the test's folder. The
+// scenes the selection loads are stood in for by empty ones, whether or not the game has them yet.
+class MenuScenes : public EngineTest {
 protected:
     MenuScenes() {
         platform::SetLogToStderr(false);
-        platform::SetPersistentDataPath(folder.path());
         // The settings and the child's choice belong to the data folder of this test.
         parents::ResetCurrentSettings();
         parents::ResetProfileChoice();
@@ -75,30 +72,10 @@ protected:
         GameSaveData::Instance = std::make_shared<GameSaveData>();
     }
 
+    // Loads one of the game's scenes and runs its first frame, in which its scripts start.
     void Load(const std::string& scene) {
         engine.LoadSceneNow(scene);
         engine.Frame(kFrame);
-    }
-
-    void RunFor(double seconds) {
-        const double end = engine.time().unscaledTime + seconds - 1e-6;
-        while (engine.time().unscaledTime < end) engine.Frame(kFrame);
-    }
-
-    // The active object of that name; fails the test when there is none.
-    platform::GameObject& Object(const std::string& name) {
-        platform::GameObject* o = engine.Find(name);
-        if (!o) ADD_FAILURE() << "no active object " << name << " in " << engine.sceneName();
-        return o ? *o : missing_;
-    }
-
-    // An object by name, shown or hidden; nullptr when there is none.
-    platform::GameObject* Named(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        engine.ForEachObject([&](platform::GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        });
-        return found;
     }
 
     // The selection scene with every category and level open.
@@ -111,7 +88,7 @@ protected:
         Tap("BackToCategories");
         Tap("buttons" + std::to_string(category));
     }
-    platform::CanvasSlider& Bar() { return *Named("LoadingBar")->Get<platform::CanvasSlider>(); }
+    platform::CanvasSlider& Bar() { return *Object("LoadingBar").Get<platform::CanvasSlider>(); }
 
     platform::Vec2 WorldXY(platform::GameObject& o) { return {o.position().x, o.position().y}; }
 
@@ -124,23 +101,18 @@ protected:
         engine.Frame(kFrame);
         engine.Frame(kFrame);
     }
-    void Tap(const std::string& name) { Tap(WorldXY(Object(name))); }
+    void Tap(const std::string& name) { Tap(WorldXY(ShownObject(name))); }
 
     // Presses without letting go: sprite buttons act on the press.
+    using EngineTest::Press;
     void Press(const std::string& name) {
-        engine.pointer().Press(WorldXY(Object(name)));
+        engine.pointer().Press(WorldXY(ShownObject(name)));
         engine.Frame(kFrame);
     }
 
     bool SaveFileExists() const { return std::filesystem::exists(folder / "GameDataFile.bin"); }
 
-    TempFolder folder;
-    platform::LogCapture log;
-    platform::Engine engine;
     RecordingAds* ads = nullptr;
-
-private:
-    platform::GameObject missing_{"missing"};
 };
 
 }  // namespace menus_test

@@ -1,4 +1,4 @@
-#include "till/till_fixture.hpp"
+#include "support/till_fixture.hpp"
 
 #include <filesystem>
 #include <stdexcept>
@@ -95,14 +95,13 @@ std::string TillFixture::PriceTagName(const std::string& tag) {
 
 TillFixture::TillFixture() {
     platform::SetLogToStderr(false);
-    platform::SetPersistentDataPath(folder.path());
     engine.RegisterScene("SelectMenuType", [](Scene& s) { s.Create("Main Camera"); });
 }
 
 void TillFixture::LoadTill(const std::string& sceneName, TillSceneSettings settings) {
     engine.RegisterScene(sceneName, [settings](Scene& s) { BuildTillScene(s, settings); });
     engine.LoadSceneNow(sceneName);
-    Frames(1);
+    RunFrames(1);
 }
 
 void TillFixture::SaveProgress(const GameSaveData& record) {
@@ -119,48 +118,26 @@ std::optional<GameSaveData> TillFixture::SavedProgress() {
     return saved;
 }
 
-void TillFixture::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-}
-
-void TillFixture::Run(double seconds) {
-    Frames(static_cast<int>(seconds / kFrame + 0.5));
-}
-
 void TillFixture::Tap(const std::string& name) {
-    const Vec2 at = platform::TouchPointOf(Obj(name));
+    const Vec2 at = platform::TouchPointOf(Object(name));
     engine.pointer().Press(at);
-    Frames(1);
+    RunFrames(1);
     engine.pointer().Release(at);
-    Frames(1);
+    RunFrames(1);
 }
 
 void TillFixture::PlayUntilFirstKeyIsOffered() {
     // The press closes the window; the customer comes 1 s later, the goods at 3.5 s, the tag at
     // 3.6 s; the key is offered at 6.6 s and the tag has stopped at 6.7 s.
-    const Vec2 play = platform::TouchPointOf(Obj("PlayBtn"));
+    const Vec2 play = platform::TouchPointOf(Object("PlayBtn"));
     engine.pointer().Press(play);
-    Frames(1);
+    RunFrames(1);
     engine.pointer().Release(play);
-    Run(6.7);
+    RunSeconds(6.7);
 }
 
 CashierCounter& TillFixture::till() {
-    return *Obj(kTill).Get<CashierCounter>();
-}
-
-GameObject* TillFixture::FindObj(const std::string& name) {
-    GameObject* found = nullptr;
-    engine.ForEachObject([&](GameObject& o) {
-        if (!found && o.name == name && !o.destroyed()) found = &o;
-    });
-    return found;
-}
-
-GameObject& TillFixture::Obj(const std::string& name) {
-    GameObject* found = FindObj(name);
-    if (!found) throw std::runtime_error("no object named " + name);
-    return *found;
+    return *Object(kTill).Get<CashierCounter>();
 }
 
 std::vector<GameObject*> TillFixture::ObjectsNamed(const std::string& name) {
@@ -176,19 +153,15 @@ int TillFixture::CountNamed(const std::string& name) {
 }
 
 std::string TillFixture::Text(const std::string& labelName) {
-    return Obj(labelName).Get<platform::TextLabel>()->text();
-}
-
-bool TillFixture::Shown(const std::string& name) {
-    return Obj(name).activeSelf();
+    return Object(labelName).Get<platform::TextLabel>()->text();
 }
 
 bool TillFixture::ButtonOn(const std::string& name) {
-    return Obj(name).Get<platform::SpriteButton>()->enabled();
+    return Object(name).Get<platform::SpriteButton>()->enabled();
 }
 
 bool TillFixture::AnimationOn(const std::string& name) {
-    return Obj(name).Get<platform::AnimationPlayer>()->enabled();
+    return Object(name).Get<platform::AnimationPlayer>()->enabled();
 }
 
 std::vector<int> TillFixture::PulsingDigits() {

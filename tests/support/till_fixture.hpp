@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game_save_data.hpp"
-#include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
 #include "till/cashier_counter.hpp"
 
@@ -52,9 +52,8 @@ struct TillSceneSettings {
 void BuildTillScene(platform::Scene& scene, const TillSceneSettings& settings);
 
 // An engine with the till scene, its own save folder and a capture of the log.
-class TillFixture : public ::testing::Test {
+class TillFixture : public EngineTest {
 public:
-    static constexpr float kFrame = 1 / 60.f;
     static constexpr const char* kTill = "CashierCounter";
     // The first customer look and the first goods, the ones a fixture with one template uses.
     static constexpr const char* kFirstCustomer = "Customer_1";
@@ -72,33 +71,22 @@ public:
     // The record in the save file; the record in memory is left alone.
     std::optional<GameSaveData> SavedProgress();
 
-    void Frames(int n);
-    // Whole frames for that many seconds of game time.
-    void Run(double seconds);
     // Presses the object's collider and lifts the finger again, one frame each.
     void Tap(const std::string& name);
     // Starts play, and runs until the first goods item has stopped and its key is offered.
     void PlayUntilFirstKeyIsOffered();
 
     CashierCounter& till();
-    // The first object of that name, switched on or not; fails the test when there is none.
-    platform::GameObject& Obj(const std::string& name);
-    platform::GameObject* FindObj(const std::string& name);
     // The objects of that name not yet destroyed, and how many there are.
     std::vector<platform::GameObject*> ObjectsNamed(const std::string& name);
     int CountNamed(const std::string& name);
     std::string Text(const std::string& labelName);
     // The label's text as the scene builder wrote it, before any script ran.
     static std::string TextAsBuilt(const std::string& labelName);
-    bool Shown(const std::string& name);
     bool ButtonOn(const std::string& name);
     bool AnimationOn(const std::string& name);
     // The digits whose keys can be pressed.
     std::vector<int> PressableDigits();
     // The digit keys whose pulse shows the price to key.
     std::vector<int> PulsingDigits();
-
-    TempFolder folder;
-    platform::LogCapture log;
-    platform::Engine engine;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui_panel.hpp"
 #include "scenes/cashier_counter_scene.hpp"
 #include "scenes/counter_settings.hpp"
+#include "support/engine_fixture.hpp"
 #include "support/game_driver.hpp"
 #include "support/temp_folder.hpp"
 #include "till/bag_trigger.hpp"
@@ -30,7 +31,6 @@
 #include "till/notes_drag.hpp"
 #include "till/products_drag.hpp"
 #include "till/purse_trigger.hpp"
-#include "till/scene_fixture.hpp"
 
 // The counter scene as the game builds it (BuildCounterScene, one goods item per customer), for
 // tests of its payment end: the till "CashierCounter", the bag "ShoppingBag" with BagTrigger,
@@ -38,12 +38,11 @@
 // "CustomerGivingCash" holding the purse "PurseBoxOn", the switched-off "AgainWork" with
 // CallAgainAll, the bill template, the hint hands and the calculator texts. The tests put
 // things where the scene's places are and let the triggers meet them.
-// The save file lives in a folder of its own; the till loads it when it starts.
-class CounterFixture : public SceneFixture {
+// The save file lives in the fixture's folder; the till loads it when it starts.
+class CounterFixture : public EngineTest {
 protected:
     // The name of a customer copied from the scene's first look.
     static constexpr const char* kCustomer = "Customer_1";
-    CounterFixture() { platform::SetPersistentDataPath(folder.path()); }
 
     // Writes the progress the till finds when it starts.
     void SaveProgress(const std::function<void(GameSaveData&)>& change) {
@@ -59,22 +58,22 @@ protected:
             BuildCounterScene(s, settings);
         });
         engine.LoadSceneNow("Counter");
-        changeHandHome_ = Obj("HandReturnMoney").position();
-        Frames(1);
+        changeHandHome_ = Object("HandReturnMoney").position();
+        RunFrames(1);
         // The level's window is put away without starting the level: these tests bring their
         // own customer and goods to the payment end.
-        Obj("TargetWindowDialog").SetActive(false);
+        Object("TargetWindowDialog").SetActive(false);
     }
 
     // The places of the scene, where things are dropped.
-    platform::Vec3 MoneyBoxAt() { return Obj("MoneyBox").position(); }
-    platform::Vec3 PurseAt() { return Obj("PurseBoxOn").position(); }
+    platform::Vec3 MoneyBoxAt() { return Object("MoneyBox").position(); }
+    platform::Vec3 PurseAt() { return Object("PurseBoxOn").position(); }
     // Where the change hand stands before it points anywhere.
     platform::Vec3 ChangeHandHome() const { return changeHandHome_; }
 
-    CashierCounter& till() { return *Obj("CashierCounter").Get<CashierCounter>(); }
-    CollectCashTrigger& moneyBox() { return *Obj("MoneyBox").Get<CollectCashTrigger>(); }
-    PurseTrigger& purse() { return *Obj("PurseBoxOn").Get<PurseTrigger>(); }
+    CashierCounter& till() { return *Object("CashierCounter").Get<CashierCounter>(); }
+    CollectCashTrigger& moneyBox() { return *Object("MoneyBox").Get<CollectCashTrigger>(); }
+    PurseTrigger& purse() { return *Object("PurseBoxOn").Get<PurseTrigger>(); }
     platform::GameObject& againWork() { return *purse().AgainWork; }
     CallAgainAll& callAgain() { return *againWork().Get<CallAgainAll>(); }
     platform::GameObject& boxNote(int entry) { return *moneyBox().NotesInBox[entry]; }
@@ -115,15 +114,15 @@ protected:
     // Puts the object where the target stands and runs the frame in which they touch.
     void DropOnto(platform::GameObject& object, platform::Vec3 at) {
         object.SetPosition(at);
-        Frames(1);
+        RunFrames(1);
     }
 
     // The customer has laid their notes (their offer with the purse shows), and the total key
     // shows the box.
     void ShowMoneyBox(int customerNotes) {
         CashierCounter::NoOfNotesToSumbit = customerNotes;
-        Obj("CustomerGivingCash").SetActive(true);
-        Obj("MoneyBox").SetActive(true);
+        Object("CustomerGivingCash").SetActive(true);
+        Object("MoneyBox").SetActive(true);
     }
 
     // The customer hands over one note for a bill whose change is given; runs up to the frame
@@ -132,15 +131,15 @@ protected:
         till().TotalAmount = change;
         ShowMoneyBox(1);
         DropOnto(NewObject("customer note", "Cash", {-7, -4, 0}), MoneyBoxAt());
-        Frames(90);
+        RunFrames(90);
     }
 
     // The purse is shown and open, as after the customer's notes are in, and has started (which
     // sets its count of change notes to none).
     void OpenPurse() {
-        Obj("CustomerGivingCash").SetActive(true);
+        Object("CustomerGivingCash").SetActive(true);
         purse().gameObject().Get<platform::BoxCollider2D>()->SetEnabled(true);
-        Frames(1);
+        RunFrames(1);
     }
 
     // A customer who needs no change takes the bill: the bill goes into the purse and the
@@ -150,7 +149,7 @@ protected:
         OpenPurse();
         PurseTrigger::NoteGiveCount = 0;
         DropOnto(NewBill({0, -4, 0}), PurseAt());
-        Run(2.2);
+        RunSeconds(2.2);
     }
 
     int CountLines(const std::string& prefix) const {
@@ -159,9 +158,6 @@ protected:
             if (line.rfind(prefix, 0) == 0) ++n;
         return n;
     }
-
-    TempFolder folder;
-    platform::LogCapture log;
 
 private:
     platform::Vec3 changeHandHome_{};
