@@ -57,11 +57,13 @@ std::int32_t UnlockedOf(const GameSaveData& p, int category) {
 }
 
 // Each language by its own name, so a parent finds theirs whatever the game shows now; the
-// system's choice ("") says which language it comes to.
+// system's choice ("") says which language it comes to. A language asked for at the start (the
+// command line's, the page's address) outranks the choice, and the row names the one in use.
 std::string ChosenLanguageName(const std::string& code) {
-    if (!code.empty()) return language::LanguageName(code);
-    return language::Text("corner_language_auto",
-                          {{"name", language::LanguageName(language::SystemLanguage())}});
+    const std::string& inUse = language::CurrentCode();
+    const std::string name = language::LanguageName(inUse);
+    const bool systemsChoiceInUse = code.empty() && language::SystemLanguage() == inUse;
+    return systemsChoiceInUse ? language::Text("corner_language_auto", {{"name", name}}) : name;
 }
 
 }  // namespace

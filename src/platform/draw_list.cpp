@@ -174,20 +174,35 @@ void AddParticles(const GameObject& object, const ParticleEffect& effect, Comman
     }
 }
 
-// After two slips in a row a hand points at each pulsing thing that takes a press now (or is
-// a thing to drag), just below and right of it, bobbing, drawn over it.
-void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& out) {
+// After two slips in a row a hand points at a pulsing thing that takes a press now (or is a
+// thing to drag).
+bool TakesSlipHand(const Engine& engine, const GameObject& object) {
     const PointerInput& pointer = engine.pointer();
     if (pointer.slipsInARow() < PointerInput::kSlipsBeforeTheHand ||
         pointer.hintHandPicture.empty())
-        return;
+        return false;
     const auto* player = object.Get<AnimationPlayer>();
-    if (!player || !player->enabled() || player->motion != AnimationPlayer::Motion::Pulse) return;
+    if (!player || !player->enabled() || player->motion != AnimationPlayer::Motion::Pulse)
+        return false;
     const auto* button = object.Get<SpriteButton>();
     const auto* canvas = object.Get<CanvasButton>();
-    if (!(button && button->enabled()) && !(canvas && canvas->enabled() && canvas->interactable) &&
-        !player->forADrag)
-        return;
+    return (button && button->enabled()) || (canvas && canvas->enabled() && canvas->interactable) ||
+           player->forADrag;
+}
+
+// One slip hand at most: at the first such thing in the scene's order.
+const GameObject* SlipHandTarget(const Engine& engine) {
+    const GameObject* target = nullptr;
+    engine.ForEachActiveObject([&](GameObject& object) {
+        if (!target && TakesSlipHand(engine, object)) target = &object;
+    });
+    return target;
+}
+
+// The slip hand sits just below and right of its thing, bobbing, drawn over it.
+void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& out) {
+    const PointerInput& pointer = engine.pointer();
+    const auto* player = object.Get<AnimationPlayer>();
     const auto* sprite = object.Get<Sprite>();
     const Vec3 p = object.position();
     const float reach = sprite ? 0.4f * std::min(sprite->size.x, sprite->size.y) : 0.4f;
@@ -202,15 +217,24 @@ void AddHintHand(const Engine& engine, const GameObject& object, CommandSink& ou
     c.sortingOrder = (sprite ? sprite->sortingOrder : 0) + 10;
 }
 
-void AddObject(const Engine& engine, const GameObject& object, CommandSink& out) {
-    AddHintHand(engine, object, out);
+// A scene's own hint hand gives way while the slip hand shows.
+bool GivesWayToTheSlipHand(const Engine& engine, const Sprite& sprite,
+                           const GameObject* slipHandTarget) {
+    return slipHandTarget && !engine.pointer().stepHintPicture.empty() &&
+           sprite.picture == engine.pointer().stepHintPicture;
+}
+
+void AddObject(const Engine& engine, const GameObject& object, const GameObject* slipHandTarget,
+               CommandSink& out) {
+    if (&object == slipHandTarget) AddHintHand(engine, object, out);
     const Motion motion = MotionOf(engine, object);
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         switch (component->kind()) {
             case ComponentKind::Sprite: {
                 const auto& sprite = static_cast<const Sprite&>(*component);
-                if (sprite.visible && !sprite.picture.empty())
+                if (sprite.visible && !sprite.picture.empty() &&
+                    !GivesWayToTheSlipHand(engine, sprite, slipHandTarget))
                     ImageOf(object, sprite, motion, out.Next());
                 break;
             }
@@ -248,7 +272,9 @@ DrawView ViewOf(const Camera* camera) {
 void BuildDrawList(const Engine& engine, DrawList& list) {
     list.view = ViewOf(engine.mainCamera());
     CommandSink sink(list.commands);
-    engine.ForEachActiveObject([&](GameObject& object) { AddObject(engine, object, sink); });
+    const GameObject* slipHandTarget = SlipHandTarget(engine);
+    engine.ForEachActiveObject(
+        [&](GameObject& object) { AddObject(engine, object, slipHandTarget, sink); });
     list.commands.resize(sink.used());
     // Stable by the scene's order; std::sort needs no room of its own, as stable_sort would.
     std::sort(list.commands.begin(), list.commands.end(),

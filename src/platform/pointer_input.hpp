@@ -56,6 +56,9 @@ public:
     std::string slipSound;
     // The picture of the hand that points at the pulsing right move after two slips.
     std::string hintHandPicture;
+    // The picture of the scenes' own hint hands (the step to do next): they give way while the
+    // slip hand shows, so a child sees one hand, pointing at the one thing to do.
+    std::string stepHintPicture;
     static constexpr int kSlipsBeforeTheHand = 2;
     // Presses handed out so far, on anything or nothing: a touch at all, for who waits for one.
     long presses() const { return presses_; }

@@ -21,6 +21,7 @@ void SetUpGame(platform::Engine& engine) {
     // in a row a hand points at what to press.
     engine.pointer().slipSound = "Sounds/slip";
     engine.pointer().hintHandPicture = "extra/hint_hand";
+    engine.pointer().stepHintPicture = "counter/hand";
     RegisterSampleScene(engine);
     RegisterCashierCounterScene(engine);
     RegisterCategory3Scene(engine);

@@ -71,18 +71,19 @@ void CashierCounter::CountSlip(platform::GameObject* touched) {
         platform::Engine::Current().pointer().Slip(platform::Engine::Current(), *what);
 }
 
-// One press is one digit: the display shows it alone. The price of the goods on the counter
-// lets plus add it; any other digit is a slip, and the price key pulses again.
+// One press is one digit: the price of the goods on the counter shows alone in the display and
+// lets plus add it. Any other digit is a slip: the key shakes and the display keeps what it
+// showed, so a child never reads a number that is not on the tag; the price key pulses again
+// unless the price already stands there, ready for plus.
 void CashierCounter::PressDigit(int digit) {
-    switches::ShowNumber(CalculatorBillText, digit);
     voice::SayNumber(digit);
     if (priceDue_ != 0 && digit == priceDue_) {
+        switches::ShowNumber(CalculatorBillText, digit);
         OfferPlus();
         return;
     }
     CountSlip();
-    WithdrawPlus();
-    PulsePriceKey();
+    if (!switches::ButtonEnabled(keyplus)) PulsePriceKey();
 }
 
 void CashierCounter::OfferPlus() {

@@ -17,6 +17,7 @@
 #include "core/save_file_format.hpp"
 #include "core/settings.hpp"
 #include "language/current_language.hpp"
+#include "language/language_choice.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/game_settings.hpp"
@@ -242,6 +243,28 @@ TEST_F(ParentsPlay, TheLanguageButtonNamesEachLanguageInItsOwnWords) {
     EXPECT_EQ(Label("CornerPlates/LanguageName"), "Français");
     ASSERT_TRUE(game->Tap("CornerPlates/NextLanguage"));
     EXPECT_EQ(Label("CornerPlates/LanguageName"), "Italiano");
+}
+
+// A language asked for at the start (--language de, ?language=fr) outranks the grown-up's
+// choice: the corner, which then speaks it, names it too, never the choice it set aside.
+TEST_F(ParentsPlay, TheLanguageRowNamesTheLanguageTheScreenSpeaks) {
+    struct Case {
+        const char* asked;
+        const char* chosen;  // in the settings file; "" the system's
+        const char* shown;
+    };
+    for (const Case& c : {Case{"de", "", "Deutsch"}, Case{"fr", "it", "Français"},
+                          Case{"", "", "English (auto)"}, Case{"", "es", "Español"}}) {
+        parents::Settings settings;
+        settings.language = c.chosen;
+        WriteSettings(settings);
+        Restart();
+        language::StartLanguage(c.asked, {});
+        game->Load("Menu");
+        TapPastTheGate("ParentsBtn");
+        ASSERT_TRUE(OnScene("ParentsCorner")) << c.asked;
+        EXPECT_EQ(Label("CornerPlates/LanguageName"), c.shown) << c.asked << "/" << c.chosen;
+    }
 }
 
 TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {

@@ -97,20 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A wrong digit shows itself, the price key pulses again, and plus adds nothing until the
-// display holds the price.
-TEST_F(DeadEnds, AWrongDigitIsShownAndThePriceKeyPulsesAgain) {
+// A wrong digit shakes its key and leaves the display as it was, so the child never reads a
+// price that is not on the tag; the price key pulses again and the level goes on.
+TEST_F(DeadEnds, AWrongDigitKeepsTheDisplayAndThePriceKeyPulsesAgain) {
     int price = 0;
     for (int d = 1; d <= 9; ++d)
         if (Pulses(game.FindShownObject("key" + std::to_string(d)))) price = d;
     const int wrong = price == 9 ? 8 : price + 1;
+    const std::string before = game.Label("CalculatorBillText");
     ASSERT_TRUE(game.Tap("key" + std::to_string(wrong)));
-    EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(wrong));
+    EXPECT_EQ(game.Label("CalculatorBillText"), before);
     EXPECT_TRUE(Pulses(game.FindShownObject("key" + std::to_string(price))));
     EXPECT_FALSE(Pulses(game.FindShownObject("keyplus")));
     ASSERT_TRUE(game.Tap("keyplus"));
     game.RunSeconds(1.5);
-    EXPECT_EQ(game.Label("CalculatorBillText"), std::to_string(wrong));
+    EXPECT_EQ(game.Label("CalculatorBillText"), before);
     EXPECT_TRUE(game.IsShown("EnterAmountandPlus"));
     FinishLevel();
 }

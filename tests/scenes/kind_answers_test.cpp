@@ -43,10 +43,11 @@ protected:
                 return key;
         return nullptr;
     }
-    std::vector<platform::DrawCommand> Hands() {
+    // The slip hand's pictures drawn now, or the scene's own hint hands'.
+    std::vector<platform::DrawCommand> Hands(const std::string& picture = "extra/hint_hand") {
         std::vector<platform::DrawCommand> hands;
         for (const auto& c : platform::BuildDrawList(game.engine()).commands)
-            if (c.picture == "extra/hint_hand") hands.push_back(c);
+            if (c.picture == picture) hands.push_back(c);
         return hands;
     }
     void StartTheCounter() {
@@ -85,7 +86,8 @@ TEST_P(EarlyTouchAtTheCounter, ShakesWithASoftSoundAndTheHandPointsAfterTwo) {
         game.RunSeconds(0.5);
     }
     const auto hands = Hands();
-    ASSERT_FALSE(hands.empty()) << "after two slips a hand points at the price key";
+    ASSERT_EQ(hands.size(), 1u) << "after two slips a hand points at the price key";
+    EXPECT_TRUE(Hands("counter/hand").empty()) << "one hand at a time: the step's hand gives way";
     const platform::Vec3 key = priceKey.position();
     EXPECT_LT(std::hypot(hands[0].x - key.x, hands[0].y - key.y), 1.6f);
 

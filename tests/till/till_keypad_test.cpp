@@ -103,8 +103,8 @@ TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
     const struct {
         const char* key;
         const char* display;
-    } slips[] = {{"key3", "3"}, {"keydot", "3"}, {"keyClear", ""},
-                 {"key0", "0"}, {"keydot", "0"}, {"keyplus", "0"}};
+    } slips[] = {{"key3", ""}, {"keydot", ""}, {"keyClear", ""},
+                 {"key0", ""}, {"keydot", ""}, {"keyplus", ""}};
     int n = 0;
     for (const auto& slip : slips) {
         SCOPED_TRACE(slip.key);
@@ -131,6 +131,21 @@ TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
     RunSeconds(1.2);
     EXPECT_EQ(till().TotalAmount, 7);
     EXPECT_EQ(Text("CalculatorBillText"), "7");
+}
+
+// The price keyed, then a wrong digit: the wrong key shakes, the display still reads the price
+// and plus still adds it, as the tag says.
+TEST_F(TillKeypad, AWrongDigitAfterThePriceLeavesThePriceForPlus) {
+    LoadTill("CashierCounter", TillSceneSettings().PriceTags({"3"}));
+    PlayUntilFirstKeyIsOffered();
+    CashierCounter::SlipsInLevel = 0;
+    Tap("key3");
+    Tap("key8");
+    EXPECT_EQ(Text("CalculatorBillText"), "3");
+    EXPECT_EQ(CashierCounter::SlipsInLevel, 1);
+    EXPECT_TRUE(ButtonOn("keyplus"));
+    Tap("keyplus");
+    EXPECT_EQ(till().TotalAmount, 3);
 }
 
 // Plus adds the price due when the display shows exactly that price, and nothing else.

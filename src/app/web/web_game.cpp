@@ -12,6 +12,7 @@
 #include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
 #include "core/settings.hpp"
+#include "language/current_language.hpp"
 #include "language/language_choice.hpp"
 #include "parents/game_settings.hpp"
 #include "parents/web_address.hpp"
@@ -32,6 +33,8 @@ EM_JS(char*, page_url_option, (const char* name), {
 EM_JS(void, page_open_address, (const char* url), { TinyTillPage.openAddress(UTF8ToString(url)); });
 EM_JS(void, page_say_goodbye, (), { TinyTillPage.sayGoodbye(); });
 EM_JS(char*, page_languages, (), { return allocateUTF8(TinyTillPage.languages()); });
+EM_JS(void, page_set_language, (const char* code),
+      { document.documentElement.lang = UTF8ToString(code); });
 EM_JS(void, page_frame_work, (double milliseconds), { TinyTillPage.frameWork(milliseconds); });
 
 namespace web {
@@ -99,6 +102,7 @@ void WebGame::Frame() {
     const double now = emscripten_get_now();
     MeasureCanvas();
     engine_.Frame(clock_.Next(now / 1000));
+    KeepPageLanguage();
     platform::BuildDrawList(engine_, drawList_);
     painter_.Paint(drawList_, view_, canvasWidth_, canvasHeight_);
     storage_.KeepChanges();
@@ -107,6 +111,15 @@ void WebGame::Frame() {
         emscripten_cancel_main_loop();
         page_say_goodbye();
     }
+}
+
+// The page says the language the game speaks (for the browser's reading aids and
+// translation offers); a grown-up may change it in the parents' corner at any time.
+void WebGame::KeepPageLanguage() {
+    const std::string& code = language::CurrentCode();
+    if (code == pageLanguage_) return;
+    pageLanguage_ = code;
+    page_set_language(code.c_str());
 }
 
 // The page's kinds are numbered as the pointer's: press, move, release.

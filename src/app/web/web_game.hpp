@@ -32,6 +32,7 @@ public:
 private:
     void SeedRandom();
     void MeasureCanvas();
+    void KeepPageLanguage();
 
     platform::Engine engine_;
     CanvasPainter painter_;
@@ -40,6 +41,7 @@ private:
     backends::PixelRect view_ = backends::Letterbox(1280, 720);
     int canvasWidth_ = 1280, canvasHeight_ = 720;
     backends::FrameClock clock_;
+    std::string pageLanguage_ = "en";  // the page's <html lang> as it was served
 };
 
 }  // namespace web
