@@ -230,6 +230,7 @@ void Engine::AdvancePresentation(float dt) {
         if (!part || !part->attached_ || part->gameObject().destroyed()) continue;
         AdvancePart(*part, audio, dt, time_.unscaledDeltaTime);
     }
+    audio.StartWaitingClips();
 }
 
 // The frame order, in one place:

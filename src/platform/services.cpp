@@ -4,6 +4,24 @@
 
 namespace platform {
 
+void AudioDevice::PlayWhenSilent(std::uint64_t voice, const std::string& clipPath, float volume) {
+    waiting_[voice] = {clipPath, volume};
+    StartWaitingClips();
+}
+
+void AudioDevice::StartWaitingClips() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (IsPlaying(it->first)) {
+            ++it;
+            continue;
+        }
+        const Waiting next = it->second;
+        const std::uint64_t voice = it->first;
+        it = waiting_.erase(it);
+        Play(voice, next.clip, false, 1, next.volume);
+    }
+}
+
 void SilentAudio::Play(std::uint64_t voice, const std::string& clipPath, bool loop, float, float) {
     ++playCount_;
     ++playsByClip_[clipPath];

@@ -21,6 +21,21 @@ public:
     virtual bool IsPlaying(std::uint64_t voice) const = 0;
     // Clips that will be played soon; a device that must fetch them may start now.
     virtual void Preload(const std::vector<std::string>& /*clipPaths*/) {}
+
+    // A clip that waits until the voice has fallen silent and then starts, so that what the
+    // voice says now is heard to its end. One clip waits per voice: a newer one takes its place.
+    void PlayWhenSilent(std::uint64_t voice, const std::string& clipPath, float volume);
+    void DropWaiting(std::uint64_t voice) { waiting_.erase(voice); }
+    bool HasWaiting(std::uint64_t voice) const { return waiting_.count(voice) > 0; }
+    // Starts the waiting clips whose voices are silent now; the engine calls it every frame.
+    void StartWaitingClips();
+
+private:
+    struct Waiting {
+        std::string clip;
+        float volume = 1;
+    };
+    std::map<std::uint64_t, Waiting> waiting_;
 };
 
 // Plays nothing; remembers what plays, for tests and for machines without sound.

@@ -171,6 +171,13 @@ void WireIdlePrompts(CounterParts& p) {
     };
     for (const auto& [hint, step] : steps)
         if (hint) prompts.steps.emplace_back(hint->ref(), step);
+    // The price hint shows from the goods' start on the belt; the price can be keyed once the
+    // goods have stopped and their key is offered.
+    for (IdlePrompt::Step& step : prompts.steps)
+        if (step.prompt == "price")
+            step.canBeDone = [till = p.till->GetRef<CashierCounter>()] {
+                return till && till->PriceKeyOffered();
+            };
 }
 // After a slip the thing to drag pulses too, wider each time, as the keys do.
 void WireDragHint(CounterParts& p) {

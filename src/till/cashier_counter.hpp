@@ -116,6 +116,8 @@ public:
     static inline std::int32_t SlipsInLevel = 0;
     // What slipped shakes: the thing touched, or else the key pressed last.
     static void CountSlip(platform::GameObject* touched = nullptr);
+    // Whether the goods on the counter have stopped and wait for their price to be keyed.
+    bool PriceKeyOffered() const { return priceDue_ != 0; }
 
     void Start() override;
     void Update() override;

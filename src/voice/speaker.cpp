@@ -11,6 +11,7 @@ namespace voice {
 
 void Speaker::Start(platform::AudioDevice& audio, const std::string& clip, bool prompt) {
     // Stopped first, so that the device never holds two of our words at once.
+    audio.DropWaiting(kVoice);
     audio.Stop(kVoice);
     audio.Play(kVoice, clip, false, 1, std::clamp(volume, 0.f, 1.f));
     prompting_ = prompt;
@@ -18,11 +19,15 @@ void Speaker::Start(platform::AudioDevice& audio, const std::string& clip, bool 
 
 void Speaker::Say(platform::AudioDevice& audio, const std::string& clip) {
     if (!on_ || clip.empty()) return;
+    if (!prompting_ && Speaking(audio)) {
+        audio.PlayWhenSilent(kVoice, clip, std::clamp(volume, 0.f, 1.f));
+        return;
+    }
     Start(audio, clip, false);
 }
 
 bool Speaker::Prompt(platform::AudioDevice& audio, const std::string& clip) {
-    if (!on_ || clip.empty() || Speaking(audio)) return false;
+    if (!on_ || clip.empty() || Speaking(audio) || audio.HasWaiting(kVoice)) return false;
     Start(audio, clip, true);
     return true;
 }
@@ -40,6 +45,7 @@ bool Speaker::Speaking(const platform::AudioDevice& audio) const {
 void Speaker::SetOn(platform::AudioDevice& audio, bool on) {
     on_ = on;
     if (!on) {
+        audio.DropWaiting(kVoice);
         audio.Stop(kVoice);
         prompting_ = false;
     }

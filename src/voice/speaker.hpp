@@ -5,10 +5,12 @@
 
 #include "platform/services.hpp"
 
-// The game's voice: one clip at a time, on a sound voice of its own. A new clip cuts the one
-// speaking, so quick taps never pile words up; a prompt only speaks into silence and stops at
-// the child's next touch. Saying something never waits: the sound device plays it while the
-// game goes on taking touches.
+// The game's voice: one clip at a time, on a sound voice of its own. Words said for a touch
+// (a digit, a total, the change) are heard to their end, so no number is ever cut: what comes
+// while they speak waits for their end, and of what waits only the newest is kept, so quick
+// taps never pile words up. A prompt only speaks into silence, gives way to any word for a
+// touch and stops at the child's next touch. Saying something never holds up the game: the
+// sound device plays it while the game goes on taking touches.
 namespace voice {
 
 class Speaker {
@@ -16,17 +18,17 @@ public:
     // Beside the effects' voices (which start at 1 << 62), far from the scene's sound sources.
     static constexpr std::uint64_t kVoice = (1ull << 62) - 1;
 
-    // Starts the clip now, cutting whatever the voice was saying. Nothing for an empty clip or
-    // while the voice is switched off.
+    // Starts the clip now, or when the words for a touch being said have ended (cutting a prompt).
+    // Nothing for an empty clip or while the voice is switched off.
     void Say(platform::AudioDevice& audio, const std::string& clip);
-    // Starts a prompt only when the voice is silent; true when it started.
+    // Starts a prompt only when the voice is silent with nothing waiting; true when it started.
     bool Prompt(platform::AudioDevice& audio, const std::string& clip);
     // Stops a prompt that is still speaking (a touch came); other clips go on.
     void StopPrompt(platform::AudioDevice& audio);
     bool Speaking(const platform::AudioDevice& audio) const;
 
     bool on() const { return on_; }
-    // Off also silences what is being said.
+    // Off also silences what is being said and drops what waits.
     void SetOn(platform::AudioDevice& audio, bool on);
     void SetOn(bool on) { on_ = on; }
     float volume = 1;  // 0 to 1

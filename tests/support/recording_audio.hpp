@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,9 +10,10 @@
 #include "platform/game_time.hpp"
 #include "platform/services.hpp"
 
-// A sound device for tests that writes down every call with the frame it came in, and keeps a
-// clip "playing" until the test says it has finished (a clip that is not looped never ends on
-// its own here, so a test decides how long words last).
+// A sound device for tests that writes down every call with the frame and the time it came in,
+// and keeps a clip "playing" until the test says it has finished (a clip that is not looped
+// never ends on its own here, so a test decides how long words last), or, given the clips'
+// lengths, until its length has played.
 class RecordingAudio : public platform::AudioDevice {
 public:
     struct Call {
@@ -19,20 +22,26 @@ public:
         std::string clip;
         long frame;
         float volume = 1;
+        double seconds = 0;  // the game's unscaled time at the call
     };
 
     explicit RecordingAudio(const platform::GameTime* time = nullptr) : time_(time) {}
 
     void Play(std::uint64_t voice, const std::string& clipPath, bool, float,
               float volume) override {
-        calls.push_back({Call::Kind::Play, voice, clipPath, Frame(), volume});
+        calls.push_back({Call::Kind::Play, voice, clipPath, Frame(), volume, Now()});
         playing_.insert(voice);
+        if (lengthOf) endsAt_[voice] = Now() + lengthOf(clipPath);
     }
     void Stop(std::uint64_t voice) override {
-        calls.push_back({Call::Kind::Stop, voice, "", Frame()});
+        calls.push_back({Call::Kind::Stop, voice, "", Frame(), 1, Now()});
         playing_.erase(voice);
     }
-    bool IsPlaying(std::uint64_t voice) const override { return playing_.count(voice) > 0; }
+    bool IsPlaying(std::uint64_t voice) const override {
+        if (!playing_.count(voice)) return false;
+        const auto end = endsAt_.find(voice);
+        return end == endsAt_.end() || Now() < end->second;
+    }
     void Preload(const std::vector<std::string>& clipPaths) override {
         for (const std::string& clip : clipPaths)
             calls.push_back({Call::Kind::Preload, 0, clip, Frame()});
@@ -50,9 +59,13 @@ public:
     }
 
     std::vector<Call> calls;
+    // When set: a clip plays for this many seconds of the game's time, then falls silent.
+    std::function<double(const std::string& clip)> lengthOf;
 
 private:
     long Frame() const { return time_ ? time_->frame : 0; }
+    double Now() const { return time_ ? time_->unscaledTime : 0; }
+    std::map<std::uint64_t, double> endsAt_;
     const platform::GameTime* time_;
     std::set<std::uint64_t> playing_;
 };

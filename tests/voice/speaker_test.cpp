@@ -11,21 +11,53 @@ using Kind = RecordingAudio::Call::Kind;
 
 constexpr std::uint64_t kVoice = Speaker::kVoice;
 
-TEST(Speaker, ANewClipCutsTheOneSpeaking) {
+// Words for a touch are heard whole: what comes while they speak waits for their end, and of
+// what waits only the newest is said, so quick taps never pile words up.
+TEST(Speaker, WordsSpeakToTheirEndAndOnlyTheNewestWaits) {
     RecordingAudio audio;
     Speaker speaker;
     speaker.Say(audio, "voices/en/number_7");
     speaker.Say(audio, "voices/en/number_8");
-    ASSERT_EQ(audio.calls.size(), 4u);
-    // Each clip stops what was said before it starts, always on the speaker's one voice.
-    const Kind kinds[] = {Kind::Stop, Kind::Play, Kind::Stop, Kind::Play};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(audio.calls[i].kind, kinds[i]) << i;
-        EXPECT_EQ(audio.calls[i].voice, kVoice) << i;
+    speaker.Say(audio, "voices/en/number_9");
+    EXPECT_EQ(audio.PlayedOn(kVoice), std::vector<std::string>{"voices/en/number_7"});
+    for (const auto& call : audio.calls) {
+        EXPECT_EQ(call.voice, kVoice);
+        EXPECT_FALSE(call.kind == Kind::Stop && &call != &audio.calls.front())
+            << "nothing stops the seven";
     }
+    EXPECT_FALSE(speaker.Prompt(audio, "voices/en/prompt_bag")) << "a prompt waits its turn too";
+
+    audio.Finish(kVoice);
+    audio.StartWaitingClips();
     EXPECT_EQ(audio.PlayedOn(kVoice),
-              (std::vector<std::string>{"voices/en/number_7", "voices/en/number_8"}));
+              (std::vector<std::string>{"voices/en/number_7", "voices/en/number_9"}));
     EXPECT_TRUE(speaker.Speaking(audio));
+    audio.Finish(kVoice);
+    audio.StartWaitingClips();
+    EXPECT_EQ(audio.PlayedOn(kVoice).size(), 2u) << "nothing more waits";
+}
+
+// A prompt is only a reminder: words for a touch cut it at once.
+TEST(Speaker, WordsForATouchCutAPrompt) {
+    RecordingAudio audio;
+    Speaker speaker;
+    ASSERT_TRUE(speaker.Prompt(audio, "voices/en/prompt_bag"));
+    speaker.Say(audio, "voices/en/number_3");
+    EXPECT_EQ(audio.PlayedOn(kVoice),
+              (std::vector<std::string>{"voices/en/prompt_bag", "voices/en/number_3"}));
+    EXPECT_EQ(audio.calls[audio.calls.size() - 2].kind, Kind::Stop);
+}
+
+// Switched off, the voice drops what waits as well as what it says.
+TEST(Speaker, SwitchedOffNothingThatWaitedIsSaidLater) {
+    RecordingAudio audio;
+    Speaker speaker;
+    speaker.Say(audio, "voices/en/number_7");
+    speaker.Say(audio, "voices/en/number_8");
+    speaker.SetOn(audio, false);
+    speaker.SetOn(audio, true);
+    audio.StartWaitingClips();
+    EXPECT_EQ(audio.PlayedOn(kVoice), std::vector<std::string>{"voices/en/number_7"});
 }
 
 TEST(Speaker, APromptWaitsForSilenceAndNeverCutsOtherWords) {

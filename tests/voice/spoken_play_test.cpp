@@ -6,11 +6,14 @@
 
 #include "core/settings.hpp"
 #include "language/current_language.hpp"
+#include "language/shipped_tables.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/text_label.hpp"
+#include "support/clip_length.hpp"
 #include "support/game_driver.hpp"
 #include "support/recording_audio.hpp"
+#include "voice/idle_prompt.hpp"
 #include "voice/speaker.hpp"
 
 // The voice in real scenes played by taps and drags: what is said, in which frame, and when the
@@ -25,6 +28,14 @@ constexpr std::uint64_t kVoice = voice::Speaker::kVoice;
 std::string Clip(const std::string& code, const std::string& name) {
     return "voices/" + code + "/" + name;
 }
+
+// How fast the child goes: seconds between one move and the next, and from the tap on the
+// customer to the total key.
+struct Pace {
+    const char* name;
+    double betweenMoves;
+    double tapToTotal;
+};
 
 class SpokenPlay : public ::testing::Test {
 protected:
@@ -71,13 +82,17 @@ protected:
         int change = 0;
         int changeNotesCarried = 0;
     };
-    Served ServeOneCustomer() {
+    Served ServeOneCustomer(const Pace& pace = Pace{"no waits", 0, 0}) {
+        const auto wait = [&](double seconds) {
+            if (seconds > 0) game.RunSeconds(seconds);
+        };
         Served served;
         EXPECT_TRUE(game.Tap("PlayBtn"));
         EXPECT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
         while (GameObject* key = PulsingDigitKey()) {
             game.TapAt(platform::TouchPointOf(*key));
             served.prices.push_back(std::stoi(game.Label("CalculatorBillText")));
+            wait(pace.betweenMoves);
             game.Tap("keyplus");
             EXPECT_TRUE(
                 game.RunUntil([&] { return game.IsShown("HandProductToBagIndication"); }, 2));
@@ -88,14 +103,18 @@ protected:
         }
         game.TapAt(platform::TouchPointOf(*game.TopLevelTagged("Customer").at(0)));
         served.paid = std::stoi(game.Label("CustomerGave"));
+        wait(pace.tapToTotal);
         game.Tap("keyTotal");
         served.change = std::stoi(game.Label("CalculatorBalanceText"));
         const platform::Vec2 box = platform::TouchPointOf(game.ShownObject("MoneyBox"));
-        while (!game.CustomerNotes().empty())
+        while (!game.CustomerNotes().empty()) {
+            wait(pace.betweenMoves);
             game.DragBetween(platform::TouchPointOf(*game.CustomerNotes().back()), box);
+        }
         if (served.change > 0) {
             EXPECT_TRUE(game.RunUntil([&] { return !game.TopLevelTagged("Change").empty(); }, 3));
             while (!game.TopLevelTagged("Change").empty()) {
+                wait(pace.betweenMoves);
                 game.DragBetween(platform::TouchPointOf(*game.TopLevelTagged("Change").back()),
                                  platform::TouchPointOf(game.ShownObject("PurseBoxOn")));
                 ++served.changeNotesCarried;
@@ -112,6 +131,7 @@ protected:
 // again at the total key, and the change each time a change note is picked up: in English and
 // German, from the clips of the language chosen.
 TEST_F(SpokenPlay, ACustomerServedIsSpokenNumberByNumberInTheChosenLanguage) {
+    audio->lengthOf = VoiceClipSeconds;
     for (const char* code : {"en", "de"}) {
         SCOPED_TRACE(code);
         language::SetCurrent(code);
@@ -119,7 +139,9 @@ TEST_F(SpokenPlay, ACustomerServedIsSpokenNumberByNumberInTheChosenLanguage) {
         game.engine().random().Seed(7);
         game.Load("CashierCounter");
         audio->calls.clear();
-        const Served served = ServeOneCustomer();
+        // At an unhurried pace each word has ended before the next move.
+        const Served served = ServeOneCustomer(Pace{"unhurried", 1.5, 1.5});
+        game.RunSeconds(2);
 
         std::vector<std::string> expected;
         int sum = 0;
@@ -134,6 +156,52 @@ TEST_F(SpokenPlay, ACustomerServedIsSpokenNumberByNumberInTheChosenLanguage) {
             expected.push_back(Clip(code, "back_" + std::to_string(served.change)));
         EXPECT_EQ(SaidForTouches(), expected);
         EXPECT_EQ(served.changeNotesCarried > 0, served.change > 0);
+    }
+}
+
+// Words for a touch are heard to their end, whatever comes next: in every language, at the
+// bot's unhurried pace and at a quick child's (the notes 0.3 s apart, the total key 0.2 s after
+// the tap on the customer), no clip that was started is stopped or followed before its end,
+// from the clips' real lengths. Of what came meanwhile the newest is said, so the last change
+// said is the last change note's.
+TEST_F(SpokenPlay, NoNumberIsCutAtAnyPaceInAnyLanguage) {
+    audio->lengthOf = VoiceClipSeconds;
+    constexpr double kFrame = 1.0 / 60;
+    for (const std::string& code : language::ShippedLanguages()) {
+        for (const Pace& pace :
+             {Pace{"the bot's pace", 0.85, 0.6}, Pace{"a quick child", 0.3, 0.2}}) {
+            SCOPED_TRACE(code + ", " + pace.name);
+            language::SetCurrent(code);
+            ChooseLevel(1, 1, 1);
+            game.engine().random().Seed(7);
+            game.Load("CashierCounter");
+            game.RunSeconds(0.1);
+            audio->Stop(kVoice);
+            audio->calls.clear();
+            const Served served = ServeOneCustomer(pace);
+            game.RunSeconds(4);  // what waits is said too
+
+            std::vector<RecordingAudio::Call> voiceCalls;
+            for (const auto& call : audio->calls)
+                if (call.voice == kVoice && call.kind != Kind::Preload) voiceCalls.push_back(call);
+            ASSERT_FALSE(voiceCalls.empty());
+            for (std::size_t i = 0; i + 1 < voiceCalls.size(); ++i) {
+                const auto& said = voiceCalls[i];
+                if (said.kind != Kind::Play || said.clip.find("/prompt_") != std::string::npos)
+                    continue;
+                const double length = VoiceClipSeconds(said.clip);
+                ASSERT_GT(length, 0.1) << said.clip << " has a clip";
+                EXPECT_GE(voiceCalls[i + 1].seconds, said.seconds + length - kFrame)
+                    << said.clip << " was cut by "
+                    << (voiceCalls[i + 1].kind == Kind::Stop ? "a stop" : voiceCalls[i + 1].clip);
+            }
+            if (served.changeNotesCarried > 0) {
+                const auto said = SaidForTouches();
+                ASSERT_FALSE(said.empty());
+                EXPECT_EQ(said.back(), Clip(code, "back_" + std::to_string(served.change)));
+            }
+            audio->Stop(kVoice);
+        }
     }
 }
 
@@ -223,6 +291,29 @@ TEST_F(SpokenPlay, TheCounterPromptsTheStepWhoseHintShows) {
     ASSERT_TRUE(game.Tap("PauseButton"));
     game.RunSeconds(15);
     EXPECT_EQ(Said().size(), before) << "no prompt while the game stands still";
+}
+
+// The reminder counts only time in which the child can act: the walk-in of the next customer
+// and the belt bringing the goods do not count, so the price prompt comes six seconds after the
+// price can be keyed, for the second customer as for the first.
+TEST_F(SpokenPlay, TheReminderCountsFromTheMomentTheStepCanBeDone) {
+    audio->lengthOf = VoiceClipSeconds;
+    ChooseLevel(1, 1, 2);
+    game.engine().random().Seed(3);
+    game.Load("CashierCounter");
+    ServeOneCustomer(Pace{"unhurried", 1, 1});
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("HandBillToCustomer"); }, 3));
+    game.DragBetween(platform::TouchPointOf(*game.TopLevelTagged("Bill").at(0)),
+                     platform::TouchPointOf(game.ShownObject("PurseBoxOn")));
+    // No touch from here on: the next customer walks in and the goods ride in.
+    ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 15));
+    const std::size_t before = Said().size();
+    game.RunSeconds(IdlePrompt::kIdleSeconds - 0.3);
+    EXPECT_EQ(Said().size(), before)
+        << "no reminder before six quiet seconds of the price step: " << Said().back();
+    game.RunSeconds(0.6);
+    ASSERT_EQ(Said().size(), before + 1);
+    EXPECT_EQ(Said().back(), Clip("en", "prompt_price"));
 }
 
 // The voice switch beside the sound switch silences the voice, and the settings file keeps it.
