@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Listens to the committed voice clips the way a child would need to hear them.
 
-Usage: python3 scripts/listen_check.py [--keep DIR]
+Usage: python3 scripts/listen_check.py [--keep DIR] [--voices DIR] [--least N,P,C]
 
 Two checks, each printed as a table, and a non-zero exit when either fails:
 
@@ -13,7 +13,7 @@ Two checks, each printed as a table, and a non-zero exit when either fails:
    expected words (so a clip heard with extra words can cost more than its own). Both sides are lowercased, hyphens and punctuation become spaces, and a
    number written in digits counts as its words ("70" == "seventy"), so "twenty-one" is the two
    words "twenty one". The check fails below 90 % on the numbers and 85 % on the prompts and
-   on the change phrases ("three back").
+   on the change phrases ("three back"), or below the figures --least gives instead.
 2. Even: every clip of every language is measured with ffmpeg's EBU R128 meter (padded with
    half a second of silence, without which a clip under 0.4 s has no gated loudness). Each must
    lie within -18 LUFS +- 1.5 integrated, with its true peak at -1 dBTP or below.
@@ -117,7 +117,7 @@ def recognise(clips, work):
     return heard
 
 
-def understood_table(work):
+def understood_table(work, least):
     clips = english_clips()
     heard = recognise(sorted(clips), work)
     totals = {kind: [0, 0] for kind in LEAST_ACCURACY}  # expected words, errors
@@ -134,10 +134,10 @@ def understood_table(work):
     failed = []
     for kind, (count, wrong) in totals.items():
         accuracy = 100.0 * (count - wrong) / count if count else 0.0
-        print(f"  {kind:<10}{count:>6}{wrong:>8}{accuracy:>9.1f}%{LEAST_ACCURACY[kind]:>7.0f}%")
-        if accuracy < LEAST_ACCURACY[kind]:
+        print(f"  {kind:<10}{count:>6}{wrong:>8}{accuracy:>9.1f}%{least[kind]:>7.0f}%")
+        if accuracy < least[kind]:
             failed.append(f"English {kind}: {accuracy:.1f} % understood, "
-                          f"{LEAST_ACCURACY[kind]:.0f} % needed")
+                          f"{least[kind]:.0f} % needed")
     if misheard:
         print("  misheard:")
         print("\n".join(misheard))
@@ -168,13 +168,21 @@ def even_table():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--keep", help="keep the decoded clips and the recogniser's output here")
+    parser.add_argument("--voices", help="the clips to check (default: assets/voices)")
+    parser.add_argument("--least", help="the least accuracy in per cent for numbers, prompts "
+                        "and change phrases (default: 90,85,85)")
     args = parser.parse_args()
+    global VOICE_DIR
+    VOICE_DIR = args.voices or VOICE_DIR
     for tool in ("opusdec", "sox", "pocketsphinx_batch", "ffmpeg"):
         if not shutil.which(tool):
             sys.exit(f"listen_check: {tool} is missing (scripts/setup.sh listen installs it)")
     work = args.keep or tempfile.mkdtemp(prefix="listen_check.")
     try:
-        failed = understood_table(work)
+        least = dict(LEAST_ACCURACY)
+        if args.least:
+            least = dict(zip(LEAST_ACCURACY, (float(x) for x in args.least.split(","))))
+        failed = understood_table(work, least)
         failed += even_table()
     finally:
         if not args.keep:

@@ -1,12 +1,13 @@
 #include "language/current_language.hpp"
 
+#include "language/plural_form.hpp"
 #include "language/shipped_tables.hpp"
 
 namespace language {
 namespace {
 
 const LanguageTable& English() {
-    static const LanguageTable empty{kFallbackLanguage, "English", {}, {}, {}, {}, "{n}"};
+    static const LanguageTable empty{kFallbackLanguage, "English", {}, {}, {}, {}, "{n}", {}};
     const LanguageTable* english = ShippedTable(kFallbackLanguage);
     return english ? *english : empty;
 }
@@ -63,7 +64,16 @@ std::string Text(const std::string& key) {
 }
 
 std::string Text(const std::string& key, int number) {
-    return WithNumber(Text(key), std::to_string(number));
+    // The form the number needs where the table that has the key gives one ("you_tapped.one").
+    const std::string pattern = Text(key);
+    for (const LanguageTable* table : {&Current(), &English()}) {
+        if (!table->text.count(key)) continue;
+        const auto form =
+            table->text.find(key + "." + PluralFormName(PluralFormOf(table->code, number)));
+        return WithNumber(form != table->text.end() ? form->second : pattern,
+                          std::to_string(number));
+    }
+    return WithNumber(pattern, std::to_string(number));
 }
 
 std::string Text(const std::string& key,

@@ -22,7 +22,8 @@ void ResetCurrent();
 // The on-screen words for a key in the current language; English where the language lacks
 // them, the key itself where even English does.
 std::string Text(const std::string& key);
-// "You tapped {n} times" with the number put in.
+// "You tapped {n} times" with the number put in, in the form the number needs where the table
+// gives forms ("you_tapped.one": "You tapped {n} time"; see plural_form.hpp).
 std::string Text(const std::string& key, int number);
 // "Play as {name}" with each "{mark}" of the list put in.
 std::string Text(const std::string& key,

@@ -67,6 +67,7 @@ TableParseResult ParseLanguageTable(const std::string& jsonText) {
     ReadWords(root, "prompts", t.prompts, result.problems);
     ReadWords(root, "goods", t.goods, result.problems);
     ReadNumbers(root, t, result.problems);
+    if (root.contains("spoken")) ReadWords(root, "spoken", t.spoken, result.problems);
     return result;
 }
 

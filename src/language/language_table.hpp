@@ -19,6 +19,9 @@ struct LanguageTable {
     std::map<std::string, std::string> goods;    // by picture name ("milk_carton")
     std::vector<std::string> numbers;            // 0 to kHighestNumber
     std::string back;                            // the change handed back: "{n} back"
+    // For the voice only: written words and the form the synthesizer reads right ("plus":
+    // "plusse"); scripts/make_voices.py puts them in. Optional.
+    std::map<std::string, std::string> spoken;
 };
 
 struct TableParseResult {

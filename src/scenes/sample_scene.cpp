@@ -41,8 +41,7 @@ private:
         ++taps;
         if (GameObject* g = greeting.get())
             if (auto* label = g->Get<TextLabel>())
-                label->SetText(taps == 1 ? language::Text("you_tapped_once")
-                                         : language::Text("you_tapped", taps));
+                label->SetText(language::Text("you_tapped", taps));
         if (auto* stars = gameObject().Get<ParticleEffect>()) stars->Play();
     }
 };

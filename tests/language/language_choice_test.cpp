@@ -19,7 +19,11 @@ TEST(ChooseLanguage, TakesTheFirstWishTheGameSpeaksElseEnglish) {
         const char* chosen;
     } cases[] = {
         {{"de_DE.UTF-8"}, "de"},
-        {{"pt-BR", "fr-CA", "de"}, "fr"},  // Portuguese is not shipped: the next wish
+        {{"ja-JP", "fr-CA", "de"}, "fr"},  // Japanese is not shipped: the next wish
+        {{"pt-BR"}, "pt"},
+        {{"pt-PT", "en"}, "pt"},
+        {{"nl-BE"}, "nl"},
+        {{"pl_PL.UTF-8"}, "pl"},
         {{"ES"}, "es"},
         {{"it_IT@euro"}, "it"},
         {{"C"}, "en"},
@@ -87,7 +91,7 @@ TEST_F(StartLanguage, AnUnknownFlagIsLoggedAndTheNextWishTaken) {
     platform::LogCapture log;
     EXPECT_EQ(language::StartLanguage("xx", {"es_ES.UTF-8"}), "es");
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0], "no language xx; the game speaks de, en, es, fr, it");
+    EXPECT_EQ(log.Lines()[0], "no language xx; the game speaks de, en, es, fr, it, nl, pl, pt");
     EXPECT_EQ(language::StartLanguage("", {"C"}), "en");
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <set>
 #include <string>
 
 #include "language/current_language.hpp"
 #include "language/language_table.hpp"
+#include "language/plural_form.hpp"
 #include "language/shipped_tables.hpp"
 #include "scenes/counter_settings.hpp"
 #include "scenes/shop_layout.hpp"
@@ -17,6 +21,38 @@ std::set<std::string> KeysOf(const std::map<std::string, std::string>& words) {
     std::set<std::string> keys;
     for (const auto& [key, word] : words) keys.insert(key);
     return keys;
+}
+
+// The keys without the counted forms ("you_tapped.one" is a form of "you_tapped").
+std::set<std::string> PlainKeysOf(const std::map<std::string, std::string>& words) {
+    std::set<std::string> keys;
+    for (const auto& [key, word] : words) keys.insert(key.substr(0, key.find('.')));
+    return keys;
+}
+
+// Everything the voice of a table says, as make_voices.py puts it together.
+std::vector<std::string> SpokenWords(const LanguageTable& table) {
+    std::vector<std::string> words(table.numbers.begin(), table.numbers.end());
+    for (int n = 0; n <= 9; ++n)
+        words.push_back(language::WithNumber(table.back, table.numbers[n]));
+    for (const auto& [step, prompt] : table.prompts) words.push_back(prompt);
+    return words;
+}
+
+// Whether the words hold the written form as a whole word (not inside "quatre-vingt-dix-sept").
+bool HoldsWholeWord(const std::string& words, const std::string& written) {
+    const auto partOfWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t at = words.find(written); at != std::string::npos;
+         at = words.find(written, at + 1)) {
+        const std::size_t end = at + written.size();
+        if ((at == 0 || !partOfWord(words[at - 1])) &&
+            (end == words.size() || !partOfWord(words[end])))
+            return true;
+    }
+    return false;
 }
 
 // Every goods picture the scenes show: the shop's shelves and both counters' belts.
@@ -33,9 +69,9 @@ protected:
     const LanguageTable& english() const { return *language::ShippedTable("en"); }
 };
 
-TEST(ShippedLanguages, AreEnglishSpanishFrenchGermanAndItalian) {
+TEST(ShippedLanguages, AreTheEightWithTables) {
     EXPECT_EQ(language::ShippedLanguages(),
-              (std::vector<std::string>{"de", "en", "es", "fr", "it"}));
+              (std::vector<std::string>{"de", "en", "es", "fr", "it", "nl", "pl", "pt"}));
 }
 
 TEST_P(EveryLanguage, ReadsWithoutProblemsAndKnowsItsOwnCode) {
@@ -46,8 +82,33 @@ TEST_P(EveryLanguage, ReadsWithoutProblemsAndKnowsItsOwnCode) {
 }
 
 TEST_P(EveryLanguage, HasEveryWordAndPromptThatEnglishHas) {
-    EXPECT_EQ(KeysOf(table().text), KeysOf(english().text));
+    EXPECT_EQ(PlainKeysOf(table().text), PlainKeysOf(english().text));
     EXPECT_EQ(KeysOf(table().prompts), KeysOf(english().prompts));
+}
+
+// A counted form is one the language uses, of a key that takes a number.
+TEST_P(EveryLanguage, GivesOnlyCountedFormsItsNumbersTake) {
+    std::set<std::string> forms;
+    for (long n = 0; n <= 200; ++n)
+        forms.insert(language::PluralFormName(language::PluralFormOf(GetParam(), n)));
+    for (const auto& [key, words] : table().text) {
+        const auto dot = key.find('.');
+        if (dot == std::string::npos) continue;
+        EXPECT_TRUE(forms.count(key.substr(dot + 1))) << key;
+        EXPECT_TRUE(table().text.count(key.substr(0, dot))) << key << " without its plain key";
+        EXPECT_NE(words.find("{n}"), std::string::npos) << key;
+    }
+}
+
+// Each of the voice's own spellings still stands for words the voice says: one left behind by
+// a changed prompt or number would silently do nothing.
+TEST_P(EveryLanguage, RespellsOnlyWordsItsVoiceSays) {
+    const std::vector<std::string> said = SpokenWords(table());
+    for (const auto& [written, spoken] : table().spoken) {
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                                [&](const std::string& w) { return HoldsWholeWord(w, written); }))
+            << written << " -> " << spoken;
+    }
 }
 
 TEST_P(EveryLanguage, NamesEveryGoodTheGameShows) {
@@ -74,13 +135,32 @@ TEST(NumberWords, FollowEachLanguagesOwnWayOfCounting) {
         int n;
         const char* word;
     } cases[] = {
-        {"en", 21, "twenty-one"},    {"en", 100, "one hundred"},
-        {"de", 21, "einundzwanzig"}, {"de", 1, "eins"},
-        {"de", 30, "dreißig"},       {"fr", 71, "soixante et onze"},
-        {"fr", 80, "quatre-vingts"}, {"fr", 99, "quatre-vingt-dix-neuf"},
-        {"es", 16, "dieciséis"},     {"es", 100, "cien"},
-        {"es", 31, "treinta y uno"}, {"it", 28, "ventotto"},
-        {"it", 23, "ventitré"},      {"it", 100, "cento"},
+        {"en", 21, "twenty-one"},
+        {"en", 100, "one hundred"},
+        {"de", 21, "einundzwanzig"},
+        {"de", 1, "eins"},
+        {"de", 30, "dreißig"},
+        {"fr", 71, "soixante et onze"},
+        {"fr", 80, "quatre-vingts"},
+        {"fr", 99, "quatre-vingt-dix-neuf"},
+        {"es", 16, "dieciséis"},
+        {"es", 100, "cien"},
+        {"es", 31, "treinta y uno"},
+        {"it", 28, "ventotto"},
+        {"it", 23, "ventitré"},
+        {"it", 100, "cento"},
+        {"pt", 1, "um"},
+        {"pt", 16, "dezesseis"},
+        {"pt", 21, "vinte e um"},
+        {"pt", 100, "cem"},
+        {"nl", 1, "één"},
+        {"nl", 22, "tweeëntwintig"},
+        {"nl", 21, "eenentwintig"},
+        {"nl", 80, "tachtig"},
+        {"pl", 5, "pięć"},
+        {"pl", 22, "dwadzieścia dwa"},
+        {"pl", 40, "czterdzieści"},
+        {"pl", 100, "sto"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(language::ShippedTable(c.code)->numbers[c.n], c.word) << c.code << " " << c.n;
@@ -126,7 +206,7 @@ TEST_F(CurrentLanguage, IsEnglishUntilAnotherIsChosenAndIgnoresUnknownOnes) {
     EXPECT_EQ(language::CurrentCode(), "en");
     EXPECT_EQ(language::Text("level"), "Level");
     ASSERT_TRUE(language::SetCurrent("de"));
-    EXPECT_EQ(language::Text("level"), "Level");
+    EXPECT_EQ(language::Text("level"), "Stufe");
     EXPECT_EQ(language::Text("customers"), "Kunden");
     EXPECT_EQ(language::GoodsName("milk_carton"), "Milch");
     EXPECT_FALSE(language::SetCurrent("xx"));

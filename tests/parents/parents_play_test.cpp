@@ -227,8 +227,9 @@ TEST_F(ParentsPlay, TheLanguageButtonNamesEachLanguageInItsOwnWords) {
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(OnScene("ParentsCorner"));
     EXPECT_EQ(Label("CornerPlates/LanguageName"), "English (auto)") << "the system's, in C locale";
-    for (const char* name : {"English", "Deutsch", "Español", "Français", "Italiano",
-                             "English (auto)", "English", "Deutsch", "Español", "Français"}) {
+    for (const char* name :
+         {"English", "Deutsch", "Español", "Français", "Italiano", "Nederlands", "Polski",
+          "Português", "English (auto)", "English", "Deutsch", "Español", "Français"}) {
         ASSERT_TRUE(game->Tap("CornerPlates/NextLanguage"));
         EXPECT_EQ(Label("CornerPlates/LanguageName"), name);
     }
