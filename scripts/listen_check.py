@@ -5,8 +5,11 @@ Usage: python3 scripts/listen_check.py [--keep DIR] [--voices DIR] [--least N,P,
 
 Two checks, each printed as a table, and a non-zero exit when either fails:
 
-1. Understood: every English clip is decoded (opusdec, then sox to 16-bit mono) and given to
-   Debian's offline recogniser, pocketsphinx_batch with its en-us model and the model's own
+1. Understood: every English clip is decoded (opusdec, then sox to 16-bit mono), set in a quiet
+   room (0.3 s before and after, and a pink noise floor some 40 dB below the words: a child
+   never hears a clip in digital silence, and the recogniser, which learns the background from
+   the first frames, mishears a clip's first word without it), and given to Debian's offline
+   recogniser, pocketsphinx_batch with its en-us model and the model's own
    open-vocabulary language model: nothing tells it which words to expect. Its words are
    compared with the table's words, per kind of clip, as word accuracy: the expected words
    minus the substituted, dropped and inserted ones (a word-level edit distance), over the
@@ -88,11 +91,23 @@ def english_clips():
     return clips
 
 
+ROOM_S = 0.3
+ROOM_NOISE = "0.0015"  # pink noise at about -56 dBFS; the clips speak at -18 LUFS
+
+
 def decode(ogg, wav, work):
-    raw = os.path.join(work, os.path.basename(wav) + ".raw.wav")
+    stem = os.path.join(work, os.path.basename(wav))
+    raw, mono, room = stem + ".raw.wav", stem + ".mono.wav", stem + ".room.wav"
     subprocess.run(["opusdec", "--quiet", "--rate", "16000", ogg, raw], check=True)
-    subprocess.run(["sox", raw, "-c", "1", "-b", "16", wav], check=True)
-    os.remove(raw)
+    subprocess.run(["sox", raw, "-c", "1", "-b", "16", mono, "pad", str(ROOM_S), str(ROOM_S)],
+                   check=True)
+    seconds = subprocess.run(["soxi", "-D", mono], capture_output=True, text=True,
+                             check=True).stdout.strip()
+    subprocess.run(["sox", "-R", "-n", "-r", "16000", "-c", "1", "-b", "16", room, "synth",
+                    seconds, "pinknoise", "vol", ROOM_NOISE], check=True)
+    subprocess.run(["sox", "-R", "-m", mono, room, "-b", "16", wav], check=True)
+    for f in (raw, mono, room):
+        os.remove(f)
 
 
 def recognise(clips, work):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tiny Till needs to build, test and run.
 # Safe to run again: it installs only what is missing.
-# Usage: scripts/setup.sh [web|bench]   (web: also what the browser build and its tests need;
-#        bench: also the virtual display and valgrind that scripts/bench.sh uses)
+# Usage: scripts/setup.sh [web|bench|listen]   (web: also what the browser build and its tests
+#        need; bench: also the virtual display and valgrind that scripts/bench.sh uses;
+#        listen: also the recogniser and meters that scripts/listen_check.py uses)
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,9 @@ if [ "${1:-}" = "web" ]; then
 fi
 if [ "${1:-}" = "bench" ]; then
   packages+=(xvfb xauth valgrind)
+fi
+if [ "${1:-}" = "listen" ]; then
+  packages+=(pocketsphinx pocketsphinx-en-us opus-tools sox ffmpeg)
 fi
 
 missing=()

@@ -48,8 +48,8 @@ void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
     cli.add_flag("--quiet", o.quiet, "Write no log lines to standard error");
     cli.add_flag("--autoplay", o.autoplay, "Let the game's bot play");
     cli.add_option("--language", o.language,
-                   "Language of the words and the voice (en, de, es, fr, it; default: the "
-                   "settings', else the system's)");
+                   "Language of the words and the voice (en, de, es, fr, it, nl, pl, pt; "
+                   "default: the settings', else the system's)");
 }
 
 // A whole number written in digits alone, from low to high.
