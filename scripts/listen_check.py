@@ -205,7 +205,7 @@ def main():
     if failed:
         print("FAILED:\n  " + "\n  ".join(failed))
         return 1
-    print("All clips understood and even.")
+    print("All clips pass: understood as well as needed, and even.")
     return 0
 
 
