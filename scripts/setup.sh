@@ -16,6 +16,9 @@ packages=(
 )
 if [ "${1:-}" = "web" ]; then
   packages+=(emscripten dpkg-dev nodejs chromium python3)
+  # The browser tests' other engines: WebKit (WebKitWebDriver and MiniBrowser, on a virtual
+  # display) and Firefox ESR (driven over WebDriver BiDi).
+  packages+=(webkit2gtk-driver firefox-esr xvfb xauth)
 fi
 if [ "${1:-}" = "bench" ]; then
   packages+=(xvfb xauth valgrind)

@@ -5,7 +5,8 @@
 # Usage: scripts/web_build.sh [build-folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-web}"
+# Absolute, as apt reads the folders it is given from the root.
+build="$(realpath -m "${1:-$root/build-web}")"
 deps="$build/deps"
 "$root/scripts/setup.sh" web
 

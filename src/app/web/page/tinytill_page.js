@@ -3,6 +3,11 @@
 // lines of text, the pointer, and sound. The game (tinytill.js) calls TinyTillPage; the page
 // calls the game through Module.
 
+// The page's uncaught errors, for the browser tests of engines whose driver does not report them.
+const pageErrors = [];
+addEventListener('error', (e) => pageErrors.push(String(e.message)));
+addEventListener('unhandledrejection', (e) => pageErrors.push(String(e.reason)));
+
 const TinyTillPage = (() => {
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -339,11 +344,17 @@ const TinyTillPage = (() => {
 
     let unlocked = false;
     // Browsers let a page sound from the first touch on; music asked for earlier starts then.
+    // WebKit counts a touch's end (not its start) as the gesture that may start sound, and
+    // wants something played in it: a silent sample of one frame, at each touch until it sounds.
     function unlock() {
       const c = audioContext();
       unlocked = true;
       if (!c || c.state === 'running') return;
-      c.resume().then(() => voices.forEach(start));
+      const silence = c.createBufferSource();
+      silence.buffer = c.createBuffer(1, 1, c.sampleRate);
+      silence.connect(c.destination);
+      silence.start(0);
+      c.resume().then(() => voices.forEach(start)).catch(() => {});
     }
 
     // Voices sounding now; loops: only those that repeat (the music).
@@ -369,7 +380,7 @@ const TinyTillPage = (() => {
     };
 
     return { play, stop, stopAll, isPlaying: (id) => voices.has(id), unlock, sounding, preload,
-             clipState };
+             clipState, contextState: () => (context ? context.state : 'none') };
   })();
   page.sound = sound;
 
@@ -412,13 +423,19 @@ const TinyTillPage = (() => {
     touches.delete(e.pointerId);
     send(2, e, touch);
   };
-  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointerup', (e) => {
+    sound.unlock();
+    lift(e);
+  });
   canvas.addEventListener('pointercancel', lift);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   // No click, zoom or scroll follows a touch on the game: a click made from the touch that
   // ends the game would land on whatever the page shows next.
   for (const type of ['touchstart', 'touchend', 'touchmove'])
-    canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+    canvas.addEventListener(type, (e) => {
+      if (type === 'touchend') sound.unlock();
+      e.preventDefault();
+    }, { passive: false });
 
   // The save file's folder lives in IndexedDB: read in before the game starts, written back
   // after each change (asynchronously: a change made while one is under way is written after
@@ -496,6 +513,8 @@ window.TinyTill = {
   soundState: (path) => TinyTillPage.sound.clipState(path),
   pictureState: (name) => TinyTillPage.pictureState(name),
   recentFrameWork: () => TinyTillPage.recentFrameWork.slice(),
+  errors: () => pageErrors.slice(),
+  audioState: () => TinyTillPage.sound.contextState(),
   screen: () => {
     if (!Module.calledRun) return { scene: null, objects: [] };
     const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_shown_objects()));
