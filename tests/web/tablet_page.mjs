@@ -96,6 +96,21 @@ for (const engine of enginesToTest()) {
   });
 }
 
+// A page left for another (a child's tap on a link, the back button, a reload from the home
+// screen) must not hold the save file: the next page reads it and starts. WebKit keeps the left
+// page in its back-forward cache, where a write begun as it was left stays suspended.
+for (const engine of enginesToTest()) {
+  test(`${engine}: the page after the till reads the save and starts`, async () => {
+    await withGame(engine, '?scene=CashierCounter&seed=3', async (tab, server) => {
+      await Screen.waitFor(tab, (s) => s.scene === 'CashierCounter', 10, 'the counter');
+      await tab.waitForTimeout(3000);
+      await tab.openGame(server.address + '?seed=4');
+      await Screen.waitFor(tab, (s) => s.scene === 'Menu' && s.button('PlayBtn'), 10, 'the menu');
+      assert.deepEqual(await tab.errors(), []);
+    });
+  });
+}
+
 // The goodbye screen shows words; a long press and a slide across them selects nothing, where
 // the same gesture over words the page lets be selected does select them. (In WebKit: the touch
 // gestures of headless Chromium and Firefox select no words at all.)

@@ -438,15 +438,16 @@ const TinyTillPage = (() => {
     }, { passive: false });
 
   // The save file's folder lives in IndexedDB: read in before the game starts, written back
-  // after each change (asynchronously: a change made while one is under way is written after
-  // it) and when the page is left.
+  // in the frame of each change (asynchronously: a change made while one is under way is
+  // written after it). Nothing is written as the page is left: every change is on its way by
+  // then, and WebKit keeps a page that is left in its back-forward cache with the write it had
+  // begun suspended, so that the next page's read of the file waits for ever.
   const storage = { fs: null, busy: false, again: false };
   page.openStorage = (fs, idbfs, folder) => {
     const parent = folder.substring(0, folder.lastIndexOf('/'));
     fs.mkdirTree(parent);
     fs.mount(idbfs, {}, parent);
     storage.fs = fs;
-    addEventListener('pagehide', page.writeStorage);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     fs.syncfs(true, (error) => {
       if (error) console.warn('no progress read from the browser', error);
