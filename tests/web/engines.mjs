@@ -186,6 +186,8 @@ class WebKitTab extends Tab {
   static async open({ width, height, scale }) {
     const screen = await startDisplay();
     const port = await freePort();
+    // On a display without a GPU, compositing through software GL is slower and adds nothing
+    // the tests look at.
     const env = { ...process.env, DISPLAY: screen.display, GDK_SCALE: String(scale),
                   GDK_BACKEND: 'x11', WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
