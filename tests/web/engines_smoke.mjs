@@ -30,7 +30,8 @@ async function smoke(tab) {
     const hasWorker = await tab.evaluate(() => 'serviceWorker' in navigator && isSecureContext);
 
     let screen = await openCategoryOne(tab, tab);
-    assert.ok(levelIsOpen(screen, 1) && !levelIsOpen(screen, 2), 'a new game: level 1 open, 2 locked');
+    assert.ok(levelIsOpen(screen, 1) && !levelIsOpen(screen, 2),
+              'a new game: level 1 open, 2 locked');
     await tapWhenReady(tab, tab, `${kList1}/levelButtons1`);
     await waitFor(tab, (s) => s.scene === 'CashierCounter', 15, 'the counter');
     const steps = await playLevel(tab, tab);
@@ -42,9 +43,11 @@ async function smoke(tab) {
     await tab.reload();
     await tab.waitForFirstFrame();
     const bytes = await storage(tab, 'read', kSaveFile);
-    assert.deepEqual(bytes?.slice(0, 5), [0, 1, 0, 0, 0], 'the save file is kept, in the desktop format');
+    assert.deepEqual(bytes?.slice(0, 5), [0, 1, 0, 0, 0],
+                     'the save file is kept, in the desktop format');
     await openCategoryOne(tab, tab);
-    await waitFor(tab, (s) => levelIsOpen(s, 2) && !levelIsOpen(s, 3), 5, 'level 2 open after a reload');
+    await waitFor(tab, (s) => levelIsOpen(s, 2) && !levelIsOpen(s, 3), 5,
+                  'level 2 open after a reload');
     assert.deepEqual(await tab.errors(), [], 'the page reported no errors');
 
     if (!hasWorker) return;

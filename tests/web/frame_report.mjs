@@ -76,7 +76,8 @@ const browser = await launchBrowser();
 const rows = [];
 try {
   for (const kind of kCases)
-    for (const rate of [1, 4]) rows.push({ kind, rate, ...(await measure(browser, server.address, kind, rate)) });
+    for (const rate of [1, 4])
+      rows.push({ kind, rate, ...(await measure(browser, server.address, kind, rate)) });
 } finally {
   await browser.close();
   await server.close();

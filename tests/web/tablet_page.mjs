@@ -55,7 +55,8 @@ function pageFacts() {
       gameTouchAction: style(game).touchAction,
       pageTouchAction: style(document.body).touchAction,
       userSelect: style(document.body).webkitUserSelect ?? style(document.body).userSelect,
-      touchCallout: declares('-webkit-touch-callout') ? style(document.body).webkitTouchCallout : 'n/a',
+      touchCallout: declares('-webkit-touch-callout') ? style(document.body).webkitTouchCallout
+                                                      : 'n/a',
       dvh: CSS.supports('height', '100dvh'),
       safeArea: CSS.supports('top', 'env(safe-area-inset-top)'),
       gameRect: [game.getBoundingClientRect().width, game.getBoundingClientRect().height],
@@ -125,7 +126,7 @@ for (const engine of enginesToTest().filter((name) => name === 'webkit')) {
       await tap('exit');
       await tab.waitForTimeout(800);
       await tap('exitdialog/exitdialogPlate/Tick');
-      await tab.waitForFunction(() => document.getElementById('goodbye').classList.contains('shown'));
+      await tab.waitForFunction(() => document.querySelector('#goodbye.shown') !== null);
       const words = await tab.evaluate(() => {
         const free = document.createElement('p');
         free.id = 'free';
@@ -133,7 +134,10 @@ for (const engine of enginesToTest().filter((name) => name === 'webkit')) {
         free.style.cssText = 'position:fixed;left:40px;top:40px;font:40px sans-serif;margin:0;' +
                              'user-select:text;-webkit-user-select:text';
         document.body.append(free);
-        const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return [r.left, r.top, r.right, r.bottom];
+        };
         return { bye: box(document.querySelector('#goodbye div')), free: box(free) };
       });
       const selected = async ([left, top, right, bottom]) => {
@@ -188,7 +192,8 @@ test('chromium: the picture keeps clear of the safe-area insets and taps still l
       return { left: r.left, top: r.top, right: innerWidth - r.right, bottom: innerHeight - r.bottom };
     });
     assert.deepEqual(rect, insets, 'the canvas stands inside the insets');
-    const play = (await Screen.waitFor(tab, (s) => s.button('PlayBtn'), 10, 'play')).button('PlayBtn');
+    const menu = await Screen.waitFor(tab, (s) => s.button('PlayBtn'), 10, 'play');
+    const play = menu.button('PlayBtn');
     await tab.tap(play.x, play.y);
     await Screen.waitFor(tab, (s) => s.scene === 'SelectMenuType', 10, 'the selection');
     assert.deepEqual(await tab.errors(), []);
