@@ -8,3 +8,5 @@ cmake --build "$build" --target tinytill_icon
 for size in 48 64 128 192 256 512; do
   "$build/src/tinytill_icon" "$root/assets/icons/tinytill.svg" "$size" "$root/assets/icons/tinytill-$size.png"
 done
+# The home-screen icon of an iPad: square and opaque to the edges, as the tablet rounds it itself.
+"$build/src/tinytill_icon" "$root/assets/icons/tinytill-touch.svg" 180 "$root/assets/icons/tinytill-touch-180.png"

@@ -31,9 +31,21 @@ function pageFacts() {
   const game = document.getElementById('game');
   const style = (element) => getComputedStyle(element);
   const declares = (property) => CSS.supports(property, 'none');
+  // A picture's size, and whether its corners are opaque.
   const picture = (href) => new Promise((resolve) => {
     const image = new Image();
-    image.onload = () => resolve({ width: image.naturalWidth, height: image.naturalHeight });
+    image.onload = () => {
+      const surface = document.createElement('canvas');
+      surface.width = image.naturalWidth;
+      surface.height = image.naturalHeight;
+      const c = surface.getContext('2d');
+      c.drawImage(image, 0, 0);
+      const alpha = (x, y) => c.getImageData(x, y, 1, 1).data[3];
+      const [w, h] = [surface.width - 1, surface.height - 1];
+      const corners = [alpha(0, 0), alpha(w, 0), alpha(0, h), alpha(w, h)];
+      resolve({ width: image.naturalWidth, height: image.naturalHeight,
+                opaqueCorners: corners.every((a) => a === 255) });
+    };
     image.onerror = () => resolve(null);
     image.src = href;
   });
@@ -78,6 +90,7 @@ for (const engine of enginesToTest()) {
       assert.ok(['black', 'black-translucent', 'default'].includes(facts.statusBar), facts.statusBar);
       assert.ok(facts.touchIcon && facts.touchIcon.width >= 180 &&
                 facts.touchIcon.width === facts.touchIcon.height, 'a square home-screen icon');
+      assert.ok(facts.touchIcon.opaqueCorners, 'opaque to its corners, which the tablet rounds');
 
       // From the home screen: its own window, starting at the game's page, the site its scope.
       assert.ok(['fullscreen', 'standalone'].includes(facts.display), facts.display);
