@@ -4,7 +4,7 @@
 // keeps its progress with the server gone, from its service worker.
 //   node --test engines_smoke.mjs     (TINYTILL_ENGINES=chromium,webkit: the engines to play in)
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { kSite } from './browser.mjs';
 import { enginesToTest, withTab } from './engines.mjs';
@@ -69,6 +69,9 @@ async function smoke(tab) {
 // it here too.
 const engines = process.env.TINYTILL_ENGINES ? enginesToTest() : ['webkit', 'firefox'];
 
-for (const engine of engines)
-  test(`${engine}: level 1 won by touch, kept over a reload, and the game starts offline`,
-       () => withTab(engine, {}, smoke));
+// The engines play at the same time: most of a level is waiting for the game to move.
+describe('each engine', { concurrency: true }, () => {
+  for (const engine of engines)
+    test(`${engine}: level 1 won by touch, kept over a reload, and the game starts offline`,
+         () => withTab(engine, {}, smoke));
+});
