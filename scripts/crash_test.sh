@@ -36,6 +36,7 @@ read -ra game <<<"${TINYTILL_CRASH_WRAP:-} $build/src/tinytill"
 check="$build/tests/save_file_check"
 read -ra reader <<<"${TINYTILL_CRASH_READER:-python3 $root/tests/reliability/read_save_file.py}"
 full_disk="$build/tests/libfull_disk.so"
+source "$root/scripts/progress_record.sh"
 parts=" ${TINYTILL_CRASH_PARTS:-0 1 2 3 4} "
 work=$(mktemp -d /tmp/tinytill-crash.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -59,20 +60,6 @@ read_record() {
   theirs=$("${reader[@]}" "$file" 2>&1) || { fail "the independent reader refuses $file: $theirs"; return 1; }
   [ "$ours" = "$theirs" ] || { fail "the readers differ on $file: '$ours' / '$theirs'"; return 1; }
   record_read=$ours
-}
-
-# The unlock counts of a record, which play only ever raises.
-unlocks() {
-  tr ' ' '\n' <<<"$1" | grep -E '^(unlockLevel[0-9]?|LockMainButtons)=' | cut -d= -f2 | tr '\n' ' '
-}
-
-# True when every unlock count of record $2 is at least that of record $1.
-not_behind() {
-  local -a old new
-  local k
-  read -ra old <<<"$(unlocks "$1")"
-  read -ra new <<<"$(unlocks "$2")"
-  for k in "${!old[@]}"; do [ "${new[$k]}" -ge "${old[$k]}" ] || return 1; done
 }
 
 # Checks a data folder after a kill; $2 is the record before the run ("" for none). Leaves the
