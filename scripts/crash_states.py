@@ -559,6 +559,10 @@ def main():
     parser.add_argument("--no-temp-fsync", action="store_true")
     parser.add_argument("--show", type=int, default=10, help="failing states to print")
     options = parser.parse_args()
+    # The game and its reader as they are now (the folder is configured by scripts/test.sh or
+    # scripts/crash_test.sh).
+    subprocess.run(["cmake", "--build", options.build, "--target", "tinytill", "save_file_check"],
+                   stdout=subprocess.DEVNULL, check=True)
     game = os.path.join(options.build, "src", "tinytill")
     work = tempfile.mkdtemp(prefix="tinytill-states.")
     try:

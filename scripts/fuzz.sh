@@ -11,8 +11,9 @@
 # when the grown corpus does not cover more than $TINYTILL_FUZZ_MIN_COVERAGE (98.5) percent of
 # the reader's lines and more lines than the seeds alone: the seeds by themselves reach 95 %,
 # so a gate below that would pass a fuzzer that never ran.
-# $TINYTILL_FUZZ_TARGET replaces the fuzzer's command (the negative controls plant one that
-# does nothing, scripts/negative_controls.sh).
+# $TINYTILL_FUZZ_TARGET replaces the fuzzer's command and $TINYTILL_FUZZ_CORPUS the folder the
+# corpus grows in (the negative controls plant a fuzzer that does nothing on a new corpus,
+# scripts/negative_controls.sh).
 set -euo pipefail
 
 seconds=${1:-20}
@@ -28,7 +29,7 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DTINYTILL_FUZZ=ON -DTINYTILL_TESTS=OFF -DTINYTILL_BENCH=OFF >/dev/null
 cmake --build "$build" --target save_file_fuzz save_file_fuzz_coverage >/dev/null
 
-corpus="$build/corpus/save_file"
+corpus=${TINYTILL_FUZZ_CORPUS:-$build/corpus/save_file}
 findings="$build/findings"
 logs="$build/logs"
 mkdir -p "$corpus" "$findings"
@@ -54,7 +55,7 @@ fuzzer_status=0
   -dict="$root/fuzz/save_file.dict" -artifact_prefix="$findings/" \
   "$corpus" "$root/fuzz/corpus/save_file" >"$logs/fuzzer.txt" 2>&1) || fuzzer_status=$?
 
-executions=$(cat "$logs"/fuzz-*.log 2>/dev/null |
+executions=$( { cat "$logs"/fuzz-*.log 2>/dev/null || true; } |
   awk '/stat::number_of_executed_units/ {n += $2} END {print n + 0}')
 found=$(( $(count_findings) - found_before ))
 
