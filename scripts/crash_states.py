@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks every state a crash (a power cut) can leave a data folder in while the game saves.
 
-Three writes of the game are traced with strace: a save that keeps its step back (".prev")
-with the settings written beside it, the first profile's; and the saves of a second child
-into a new "child2/" folder. The traced file-system operations are replayed onto a copy of the
+Two runs of the game's bot are traced with strace: the first child's, whose saves keep their
+step back (".prev") and write the settings beside them, and a second child's, whose first saves
+go into a new "child2/" folder. The traced file-system operations are replayed onto a copy of the
 folder, every prefix of them, and at each prefix every choice of what the disk may not have
 kept: each write not yet flushed by an fsync of its file is kept, dropped, cut short or
 zero-filled, and each change of a folder's names (create, rename, swap, unlink, mkdir) not yet
@@ -113,7 +113,7 @@ def operations(trace, root):
     ("write", fd-path, offset, bytes), ("truncate", fd-path, length), ("fsync", path)."""
     inside = lambda p: p == root or p.startswith(root + "/")
     rel = lambda p: os.path.relpath(p, root)
-    positions, existing, ops = {}, set(), []
+    offsets, existing, ops = {}, set(), []  # offsets: fd -> where its next write goes
     for dirpath, dirs, files in os.walk(root):
         for name in dirs + files:
             existing.add(rel(os.path.join(dirpath, name)))
@@ -126,7 +126,7 @@ def operations(trace, root):
             flags = a[2] if name == "openat" else (a[1] if len(a) > 1 else "O_CREAT")
             if not inside(path):
                 continue
-            positions[result] = rel(path)
+            offsets[result] = 0
             if name == "creat" or ("O_CREAT" in flags and rel(path) not in existing):
                 existing.add(rel(path))
                 ops.append(("create", rel(path)))
@@ -137,10 +137,10 @@ def operations(trace, root):
             if not inside(path):
                 continue
             data = unescape(a[1])[:result]
-            offset = int(a[3]) if name == "pwrite64" else positions.get(("at", fd), 0)
+            offset = int(a[3]) if name == "pwrite64" else offsets.get(fd, 0)
             ops.append(("write", rel(path), offset, data))
             if name == "write":
-                positions[("at", fd)] = offset + len(data)
+                offsets[fd] = offset + len(data)
         elif name == "ftruncate":
             fd, path = fd_of(a[0])
             if inside(path):
@@ -150,9 +150,7 @@ def operations(trace, root):
             if inside(path):
                 ops.append(("fsync", rel(path)))
         elif name == "close":
-            fd, _ = fd_of(a[0])
-            positions.pop(fd, None)
-            positions.pop(("at", fd), None)
+            offsets.pop(fd_of(a[0])[0], None)
         elif name in ("rename", "renameat", "renameat2"):
             if name == "rename":
                 src, dst = quoted_path(a[0]), quoted_path(a[1])
@@ -224,7 +222,7 @@ class Replay:
             elif kind == "unlink":
                 self.steps.append(("unlink", op[1]))
                 names.pop(op[1], None)
-            elif kind in DATA_CHANGES:
+            elif kind in DATA_CHANGES and op[1] in names:
                 self.steps.append((kind, names[op[1]]) + op[2:])
             elif kind == "fsync":
                 target = names.get(op[1], FOLDER if op[1] == "." else None)
@@ -266,7 +264,8 @@ class Replay:
             if kind in NAME_CHANGES and what == "undo":
                 continue
             if kind in ("create", "mkdir"):
-                if step[1] in names or folder_of(step[1]) not in names and folder_of(step[1]) != ".":
+                parent = folder_of(step[1])
+                if step[1] in names or (parent != "." and parent not in names):
                     return None
                 names[step[1]] = step[2]
                 if kind == "create":
@@ -527,7 +526,6 @@ def check_trace(name, replay, judge, limit, show):
                 impossible += 1
                 continue
             tried += 1
-            key = hashlib.sha256(repr((k, sorted(state.items()))).encode()).hexdigest()
             content_key = hashlib.sha256(repr(sorted(state.items())).encode()).hexdigest()
             if content_key not in seen:
                 seen.add(content_key)
