@@ -67,10 +67,10 @@ folder_record() {
 }
 
 # What is wrong with a data folder after a run, if anything: $1 the folder, $2 its record
-# before the run, $3 the run's log.
+# before the run, $3 after it ("?" when the readers do not agree on it), $4 the run's log.
 folder_problem() {
-  local data=$1 before=$2 log=$3 record_after
-  if ! record_after=$(folder_record "$data"); then
+  local data=$1 before=$2 record_after=$3 log=$4
+  if [ "$record_after" = "?" ]; then
     echo "a save file the readers do not agree on"
   elif find "$data" -name '*.bad*' 2>/dev/null | grep -q .; then
     echo "a file moved aside as unreadable: $(cd "$data" && find . -name '*.bad*' | tr '\n' ' ')"
@@ -126,10 +126,11 @@ worker() {
     elif [ "$rss_mb" -gt "$max_rss_mb" ]; then
       problem="a peak memory of $rss_mb MB, over $max_rss_mb MB"
     fi
-    local lost
-    lost=$(folder_problem "$data" "$record" "$log")
+    local after lost
+    after=$(folder_record "$data") || after="?"
+    lost=$(folder_problem "$data" "$record" "$after" "$log")
     problem=${problem:-$lost}
-    record=$(folder_record "$data" || echo "$record")
+    [ "$after" = "?" ] || record=$after
     if [ -n "$problem" ]; then
       failed=$((failed + 1))
       local keep="$findings/$(date +%Y%m%d-%H%M%S)-w$w-run$run"
