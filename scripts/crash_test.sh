@@ -66,6 +66,11 @@ read_record() {
 # record found (or the one before, when there is no file yet) in last_record.
 check_folder() {
   local data=$1 before=$2 what=$3 record temporaries
+  last_record=$before
+  if [ ! -d "$data" ]; then  # killed before it made its folder
+    [ -z "$before" ] || fail "$what: the data folder is gone"
+    return 0
+  fi
   # The save file and its step back share one; the settings file has its own.
   temporaries=$(find "$data" -maxdepth 1 -name 'GameDataFile.bin*.tmp-??????' -printf '%f ')
   [ "$(wc -w <<<"$temporaries")" -le 1 ] || fail "$what: temporary files left: $temporaries"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Proves that the proof scripts can fail: each case plants a fault through a script's test seam
-# (a reader that disagrees, a game that keeps quiet about a failed save, a fuzzer that does
-# nothing or fails, a soak run that starts afresh or finds its file moved aside, a memory bound
-# too low, saves whose temporaries are never flushed) and passes only when the script exits
-# with an error and says why. CI runs it after the scripts themselves.
+# (a save that loses a field, a reader that disagrees, a game that keeps quiet about a failed
+# save, a fuzzer that does nothing or fails, a soak run that starts afresh or finds its file
+# moved aside, a memory bound too low, saves whose temporaries are never flushed) and passes
+# only when the script exits with an error and says why. CI runs it after the scripts
+# themselves; the planted faults are in tests/reliability/planted/.
 #
-#   scripts/negative_controls.sh          (about two minutes on two cores)
+#   scripts/negative_controls.sh          (under a minute on two cores)
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,13 +33,18 @@ control() {
   fi
 }
 
+build=${TINYTILL_BUILD:-$root/build}
+cmake --build "$build" --target save_loses_a_field >/dev/null
 reader="python3 $planted/disagreeing_reader.py"
+control "crash test, a save that loses its last field" "the game cannot read" -- \
+  TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_WRAP="env LD_PRELOAD=$build/tests/libsave_loses_a_field.so" \
+  "$root/scripts/crash_test.sh" 10
 control "crash test, a reader that loses a field on killed folders" "the readers differ" -- \
   TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_READER="$reader loses-a-field kills" \
-  "$root/scripts/crash_test.sh" 3
+  "$root/scripts/crash_test.sh" 10
 control "crash test, a reader that refuses killed folders' files" "the independent reader refuses" -- \
   TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_READER="$reader refuses kills" \
-  "$root/scripts/crash_test.sh" 3
+  "$root/scripts/crash_test.sh" 10
 control "crash test, a game that does not say its save failed" "expected one message" -- \
   TINYTILL_CRASH_PARTS=3 TINYTILL_CRASH_WRAP="$planted/quiet_game.sh" \
   "$root/scripts/crash_test.sh" 1
