@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks every state a crash (a power cut) can leave a data folder in while the game saves.
 
-Two runs of the game's bot are traced with strace: the first child's, whose saves keep their
-step back (".prev") and write the settings beside them, and a second child's, whose first saves
-go into a new "child2/" folder. The traced file-system operations are replayed onto a copy of the
+Three runs of the game's bot are traced with strace: the first child's, whose saves keep their
+step back (".prev") by a swap of names and write the settings beside them; the same where names
+cannot be swapped (the step back is then a copy); and a second child's, whose first saves go
+into a new "child2/" folder. The traced file-system operations are replayed onto a copy of the
 folder, every prefix of them, and at each prefix every choice of what the disk may not have
 kept: each write not yet flushed by an fsync of its file is kept, dropped, cut short or
 zero-filled, and each change of a folder's names (create, rename, swap, unlink, mkdir) not yet
@@ -493,15 +494,19 @@ def prepare(game, folder, second_child):
 PICK_SECOND_CHILD = "1.0000 press 2.000 -0.300\n1.1000 release 2.000 -0.300\n"
 
 
-def trace_run(game, folder, trace, seed, seconds, second_child):
+def trace_run(game, folder, trace, seed, seconds, second_child, no_swap):
     command = [game, "--headless", "--autoplay", "--quiet", "--seed", str(seed), "--data-dir",
                folder, "--seconds", str(seconds)]
     if second_child:
         with open(trace + ".input", "w") as f:
             f.write(PICK_SECOND_CHILD)
         command += ["--input", trace + ".input"]
-    subprocess.run(["strace", "-f", "-y", "-s", "1048576", "-xx", "-e", "trace=" + TRACED_CALLS,
-                    "-o", trace] + command, capture_output=True, env=game_env(), check=True)
+    # Where names cannot be swapped (the system says EINVAL), the game keeps the step back by
+    # a copy.
+    inject = ["-e", "inject=renameat2:error=EINVAL"] if no_swap else []
+    subprocess.run(["strace", "-f", "-y", "-s", "1048576", "-xx", "-e", "trace=" + TRACED_CALLS]
+                   + inject + ["-o", trace] + command, capture_output=True, env=game_env(),
+                   check=True)
 
 
 def without_temporaries_fsync(ops):
@@ -567,9 +572,10 @@ def main():
         judge = Judge(options.build, work)
         totals = [0, 0, 0, 0]
         show = options.show
-        runs = [("a save keeping .prev, and the settings", False, 5, 100),
-                ("a second child's saves in child2/", True, 7, 100)]
-        for name, second_child, seed, seconds in runs:
+        runs = [("a save keeping .prev, and the settings", False, False, 5, 100),
+                ("a save keeping .prev by a copy", False, True, 5, 100),
+                ("a second child's saves in child2/", True, False, 7, 100)]
+        for name, second_child, no_swap, seed, seconds in runs:
             folder = os.path.join(work, "data")
             shutil.rmtree(folder, ignore_errors=True)
             prepare(game, folder, second_child)
@@ -577,21 +583,21 @@ def main():
             shutil.rmtree(before, ignore_errors=True)
             shutil.copytree(folder, before, symlinks=True)
             trace = os.path.join(work, "trace.txt")
-            trace_run(game, folder, trace, seed, seconds, second_child)
+            trace_run(game, folder, trace, seed, seconds, second_child, no_swap)
             ops = operations(trace, folder)
             if options.no_temp_fsync:
                 ops = without_temporaries_fsync(ops)
             replay = Replay(before, ops)
             kinds = sorted({s[0] for s in replay.steps})
-            if not {"exchange", "fsync", "write"} <= set(kinds) or \
-                    (second_child and "mkdir" not in kinds):
+            wanted = {"fsync", "write", "rename" if no_swap else "exchange"}
+            if not wanted <= set(kinds) or (second_child and "mkdir" not in kinds):
                 print("crash states: FAILED: the trace of %s lacks steps: %s" % (name, kinds))
                 return 1
             *figures, show = check_trace(name, replay, judge, options.limit, show)
             totals = [t + f for t, f in zip(totals, figures)]
         tried, distinct, lost, mixed = totals
         print("crash states: %d states tried, %d distinct, %d lost, %d mixed; the game "
-              "started on %d of them%s" % (
+              "started on %d distinct folders%s" % (
             tried, distinct, lost, mixed, len(judge.starts),
             " (negative control: the temporaries' fsyncs removed)" if options.no_temp_fsync
             else ""))
