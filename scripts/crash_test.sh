@@ -13,8 +13,8 @@
 # 2. A kill at each system call of the first saves of a run (found by tracing one run, then
 #    injected with strace), each on a fresh copy of a played folder, checked the same way; then
 #    the game starts again on that folder and must read it without complaint.
-# 3. Injected write errors (ENOSPC and EIO at fsync, EIO at rename, ENOSPC at every write of
-#    the run): the save file and its ".prev" stay byte for byte as they were, no temporary is
+# 3. Injected write errors (ENOSPC and EIO at fsync, EIO at rename, a full disk that fails every
+#    write to a file): the save file and its ".prev" stay byte for byte as they were, no temporary is
 #    left, and the log says once that the progress is kept in memory.
 # 4. A save file the player may not read is kept aside whole (as root, playing as nobody).
 # The build folder is build/ (or $TINYTILL_BUILD); $TINYTILL_CRASH_SEED varies the kill times.
@@ -106,7 +106,7 @@ new_folder_is_flushed() {
 
 # 1. Random kills on one folder.
 random_kills() {
-  local data="$work/kills" i pid
+  local data="$work/kills" i pid failures_before=$failures
   last_record=""
   for ((i = 1; i <= runs; i++)); do
     play_args "$data" $((1000 + i)) 36000
@@ -117,7 +117,7 @@ random_kills() {
     wait "$pid" 2>/dev/null || true
     check_folder "$data" "$last_record" "kill $i"
   done
-  echo "crash test: $runs random kills, unlock counts reached: $(unlocks "$last_record")"
+  echo "crash test: $runs random kills, $((failures - failures_before)) problems, unlock counts reached: $(unlocks "$last_record")"
 }
 
 # A played folder to start the other parts from; its record goes to before.
@@ -138,7 +138,7 @@ played_folder() {
 # one of them has kept its old file as the step back.
 kills_at_save_calls() {
   local calls="openat,fchmod,write,fsync,close,rename,renameat2,unlink,mkdir"
-  local points point call when status log summary killed=0
+  local points point call when status log summary killed=0 failures_before=$failures
   rm -rf "$work/traced" && cp -a "$start" "$work/traced"
   play_args "$work/traced" 6 200
   strace -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
@@ -171,7 +171,7 @@ kills_at_save_calls() {
     [ -z "$log" ] || fail "after the kill at $point the next start says: $log"
   done
   summary=$(tr ' ' '\n' <<<"$points" | cut -d: -f1 | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}')
-  echo "crash test: $killed kills at the system calls of three saves ($summary), all checked"
+  echo "crash test: $killed kills at the system calls of three saves ($summary), $((failures - failures_before)) problems"
   [ "$killed" -ge 30 ] || fail "only $killed save system calls were found to kill at"
 }
 
@@ -180,7 +180,7 @@ kills_at_save_calls() {
 # game's message about it can be read too.
 write_errors() {
   local errors=("fsync:error=ENOSPC" "fsync:error=EIO" "rename,renameat2:error=EIO" "full disk")
-  local injection log injected
+  local injection log injected failures_before=$failures
   for injection in "${errors[@]}"; do
     rm -rf "$work/full" && cp -a "$start" "$work/full"
     if [ "$injection" = "full disk" ]; then
@@ -196,7 +196,7 @@ write_errors() {
     [ "$(grep -c 'Save file not written, progress kept in memory' <<<"$log")" -eq 1 ] ||
       fail "$injection: expected one message that the progress is kept in memory, got: '$log'"
   done
-  echo "crash test: injected ${errors[*]}: the file stayed whole, one message each"
+  echo "crash test: injected ${errors[*]}: $((failures - failures_before)) problems (the file must stay whole, one message each)"
 }
 
 # 4. A save file the player may not read (another user's): it is moved aside whole, never
