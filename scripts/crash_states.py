@@ -19,7 +19,8 @@ a copy of the folder: the save file must be the old or the new record (the one t
 flush made durable, or one written after it), never a mix; no save or settings file may be
 gone or unreadable while a good one existed (the game would start afresh); the step back must
 be a whole record; and the game must start without a complaint, keep the settings' profiles
-and play on the record it found.
+and play on the record it found. The whole trace replayed must end as the run left the folder,
+so that a call the trace missed shows.
 
 Usage: crash_states.py [--build DIR] [--limit N] [--no-temp-fsync]
   --no-temp-fsync: the negative control: the same traces with the temporaries' fsyncs removed,
@@ -405,6 +406,18 @@ def profiles_of(content):
         return None
 
 
+def folder_contents(folder):
+    """A folder as the replay describes one: path -> bytes, None for a folder."""
+    found = {}
+    for dirpath, dirs, files in os.walk(folder):
+        for d in dirs:
+            found[os.path.relpath(os.path.join(dirpath, d), folder)] = None
+        for name in files:
+            with open(os.path.join(dirpath, name), "rb") as f:
+                found[os.path.relpath(os.path.join(dirpath, name), folder)] = f.read()
+    return found
+
+
 def materialize(state, folder):
     for path in sorted(p for p, c in state.items() if c is None):
         os.makedirs(os.path.join(folder, path), exist_ok=True)
@@ -588,6 +601,12 @@ def main():
             if options.no_temp_fsync:
                 ops = without_temporaries_fsync(ops)
             replay = Replay(before, ops)
+            # The whole trace replayed must give the folder the run left, or the trace missed
+            # something the game did.
+            if not options.no_temp_fsync and replay.state(len(replay.steps), {}) != \
+                    folder_contents(folder):
+                print("crash states: FAILED: the replay of %s does not end as the run did" % name)
+                return 1
             kinds = sorted({s[0] for s in replay.steps})
             wanted = {"fsync", "write", "rename" if no_swap else "exchange"}
             if not wanted <= set(kinds) or (second_child and "mkdir" not in kinds):
