@@ -62,6 +62,9 @@ control "soak, a run that starts afresh" "lost progress" -- \
   "${soak[@]}" TINYTILL_SOAK_PLANT=fresh-start "$root/scripts/soak.sh" 1 1
 control "soak, a save file moved aside" "moved aside as unreadable" -- \
   "${soak[@]}" TINYTILL_SOAK_PLANT=moved-aside "$root/scripts/soak.sh" 1 1
+control "soak, a reader that loses a field" "readers do not agree" -- \
+  "${soak[@]}" TINYTILL_SOAK_MAX_RUNS=2 TINYTILL_SOAK_READER="$reader loses-a-field data-1" \
+  "$root/scripts/soak.sh" 1 1
 control "soak, a memory bound below what a run takes" "peak memory of [0-9]+ MB, over" -- \
   "${soak[@]}" TINYTILL_SOAK_MAX_RUNS=1 TINYTILL_SOAK_MAX_RSS_MB=16 "$root/scripts/soak.sh" 1 1
 

@@ -21,7 +21,7 @@
 # For the negative controls (scripts/negative_controls.sh): $TINYTILL_SOAK_MAX_RUNS stops each
 # worker after so many runs, and $TINYTILL_SOAK_PLANT plants a fault once a worker's folder
 # holds progress: "fresh-start" deletes the save file before the next run, "moved-aside" moves
-# it to GameDataFile.bin.bad.
+# it to GameDataFile.bin.bad; $TINYTILL_SOAK_READER replaces the independent reader's command.
 set -euo pipefail
 
 minutes=${1:-3}
@@ -40,7 +40,7 @@ cmake --build "$build" --target tinytill save_file_check >/dev/null
 
 game="$build/src/tinytill"
 check="$build/tests/save_file_check"
-reader="$root/tests/reliability/read_save_file.py"
+read -ra reader <<<"${TINYTILL_SOAK_READER:-python3 $root/tests/reliability/read_save_file.py}"
 source "$root/scripts/progress_record.sh"
 findings=${TINYTILL_SOAK_FINDINGS:-$build/soak-findings}
 work=$(mktemp -d /tmp/tinytill-soak.XXXXXX)
@@ -62,7 +62,7 @@ folder_record() {
   local file="$1/GameDataFile.bin" ours
   [ -e "$file" ] || { echo ""; return 0; }
   ours=$("$check" "$file" 2>&1) || return 1
-  [ "$ours" = "$(python3 "$reader" "$file" 2>&1)" ] || return 1
+  [ "$ours" = "$("${reader[@]}" "$file" 2>&1)" ] || return 1
   echo "$ours"
 }
 
