@@ -38,13 +38,13 @@ cmake --build "$build" --target save_loses_a_field >/dev/null
 reader="python3 $planted/disagreeing_reader.py"
 control "crash test, a save that loses its last field" "the game cannot read" -- \
   TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_WRAP="env LD_PRELOAD=$build/tests/libsave_loses_a_field.so" \
-  "$root/scripts/crash_test.sh" 10
+  "$root/scripts/crash_test.sh" 20
 control "crash test, a reader that loses a field on killed folders" "the readers differ" -- \
   TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_READER="$reader loses-a-field kills" \
-  "$root/scripts/crash_test.sh" 10
+  "$root/scripts/crash_test.sh" 20
 control "crash test, a reader that refuses killed folders' files" "the independent reader refuses" -- \
   TINYTILL_CRASH_PARTS=1 TINYTILL_CRASH_READER="$reader refuses kills" \
-  "$root/scripts/crash_test.sh" 10
+  "$root/scripts/crash_test.sh" 20
 control "crash test, a game that does not say its save failed" "expected one message" -- \
   TINYTILL_CRASH_PARTS=3 TINYTILL_CRASH_WRAP="$planted/quiet_game.sh" \
   "$root/scripts/crash_test.sh" 1
