@@ -363,8 +363,7 @@ class Judge:
         materialize(state, folder)
         run = subprocess.run([self.game, "--headless", "--scene", "SelectMenuType", "--frames",
                               "5", "--data-dir", folder], capture_output=True, text=True,
-                             env=dict(os.environ, SDL_VIDEODRIVER="dummy",
-                                      SDL_AUDIODRIVER="dummy"))
+                             env=game_env())
         problem = None
         complaints = [l for l in run.stderr.splitlines() if COMPLAINTS.search(l)]
         if run.returncode != 0:
