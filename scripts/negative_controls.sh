@@ -69,7 +69,7 @@ control "soak, a memory bound below what a run takes" "peak memory of [0-9]+ MB,
   "${soak[@]}" TINYTILL_SOAK_MAX_RUNS=1 TINYTILL_SOAK_MAX_RSS_MB=16 "$root/scripts/soak.sh" 1 1
 
 control "crash states, the temporaries' fsyncs removed" "states tried, [0-9]+ distinct, [1-9][0-9]* lost" -- \
-  PATH="$PATH" python3 "$root/scripts/crash_states.py" --no-temp-fsync
+  python3 "$root/scripts/crash_states.py" --no-temp-fsync
 
 echo "negative controls: $caught caught, $missed missed"
 [ "$missed" -eq 0 ]
