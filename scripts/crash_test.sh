@@ -13,11 +13,16 @@
 # 2. A kill at each system call of the first saves of a run (found by tracing one run, then
 #    injected with strace), each on a fresh copy of a played folder, checked the same way; then
 #    the game starts again on that folder and must read it without complaint.
-# 3. Injected write errors (ENOSPC and EIO at fsync, EIO at rename, ENOSPC at every write of
-#    the run): the save file and its ".prev" stay byte for byte as they were, no temporary is
+# 3. Injected write errors (ENOSPC and EIO at fsync, EIO at rename, a full disk that fails every
+#    write to a file): the save file and its ".prev" stay byte for byte as they were, no temporary is
 #    left, and the log says once that the progress is kept in memory.
 # 4. A save file the player may not read is kept aside whole (as root, playing as nobody).
 # The build folder is build/ (or $TINYTILL_BUILD); $TINYTILL_CRASH_SEED varies the kill times.
+#
+# Seams for the negative controls (scripts/negative_controls.sh), which plant a fault and make
+# sure this script fails on it: $TINYTILL_CRASH_PARTS picks the parts to run ("0 1 2 3 4"),
+# $TINYTILL_CRASH_READER replaces the independent reader's command and $TINYTILL_CRASH_WRAP is
+# put before every start of the game (a command that runs its arguments, changed).
 set -euo pipefail
 
 runs=${1:-100}
@@ -25,11 +30,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TINYTILL_BUILD:-$root/build}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target tinytill save_file_check >/dev/null
+cmake --build "$build" --target tinytill save_file_check full_disk >/dev/null
 
-game="$build/src/tinytill"
+read -ra game <<<"${TINYTILL_CRASH_WRAP:-} $build/src/tinytill"
 check="$build/tests/save_file_check"
-reader="$root/tests/reliability/read_save_file.py"
+read -ra reader <<<"${TINYTILL_CRASH_READER:-python3 $root/tests/reliability/read_save_file.py}"
+full_disk="$build/tests/libfull_disk.so"
+source "$root/scripts/progress_record.sh"
+parts=" ${TINYTILL_CRASH_PARTS:-0 1 2 3 4} "
 work=$(mktemp -d /tmp/tinytill-crash.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 RANDOM=${TINYTILL_CRASH_SEED:-17}
@@ -41,34 +49,28 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The record as both readers see it; empty when there is no file. Fails when they differ.
+# The record as both readers see it goes to record_read; empty when there is no file. Fails
+# (and counts the failure) when a reader refuses it or they differ. Run in this shell, never in
+# a $(...), so that fail counts.
 read_record() {
   local file=$1 ours theirs
-  [ -e "$file" ] || { echo ""; return 0; }
-  ours=$("$check" "$file") || { fail "the game cannot read $file: $ours"; return 1; }
-  theirs=$(python3 "$reader" "$file") || { fail "the independent reader refuses $file"; return 1; }
+  record_read=""
+  [ -e "$file" ] || return 0
+  ours=$("$check" "$file" 2>&1) || { fail "the game cannot read $file: $ours"; return 1; }
+  theirs=$("${reader[@]}" "$file" 2>&1) || { fail "the independent reader refuses $file: $theirs"; return 1; }
   [ "$ours" = "$theirs" ] || { fail "the readers differ on $file: '$ours' / '$theirs'"; return 1; }
-  echo "$ours"
-}
-
-# The unlock counts of a record, which play only ever raises.
-unlocks() {
-  tr ' ' '\n' <<<"$1" | grep -E '^(unlockLevel[0-9]?|LockMainButtons)=' | cut -d= -f2 | tr '\n' ' '
-}
-
-# True when every unlock count of record $2 is at least that of record $1.
-not_behind() {
-  local -a old new
-  local k
-  read -ra old <<<"$(unlocks "$1")"
-  read -ra new <<<"$(unlocks "$2")"
-  for k in "${!old[@]}"; do [ "${new[$k]}" -ge "${old[$k]}" ] || return 1; done
+  record_read=$ours
 }
 
 # Checks a data folder after a kill; $2 is the record before the run ("" for none). Leaves the
 # record found (or the one before, when there is no file yet) in last_record.
 check_folder() {
   local data=$1 before=$2 what=$3 record temporaries
+  last_record=$before
+  if [ ! -d "$data" ]; then  # killed before it made its folder
+    [ -z "$before" ] || fail "$what: the data folder is gone"
+    return 0
+  fi
   # The save file and its step back share one; the settings file has its own.
   temporaries=$(find "$data" -maxdepth 1 -name 'GameDataFile.bin*.tmp-??????' -printf '%f ')
   [ "$(wc -w <<<"$temporaries")" -le 1 ] || fail "$what: temporary files left: $temporaries"
@@ -76,8 +78,9 @@ check_folder() {
   [ "$(wc -w <<<"$temporaries")" -le 1 ] || fail "$what: temporary files left: $temporaries"
   if find "$data" -maxdepth 1 -name '*.bad*' | grep -q .; then fail "$what: a file was moved aside"; fi
   last_record=$before
-  record=$(read_record "$data/GameDataFile.bin") || return 0
-  read_record "$data/GameDataFile.bin.prev" >/dev/null || true
+  read_record "$data/GameDataFile.bin.prev" || true
+  read_record "$data/GameDataFile.bin" || return 0
+  record=$record_read
   if [ -z "$record" ]; then
     [ -z "$before" ] || fail "$what: the save file is gone"
   elif [ -n "$before" ] && ! not_behind "$before" "$record"; then
@@ -88,36 +91,44 @@ check_folder() {
 
 # The bot playing headless on a data folder: play_args DATA SEED SECONDS sets args.
 play_args() {
-  args=("$game" --headless --autoplay --quiet --seed "$2" --data-dir "$1" --seconds "$3")
+  args=("${game[@]}" --headless --autoplay --quiet --seed "$2" --data-dir "$1" --seconds "$3")
 }
 
 # 0. A new data folder, and the first file in it, survive a power cut: the folder that takes
 # each new name is flushed after it.
-play_args "$work/new/TinyTill" 4 5
-strace -y -e trace=mkdir,rename,fsync -o "$work/new-trace.txt" "${args[@]}" >/dev/null 2>&1
-for synced in "$work" "$work/new" "$work/new/TinyTill"; do
-  grep -q "^fsync([0-9]*<$synced>)" "$work/new-trace.txt" || fail "the folder $synced was not flushed"
-done
+new_folder_is_flushed() {
+  play_args "$work/new/TinyTill" 4 5
+  strace -y -e trace=mkdir,rename,fsync -o "$work/new-trace.txt" "${args[@]}" >/dev/null 2>&1
+  for synced in "$work" "$work/new" "$work/new/TinyTill"; do
+    grep -q "^fsync([0-9]*<$synced>)" "$work/new-trace.txt" || fail "the folder $synced was not flushed"
+  done
+}
 
 # 1. Random kills on one folder.
-data="$work/kills"
-last_record=""
-for ((i = 1; i <= runs; i++)); do
-  play_args "$data" $((1000 + i)) 36000
-  "${args[@]}" &
-  pid=$!
-  sleep "0.$(printf '%03d' $((RANDOM % 400)))"
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  check_folder "$data" "$last_record" "kill $i"
-done
-echo "crash test: $runs random kills, unlock counts reached: $(unlocks "$last_record")"
+random_kills() {
+  local data="$work/kills" i pid failures_before=$failures
+  last_record=""
+  for ((i = 1; i <= runs; i++)); do
+    play_args "$data" $((1000 + i)) 36000
+    "${args[@]}" &
+    pid=$!
+    sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    check_folder "$data" "$last_record" "kill $i"
+  done
+  echo "crash test: $runs random kills, $((failures - failures_before)) problems, unlock counts reached: $(unlocks "$last_record")"
+}
 
-# A played folder to start the other parts from.
-start="$work/start"
-play_args "$start" 5 400
-"${args[@]}" >/dev/null 2>&1
-before=$(read_record "$start/GameDataFile.bin")
+# A played folder to start the other parts from; its record goes to before.
+played_folder() {
+  start="$work/start"
+  play_args "$start" 5 400
+  "${args[@]}" >/dev/null 2>&1
+  read_record "$start/GameDataFile.bin" || true
+  before=$record_read
+  [ -n "$before" ] || fail "the played folder has no save file"
+}
 
 # 2. A kill at each system call of the first saves. One traced run numbers the calls; strace
 # counts each kind of call on its own, and the kills use the same numbers. The calls of a save
@@ -125,82 +136,96 @@ before=$(read_record "$start/GameDataFile.bin")
 # puts the new file in place and the old one in the temporary's, which is then renamed to the
 # step back) and flush the folder; the first three saves of the run are taken, and more until
 # one of them has kept its old file as the step back.
-calls="openat,fchmod,write,fsync,close,rename,renameat2,unlink,mkdir"
-rm -rf "$work/traced" && cp -a "$start" "$work/traced"
-play_args "$work/traced" 6 200
-strace -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
-points=$(awk -v folder="$work/traced" '
-  { name = substr($0, 1, index($0, "(") - 1); count[name]++ }
-  !index($0, folder) { next }
-  name == "openat" && !/O_EXCL|O_DIRECTORY/ { next }
-  name == "close" && !/tmp-|traced>/ { next }
-  { print name ":" count[name] }
-  name == "rename" && /GameDataFile\.bin"\)/ { ++saves }
-  name == "rename" && /GameDataFile\.bin\.prev"\)/ { ++saves; keptBack = 1 }
-  saves >= 3 && keptBack { exit }
-' "$work/trace.txt")
-killed=0
-for point in $points; do
-  call=${point%%:*} when=${point##*:}
-  rm -rf "$work/kill" && cp -a "$start" "$work/kill"
-  play_args "$work/kill" 6 200
-  # In a subshell of its own, so that the shell does not report each kill.
-  status=$( (strace -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$when" \
-      "${args[@]}" >/dev/null 2>&1; echo $?) 2>/dev/null)
-  if [ "$status" -ne 137 ]; then
-    fail "the run was not killed at $point (exit code $status)"
-    continue
-  fi
-  killed=$((killed + 1))
-  check_folder "$work/kill" "$before" "kill at $point"
-  # The next start reads the folder without complaint.
-  log=$("$game" --headless --scene SelectMenuType --data-dir "$work/kill" --frames 30 2>&1 \
-    >/dev/null | grep -i 'save file' || true)
-  [ -z "$log" ] || fail "after the kill at $point the next start says: $log"
-done
-summary=$(tr ' ' '\n' <<<"$points" | cut -d: -f1 | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}')
-echo "crash test: $killed kills at the system calls of three saves ($summary), all checked"
-[ "$killed" -ge 30 ] || fail "only $killed save system calls were found to kill at"
+kills_at_save_calls() {
+  local calls="openat,fchmod,write,fsync,close,rename,renameat2,unlink,mkdir"
+  local points point call when status log summary killed=0 failures_before=$failures
+  rm -rf "$work/traced" && cp -a "$start" "$work/traced"
+  play_args "$work/traced" 6 200
+  strace -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
+  points=$(awk -v folder="$work/traced" '
+    { name = substr($0, 1, index($0, "(") - 1); count[name]++ }
+    !index($0, folder) { next }
+    name == "openat" && !/O_EXCL|O_DIRECTORY/ { next }
+    name == "close" && !/tmp-|traced>/ { next }
+    { print name ":" count[name] }
+    name == "rename" && /GameDataFile\.bin"\)/ { ++saves }
+    name == "rename" && /GameDataFile\.bin\.prev"\)/ { ++saves; keptBack = 1 }
+    saves >= 3 && keptBack { exit }
+  ' "$work/trace.txt")
+  for point in $points; do
+    call=${point%%:*} when=${point##*:}
+    rm -rf "$work/kill" && cp -a "$start" "$work/kill"
+    play_args "$work/kill" 6 200
+    # In a subshell of its own, so that the shell does not report each kill.
+    status=$( (strace -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$when" \
+        "${args[@]}" >/dev/null 2>&1; echo $?) 2>/dev/null)
+    if [ "$status" -ne 137 ]; then
+      fail "the run was not killed at $point (exit code $status)"
+      continue
+    fi
+    killed=$((killed + 1))
+    check_folder "$work/kill" "$before" "kill at $point"
+    # The next start reads the folder without complaint.
+    log=$("${game[@]}" --headless --scene SelectMenuType --data-dir "$work/kill" --frames 30 2>&1 \
+      >/dev/null | grep -i 'save file' || true)
+    [ -z "$log" ] || fail "after the kill at $point the next start says: $log"
+  done
+  summary=$(tr ' ' '\n' <<<"$points" | cut -d: -f1 | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}')
+  echo "crash test: $killed kills at the system calls of three saves ($summary), $((failures - failures_before)) problems"
+  [ "$killed" -ge 30 ] || fail "only $killed save system calls were found to kill at"
+}
 
-# 3. Write errors injected into every save of a run.
-errors=("fsync:error=ENOSPC" "fsync:error=EIO" "rename,renameat2:error=EIO")
-for injection in "${errors[@]}" "write:error=ENOSPC"; do
-  rm -rf "$work/full" && cp -a "$start" "$work/full"
-  args=(--seed 8 --data-dir "$work/full" --seconds 120)
-  if [ "$injection" = "write:error=ENOSPC" ]; then
-    # Every write fails, the log's too: the game runs quietly and the file is what is checked.
-    strace -o /dev/null -e trace=write -e inject="$injection" \
-      "$game" --headless --autoplay --quiet "${args[@]}" >/dev/null 2>&1 || true
-    log="Save file not written, progress kept in memory (not seen: the log's writes fail too)"
-  else
-    log=$(strace -o /dev/null -e trace="${injection%%:*}" -e inject="$injection" \
-      "$game" --headless --autoplay "${args[@]}" 2>&1 >/dev/null | grep -i 'save file' || true)
-  fi
-  cmp -s "$start/GameDataFile.bin" "$work/full/GameDataFile.bin" || fail "$injection changed the save file"
-  cmp -s "$start/GameDataFile.bin.prev" "$work/full/GameDataFile.bin.prev" || fail "$injection changed the .prev file"
-  [ "$(find "$work/full" -name '*.tmp-*' | wc -l)" -eq 0 ] || fail "$injection left a temporary file"
-  [ "$(grep -c 'Save file not written, progress kept in memory' <<<"$log")" -eq 1 ] ||
-    fail "$injection: expected one message that the progress is kept in memory, got: $log"
-done
-echo "crash test: injected ${errors[*]} write:error=ENOSPC: the file stayed whole, one message each"
+# 3. Write errors injected into every save of a run. A full disk fails every write to a file
+# (tests/reliability/full_disk.c, preloaded), but not those to the terminal or a pipe, so the
+# game's message about it can be read too.
+write_errors() {
+  local errors=("fsync:error=ENOSPC" "fsync:error=EIO" "rename,renameat2:error=EIO" "full disk")
+  local injection log injected failures_before=$failures
+  for injection in "${errors[@]}"; do
+    rm -rf "$work/full" && cp -a "$start" "$work/full"
+    if [ "$injection" = "full disk" ]; then
+      injected=(env LD_PRELOAD="$full_disk")
+    else
+      injected=(strace -o /dev/null -e trace="${injection%%:*}" -e inject="$injection")
+    fi
+    log=$("${injected[@]}" "${game[@]}" --headless --autoplay --seed 8 --data-dir "$work/full" \
+      --seconds 120 2>&1 >/dev/null | grep -i 'save file' || true)
+    cmp -s "$start/GameDataFile.bin" "$work/full/GameDataFile.bin" || fail "$injection changed the save file"
+    cmp -s "$start/GameDataFile.bin.prev" "$work/full/GameDataFile.bin.prev" || fail "$injection changed the .prev file"
+    [ "$(find "$work/full" -name '*.tmp-*' | wc -l)" -eq 0 ] || fail "$injection left a temporary file"
+    [ "$(grep -c 'Save file not written, progress kept in memory' <<<"$log")" -eq 1 ] ||
+      fail "$injection: expected one message that the progress is kept in memory, got: '$log'"
+  done
+  echo "crash test: injected ${errors[*]}: $((failures - failures_before)) problems (the file must stay whole, one message each)"
+}
 
 # 4. A save file the player may not read (another user's): it is moved aside whole, never
 # written over, and the game plays on. Needs root, to play as another user.
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+unreadable_file() {
+  local log
+  if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+    echo "crash test: skipped the unreadable file (needs root and setpriv)"
+    return 0
+  fi
   rm -rf "$work/locked" && cp -a "$start" "$work/locked"
   chmod 600 "$work/locked/GameDataFile.bin" && rm -f "$work/locked/GameDataFile.bin.prev"
   chown nobody "$work/locked" && chmod 755 "$work"
   log=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    "$game" --headless --autoplay --seed 9 --data-dir "$work/locked" --seconds 120 2>&1 >/dev/null |
+    "${game[@]}" --headless --autoplay --seed 9 --data-dir "$work/locked" --seconds 120 2>&1 >/dev/null |
     grep -i 'save file' || true)
   cmp -s "$start/GameDataFile.bin" "$work/locked/GameDataFile.bin.bad" ||
     fail "the unreadable save file was not kept whole as GameDataFile.bin.bad"
   grep -q "Save file unreadable (cannot open .*Permission denied), moved to" <<<"$log" ||
     fail "the unreadable save file was not reported: $log"
   echo "crash test: a save file the player may not read was kept aside whole"
-else
-  echo "crash test: skipped the unreadable file (needs root and setpriv)"
-fi
+}
+
+if [[ $parts == *" 0 "* ]]; then new_folder_is_flushed; fi
+if [[ $parts == *" 1 "* ]]; then random_kills; fi
+if [[ $parts =~ " "[234]" " ]]; then played_folder; fi
+if [[ $parts == *" 2 "* ]]; then kills_at_save_calls; fi
+if [[ $parts == *" 3 "* ]]; then write_errors; fi
+if [[ $parts == *" 4 "* ]]; then unreadable_file; fi
 
 if [ "$failures" -ne 0 ]; then
   echo "crash test: FAILED with $failures problems" >&2

@@ -12,7 +12,7 @@ packages=(
   libbox2d-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core dpkg-dev
-  strace python3
+  strace python3 time
 )
 if [ "${1:-}" = "web" ]; then
   packages+=(emscripten dpkg-dev nodejs chromium python3)
