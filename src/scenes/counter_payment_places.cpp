@@ -76,7 +76,7 @@ void BuildMoneyBox(CounterParts& parts) {
     for (int i = 0; i < 3; ++i) {
         const std::string value = std::to_string(values[i]);
         platform::GameObject& note =
-            Picture(s, &box, "NotesInBox_" + value, "money/note_" + value,
+            Picture(s, &box, "NotesInBox_" + value, "money/neutral/note_" + value,
                     {kMoneyBox.x + (i - 1) * kBoxNoteSpacing, kMoneyBox.y + kBoxNoteRise},
                     kBoxNoteSize, kBoxNote);
         note.tag = counter_tag::kChange;
@@ -94,7 +94,7 @@ void BuildCustomerOffer(CounterParts& parts) {
     platform::GameObject& offer = pieces::Place(s, parts.root, "CustomerGivingCash", {0, 0});
     Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {-2.9f, 2.7f}, {2.8f, 1.4f},
             kPurse);
-    Picture(s, &offer, "CustomerGaveNote", "money/note_10", {-3.65f, 2.83f}, {0.8f, 0.4f},
+    Picture(s, &offer, "CustomerGaveNote", "money/neutral/note_10", {-3.65f, 2.83f}, {0.8f, 0.4f},
             kPurse + 1);
     parts.CustomerGave = &pieces::FitIn(
         pieces::Text(s, &offer, "CustomerGave", "0", {-2.6f, 2.8f}, 0.7f, kPurse + 1), 1.6f);

@@ -99,7 +99,7 @@ void BuildNotes(CounterParts& parts) {
         const std::string v = std::to_string(value);
         platform::GameObject& note = pieces::Template(*parts.scene, "Note" + v);
         note.tag = counter_tag::kCash;
-        pieces::AddPicture(note, "money/note_" + v, kNoteSize, kCustomerNote);
+        pieces::AddPicture(note, "money/neutral/note_" + v, kNoteSize, kCustomerNote);
         // The number shares the note's order: a note laid over another hides its number, so a
         // pile of two notes of 10 never reads as 100.
         pieces::AddText(note, v, 0.42f, kCustomerNote);

@@ -13,6 +13,7 @@
 #include "app/bot/till_bot.hpp"
 #include "core/settings.hpp"
 #include "parents/game_settings.hpp"
+#include "menus/hold_to_press_button.hpp"
 #include "parents/gate_tile.hpp"
 #include "parents/play_time.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -32,7 +33,7 @@
 // can reach it (it lies wholly on the screen, with nothing over its middle) and while it stands
 // still: goods on a shelf that scrolls are measured once they have scrolled into view. Keys must be
 // 15 mm both ways, every other target 10 mm, with 2 mm between neighbours and 5 mm from the
-// picture's edge.
+// picture's edge. A button held rather than tapped (the clear-progress button) is a target too.
 
 namespace {
 
@@ -61,6 +62,7 @@ bool IsTarget(const GameObject& o) {
     for (auto* drag : o.GetAll<DragBehaviour>())
         if (drag->enabled()) return true;
     if (auto* tile = o.Get<GateTile>()) return tile->enabled();
+    if (auto* hold = o.Get<HoldToPressButton>()) return hold->enabled();
     return false;
 }
 
