@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/object_switches.hpp"
+#include "core/settings.hpp"
 #include "language/current_language.hpp"
 #include "money/currency_choice.hpp"
 #include "money/current_currency.hpp"
-#include "parents/settings.hpp"
 
 namespace parents {
 const std::vector<std::string>& CurrencyChoices() {
