@@ -1,6 +1,9 @@
 #include <cctype>
 #include <string>
 
+#include "money/amount_text.hpp"
+#include "money/current_currency.hpp"
+#include "money/money_piece.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite_animator.hpp"
@@ -26,7 +29,8 @@ constexpr platform::Vec3 kCustomerTapCentre{0, 0.6f, 0};
 constexpr float kCustomerFramesPerSecond = 2;
 constexpr platform::Vec2 kGoodsSize{1.15f, 1.15f};
 constexpr platform::Vec2 kPriceTagSize{0.95f, 0.95f};
-constexpr platform::Vec2 kNoteSize{1.75f, 0.9f};
+// The white of the tag, where its price stands.
+constexpr float kPriceTagInside = 0.62f;
 constexpr platform::Vec2 kBillSize{0.9f, 1.35f};
 
 // "milk_carton" -> "MilkCarton". No good may be called "towel" or "pinkSoap": the drag sends
@@ -78,7 +82,8 @@ void BuildGoods(CounterParts& parts, const CounterSettings& settings) {
     }
 }
 
-// The tag of each price tag is its price, the digit the child keys.
+// The tag of each price tag is its price, the digit the child keys; the label shows it with the
+// currency's sign as the language writes it ("3 €", "£3").
 void BuildPriceTags(CounterParts& parts) {
     for (int price = 1; price <= 9; ++price) {
         const std::string digit = std::to_string(price);
@@ -87,24 +92,27 @@ void BuildPriceTags(CounterParts& parts) {
         pieces::AddPicture(tag, "money/price_tag", kPriceTagSize, kPriceTag);
         platform::GameObject& label = tag.AddChild("PriceTagDigit_" + digit);
         label.SetLocalPosition({0, -0.12f, 0});
-        pieces::AddText(label, digit, 0.5f, kPriceTag + 1);
+        pieces::AddText(label, money::AmountText(price), 0.5f, kPriceTag + 1);
+        pieces::FitIn(label, kPriceTagInside);
         parts.PricesTag.push_back(&tag);
     }
 }
 
 // Entries 3, 4 and 5 (notes of 10, 20 and 50) are what customers pay with; the money box takes
-// them by their tag.
+// them by their tag. Each value is the currency's own note or coin.
 void BuildNotes(CounterParts& parts) {
-    for (int value : {1, 2, 5, 10, 20, 50}) {
+    const money::Currency currency = money::CurrentCurrency();
+    for (int value : money::TillValues()) {
+        const money::MoneyPiece piece = money::PieceOf(currency, value);
         const std::string v = std::to_string(value);
         platform::GameObject& note = pieces::Template(*parts.scene, "Note" + v);
         note.tag = counter_tag::kCash;
-        pieces::AddPicture(note, "money/neutral/note_" + v, kNoteSize, kCustomerNote);
+        pieces::AddPicture(note, piece.picture, piece.size, kCustomerNote);
         // The number shares the note's order: a note laid over another hides its number, so a
         // pile of two notes of 10 never reads as 100.
         pieces::AddText(note, v, 0.42f, kCustomerNote);
         note.Add<NotesDrag>();
-        note.Add<platform::BoxCollider2D>(kNoteSize);
+        note.Add<platform::BoxCollider2D>(piece.size);
         parts.Notes.push_back(&note);
     }
 }
