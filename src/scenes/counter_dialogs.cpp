@@ -26,7 +26,7 @@ constexpr platform::Color kEarnedInk{40, 130, 40, 255};
 // over the price, clear of the buttons above and the Play button below.
 constexpr float kShopRowY = -0.35f;
 constexpr float kShopButton = 1.2f;
-constexpr float kPriceY = -1.3f;
+constexpr float kPriceY = -1.45f;
 constexpr float kBubbleY = -1.62f;
 
 platform::GameObject& Dialog(CounterParts& parts, const std::string& name, platform::Vec2 size) {

@@ -12,11 +12,11 @@
 
 namespace {
 constexpr platform::Vec2 kBubbleSize{1.6f, 0.9f};
-constexpr platform::Vec2 kBubbleCoinSize{0.42f, 0.42f};
+constexpr platform::Vec2 kBubbleCoinSize{0.48f, 0.48f};
 constexpr float kBubbleCoinX = -0.4f;
-constexpr float kBubblePriceX = 0.25f;
+constexpr float kBubblePriceX = 0.27f;
 constexpr float kBubbleInsideY = -0.07f;  // the plate's middle, below the point
-constexpr float kBubblePriceHeight = 0.36f;
+constexpr float kBubblePriceHeight = 0.42f;
 constexpr float kBubblePriceWidth = 0.75f;
 }  // namespace
 
