@@ -155,7 +155,7 @@ void BuildDialogs(CounterParts& parts);
 void BuildTemplates(CounterParts& parts, const CounterSettings& settings);
 
 // Makes a buy button ask before it buys: its taps go to a ShopOffer on it, and the bubble with
-// the price that a second tap confirms waits, hidden, at bubbleAt. The counter's wiring gives
-// the offer its till, coins and what arrives.
+// the price that a second tap confirms waits, hidden, at bubbleAt (scale: its size, 1 at least
+// a fingertip). The counter's wiring gives the offer its till, coins and what arrives.
 ShopOffer& AskBeforeBuying(CounterParts& parts, platform::GameObject& button, ShopOffer::Item item,
-                           platform::Vec2 bubbleAt, int order);
+                           platform::Vec2 bubbleAt, int order, float scale = 1);

@@ -27,7 +27,8 @@ constexpr float kPriceCoinSize = 0.3f;
 constexpr float kPriceCoinLeft = 0.28f;
 constexpr float kPriceNumberRight = 0.18f;
 constexpr float kPriceHeight = 0.28f;
-constexpr float kBubbleBelow = 1.5f;
+constexpr float kBubbleBelow = 1.55f;
+constexpr float kBubbleScale = 1.25f;
 // The panel rests at this x, right of the voice switch, and waits 615 canvas pixels further
 // left; at 90 canvas pixels to the unit that is 6.8 units, off screen.
 constexpr float kTimerPanelX = -3.55f;
@@ -133,7 +134,8 @@ platform::GameObject& ShopItem(CounterParts& parts, const std::string& name, Sho
     count = &pieces::FitIn(
         Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar),
         0.8f);  // between its button and the next
-    ShopOffer& offer = AskBeforeBuying(parts, button, item, {x, kBarY - kBubbleBelow}, kTopBar + 6);
+    ShopOffer& offer =
+        AskBeforeBuying(parts, button, item, {x, kBarY - kBubbleBelow}, kTopBar + 6, kBubbleScale);
     Picture(*parts.scene, parts.root, name + "PriceCoin", "counter/icon_coin",
             {x - kPriceCoinLeft, kBarY - kPriceBelow}, {kPriceCoinSize, kPriceCoinSize}, kTopBar);
     offer.priceLabels.push_back(
