@@ -215,14 +215,17 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
 }
 
 // The money at the till, right of the ads switch: the button goes on to the next currency;
-// beside it the chosen one's sign and name.
+// beside it the chosen one's sign and name under a small caption.
 void BuildCurrencyRow(Scene& s, GameObject& plate) {
     constexpr float y = -2.58f;
     GameObject& row = pieces::Place(s, &plate, "CurrencyRow", {5.15f, y});
     auto& script = row.Add<CurrencyRow>();
     Button(s, row, row, "NextCurrency", "NextCurrency", {5.15f, y},
            {.icon = "counter/icon_next", .size = 0.95f, .sortingOrder = 12});
-    script.name = pieces::FitIn(Caption(s, row, "CurrencyName", "", {5.8f, y}, 0.36f,
+    pieces::FitIn(Caption(s, row, "CurrencyTitle", language::Text("corner_money"),
+                          {5.8f, y + 0.42f}, 0.24f, platform::TextAlign::Left),
+                  2.75f);
+    script.name = pieces::FitIn(Caption(s, row, "CurrencyName", "", {5.8f, y - 0.08f}, 0.36f,
                                         platform::TextAlign::Left),
                                 2.75f)  // to the plate's inner edge
                       .GetRef<platform::TextLabel>();
