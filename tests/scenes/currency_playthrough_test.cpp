@@ -165,7 +165,7 @@ TEST_P(CurrencyPlaythrough, TheChildSeesTheMoneyOfHomeAndTheRulesStay) {
     EXPECT_TRUE(sawOneOrTwo) << "the seed gives change of 1 or 2 to look at";
 
     // The coins earned are kept as in any currency; the currency itself is a setting.
-    game.Run(0.5);
+    game.RunSeconds(0.5);
     const int earned = std::stoi(game.Label("EarnedCoinsText"));
     EXPECT_GT(earned, 0);
     const auto saved = game.SavedProgress();

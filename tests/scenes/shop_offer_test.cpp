@@ -33,7 +33,7 @@ protected:
         return flying;
     }
     bool Shakes(const char* name) const {
-        const auto* answer = game.Get(name).Get<platform::TouchAnswer>();
+        const auto* answer = game.ShownObject(name).Get<platform::TouchAnswer>();
         return answer && answer->shaking();
     }
     GameDriver game;
@@ -57,7 +57,7 @@ TEST_F(ShopOffers, EachButtonShowsItsPriceAndATapAloneNeverBuys) {
     EXPECT_FALSE(game.IsShown("RebotBtnTargetWindowBubble"));
     EXPECT_TRUE(game.IsShown("BagBtnTargetWindowBubble"));
     // Left alone, the bubble goes again, and its place buys nothing.
-    game.Run(4.1);
+    game.RunSeconds(4.1);
     EXPECT_FALSE(game.IsShown("BagBtnTargetWindowBubble"));
     EXPECT_EQ(Coins(), 450);
     EXPECT_EQ(game.SavedProgress()->UserValue, 450);
@@ -72,7 +72,7 @@ TEST_F(ShopOffers, ATapOnTheBubbleBuysAndTheCoinsFlyToTheButton) {
     EXPECT_EQ(game.SavedProgress()->UserValue, 250);
     EXPECT_EQ(CoinsInFlight(), 4);
     EXPECT_TRUE(game.IsShown("RobotHelper")) << "the robot arrives";
-    game.Run(1);
+    game.RunSeconds(1);
     EXPECT_EQ(CoinsInFlight(), 0) << "the coins have reached the button";
 
     // The robot helps already: a tap is not a second purchase.
@@ -84,15 +84,15 @@ TEST_F(ShopOffers, ATapOnTheBubbleBuysAndTheCoinsFlyToTheButton) {
 
 TEST_F(ShopOffers, WithoutEnoughCoinsTheAnswerIsAKindNotYet) {
     Open(120);
-    const float coinSize = game.Get("CoinIcon").localScale().x;
+    const float coinSize = game.ShownObject("CoinIcon").localScale().x;
     ASSERT_TRUE(game.Tap("LolipopBtnTargetWindow"));
     EXPECT_FALSE(game.IsShown("LolipopBtnTargetWindowBubble")) << "nothing to confirm";
     EXPECT_TRUE(Shakes("LolipopBtnTargetWindow"));
     EXPECT_TRUE(game.IsShown("NoMoneyLoli"));
-    game.Run(0.15);
-    EXPECT_GT(game.Get("CoinIcon").localScale().x, coinSize * 1.1f) << "the coins pulse";
-    game.Run(1);
-    EXPECT_FLOAT_EQ(game.Get("CoinIcon").localScale().x, coinSize);
+    game.RunSeconds(0.15);
+    EXPECT_GT(game.ShownObject("CoinIcon").localScale().x, coinSize * 1.1f) << "the coins pulse";
+    game.RunSeconds(1);
+    EXPECT_FLOAT_EQ(game.ShownObject("CoinIcon").localScale().x, coinSize);
     EXPECT_EQ(Coins(), 120);
     // Never a dead end: what the coins do cover is still offered.
     ASSERT_TRUE(game.Buy("BagBtnTargetWindow"));
