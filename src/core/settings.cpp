@@ -87,9 +87,8 @@ private:
 // "", "euro": a short name in small letters. Which names the till knows is the money's
 // business; one it does not know stands for the system's.
 bool IsCurrencyName(const std::string& code) {
-    return code.size() <= 16 && std::all_of(code.begin(), code.end(), [](char c) {
-               return c >= 'a' && c <= 'z';
-           });
+    return code.size() <= 16 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool IsLanguageCode(const std::string& code) {

@@ -51,9 +51,10 @@ int ShopOffer::Price() const {
 }
 
 void ShopOffer::ShowPrice() {
-    const std::string price = std::to_string(Price());
+    if (Price() == shownPrice_) return;
+    shownPrice_ = Price();
     for (const auto& label : priceLabels)
-        if (label && label->text() != price) label->SetText(price);
+        if (label) label->SetText(std::to_string(shownPrice_));
 }
 
 void ShopOffer::Tapped() {
@@ -76,7 +77,7 @@ bool ShopOffer::UseWhatIsOwned() {
     }
     if (item == Item::Robot && till->RebotCounter > 0) {
         Withdraw();
-        StartSequence(PopIn(arrival));
+        StartSequence(PopIn(arrival, 0));
         return true;
     }
     return false;
@@ -120,11 +121,11 @@ void ShopOffer::Buy() {
             break;
         case Item::Robot:
             till->BuyRebot();
-            StartSequence(PopIn(arrival));
+            StartSequence(PopIn(arrival, kCoinFlight));
             break;
         case Item::Lollipop:
             till->BuyLolipop();
-            StartSequence(PopIn(arrival));
+            StartSequence(PopIn(arrival, kCoinFlight));
             break;
     }
 }
@@ -163,9 +164,10 @@ platform::Sequence ShopOffer::NotYet() {
     }
 }
 
-// What was bought arrives: it grows from small to its size.
-platform::Sequence ShopOffer::PopIn(platform::ObjectRef object) {
-    co_await platform::WaitSeconds{kCoinFlight};
+// What was bought arrives once the coins have gone (or what is owned hops at once): it grows
+// from small to its size.
+platform::Sequence ShopOffer::PopIn(platform::ObjectRef object, double after) {
+    if (after > 0) co_await platform::WaitSeconds{after};
     if (!object || !object->activeSelf()) co_return;
     object->SetLocalScale({arrivalScale_.x * kPopFrom, arrivalScale_.y * kPopFrom, 1});
     engine()

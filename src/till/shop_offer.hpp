@@ -54,9 +54,10 @@ private:
     void Buy();
     void FlyCoins();
     platform::Sequence NotYet();
-    platform::Sequence PopIn(platform::ObjectRef object);
+    platform::Sequence PopIn(platform::ObjectRef object, double after);
 
     double offerLeft_ = 0;
+    int shownPrice_ = -1;
     platform::Vec3 arrivalScale_{1, 1, 1};
     platform::Vec3 coinsScale_{1, 1, 1};
 };
