@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string>
 
+#include "language/current_language.hpp"
 #include "money/amount_text.hpp"
 #include "money/current_currency.hpp"
 #include "money/money_piece.hpp"
@@ -29,8 +30,12 @@ constexpr platform::Vec3 kCustomerTapCentre{0, 0.6f, 0};
 constexpr float kCustomerFramesPerSecond = 2;
 constexpr platform::Vec2 kGoodsSize{1.15f, 1.15f};
 constexpr platform::Vec2 kPriceTagSize{0.95f, 0.95f};
-// The white of the tag, where its price stands.
-constexpr float kPriceTagInside = 0.62f;
+// In the white of the tag: the digit, and the sign beside it when the money has one.
+constexpr float kTagTextY = -0.12f;
+constexpr float kTagDigitHeight = 0.5f;
+constexpr float kTagDigitAside = 0.08f;
+constexpr float kTagSignHeight = 0.25f;
+constexpr float kTagSignAside = 0.18f;
 constexpr platform::Vec2 kBillSize{0.9f, 1.35f};
 
 // "milk_carton" -> "MilkCarton". No good may be called "towel" or "pinkSoap": the drag sends
@@ -82,18 +87,27 @@ void BuildGoods(CounterParts& parts, const CounterSettings& settings) {
     }
 }
 
-// The tag of each price tag is its price, the digit the child keys; the label shows it with the
-// currency's sign as the language writes it ("3 €", "£3").
+// The tag of each price tag is its price, the digit the child keys. The digit stays big; the
+// currency's sign stands smaller beside it, on the side the language writes it ("3 €", "£3").
 void BuildPriceTags(CounterParts& parts) {
+    const std::string sign = money::SignOf(money::CurrentCurrency());
+    const bool signBefore = money::SignPlaceIn(language::CurrentCode()) == money::SignPlace::Before;
+    const float digitX = sign.empty() ? 0 : (signBefore ? kTagDigitAside : -kTagDigitAside);
     for (int price = 1; price <= 9; ++price) {
         const std::string digit = std::to_string(price);
         platform::GameObject& tag = pieces::Template(*parts.scene, "PriceTag_" + digit);
         tag.tag = digit;
         pieces::AddPicture(tag, "money/price_tag", kPriceTagSize, kPriceTag);
         platform::GameObject& label = tag.AddChild("PriceTagDigit_" + digit);
-        label.SetLocalPosition({0, -0.12f, 0});
-        pieces::AddText(label, money::AmountText(price), 0.5f, kPriceTag + 1);
-        pieces::FitIn(label, kPriceTagInside);
+        label.SetLocalPosition({digitX, kTagTextY, 0});
+        pieces::AddText(label, digit, kTagDigitHeight, kPriceTag + 1);
+        if (sign.empty()) {
+            parts.PricesTag.push_back(&tag);
+            continue;
+        }
+        platform::GameObject& mark = tag.AddChild("PriceTagSign_" + digit);
+        mark.SetLocalPosition({signBefore ? -kTagSignAside : kTagSignAside, kTagTextY, 0});
+        pieces::AddText(mark, sign, kTagSignHeight, kPriceTag + 1);
         parts.PricesTag.push_back(&tag);
     }
 }

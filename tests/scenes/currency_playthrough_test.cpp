@@ -83,16 +83,45 @@ protected:
         return shown;
     }
 
+    // A good on the belt carries its price tag.
+    bool PriceTagRides() {
+        for (GameObject* goods : game.TopLevelTagged("Goods"))
+            for (const auto& child : goods->children())
+                if (child->tag.size() == 1) return true;
+        return false;
+    }
+
     std::string Folder() const { return std::string("money/") + GetParam().currency + "/"; }
 
-    // The price tags on the belt and counter show their price with the sign.
+    // The price tags on the belt and counter show their price in big digits and the sign
+    // beside it, on the side the language writes it.
     void LookAtPriceTags() {
-        for (int price = 1; price <= 9; ++price)
-            for (GameObject* tag : game.TopLevelTagged(std::to_string(price)))
-                for (const auto& child : tag->children())
-                    if (const auto* label = child->Get<platform::TextLabel>()) {
-                        EXPECT_EQ(label->text(), Amount(price)) << "price tag of " << price;
-                    }
+        const std::string shown = GetParam().threeShownAs;
+        const bool hasSign = shown != "3";
+        const bool signBefore = shown.front() != '3';
+        // The tag rides on its goods.
+        for (GameObject* goods : game.TopLevelTagged("Goods"))
+            for (const auto& child : goods->children()) {
+                if (child->tag.size() != 1) continue;
+                GameObject* tag = child.get();
+                const int price = std::stoi(tag->tag);
+                const GameObject* digit = nullptr;
+                const GameObject* sign = nullptr;
+                for (const auto& child : tag->children()) {
+                    if (child->name.rfind("PriceTagDigit_", 0) == 0) digit = child.get();
+                    if (child->name.rfind("PriceTagSign_", 0) == 0) sign = child.get();
+                }
+                ASSERT_NE(digit, nullptr);
+                EXPECT_EQ(digit->Get<platform::TextLabel>()->text(), std::to_string(price));
+                ASSERT_EQ(sign != nullptr, hasSign) << "price tag of " << price;
+                if (!sign) continue;
+                EXPECT_NE(shown.find(sign->Get<platform::TextLabel>()->text()), std::string::npos);
+                EXPECT_EQ(sign->position().x < digit->position().x, signBefore);
+                EXPECT_GT(digit->Get<platform::TextLabel>()->height,
+                          sign->Get<platform::TextLabel>()->height)
+                    << "the digit to key stands out";
+                ++tagsSeen;
+            }
     }
 
     // The customer has laid the notes: the fewest of 10, 20, 50, the currency's own notes.
@@ -138,6 +167,7 @@ protected:
     GameDriver game;
     std::vector<int> changesSeen;
     bool sawOneOrTwo = false;
+    int tagsSeen = 0;
 };
 
 TEST_P(CurrencyPlaythrough, TheChildSeesTheMoneyOfHomeAndTheRulesStay) {
@@ -148,7 +178,7 @@ TEST_P(CurrencyPlaythrough, TheChildSeesTheMoneyOfHomeAndTheRulesStay) {
     BotPlay play(game);
     for (int customer = 1; customer <= kCustomers; ++customer) {
         SCOPED_TRACE("customer " + std::to_string(customer));
-        ASSERT_TRUE(play.Until([&] { return game.IsShown("EnterAmountandPlus"); }, 30));
+        ASSERT_TRUE(play.Until([&] { return PriceTagRides(); }, 30));
         LookAtPriceTags();
         ASSERT_TRUE(play.Until([&] { return game.IsShown("HandTotal"); }, 60));
         const int change = LookAtCustomersNotes();
@@ -163,6 +193,9 @@ TEST_P(CurrencyPlaythrough, TheChildSeesTheMoneyOfHomeAndTheRulesStay) {
     }
     ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 30));
     EXPECT_TRUE(sawOneOrTwo) << "the seed gives change of 1 or 2 to look at";
+    if (std::string(GetParam().threeShownAs) != "3") {
+        EXPECT_GT(tagsSeen, 0);
+    }
 
     // The coins earned are kept as in any currency; the currency itself is a setting.
     game.RunSeconds(0.5);

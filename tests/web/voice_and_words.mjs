@@ -88,9 +88,12 @@ for (const lang of kLanguages) {
       for (const url of voice) assert.ok(url.includes(`/voices/${lang.code}/`), url);
       const spoken = voice.map(clip);
       assert.ok(spoken.includes(`${lang.code}/number_1`), 'the level tap says "one"');
-      for (const paid of seen.paid)
-        if (paid !== '0')
-          assert.ok(spoken.includes(`${lang.code}/number_${paid}`), `the customer says ${paid}`);
+      // The voice says the number alone, whatever the money.
+      for (const paid of seen.paid) {
+        const amount = paid.replace(/[^0-9]/g, '');
+        if (amount !== '0')
+          assert.ok(spoken.includes(`${lang.code}/number_${amount}`), `the customer says ${amount}`);
+      }
       assert.ok(spoken.filter((c) => c.includes('/number_')).length >= 4,
                 'digits and totals are spoken: ' + spoken.join(' '));
       assert.deepEqual(errors, []);
