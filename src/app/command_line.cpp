@@ -20,7 +20,7 @@ namespace {
 // The numbers are read here rather than by CLI11, whose conversions wrap a negative seed
 // around and take "1e300" or "inf" as a number of seconds.
 struct NumberTexts {
-    std::string seed, frames, seconds;
+    std::string seed, frames, seconds, screenSize;
 };
 
 void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
@@ -50,6 +50,12 @@ void AddOptions(CLI::App& cli, Options& o, NumberTexts& numbers) {
     cli.add_option("--language", o.language,
                    "Language of the words and the voice (en, de, es, fr, it, nl, pl, pt; "
                    "default: the settings', else the system's)");
+    cli.add_option("--currency", o.currency,
+                   "Money at the till (neutral, euro, dollar, pound; default: the settings', "
+                   "else the one of the system's region)")
+        ->check(CLI::IsMember({"neutral", "euro", "dollar", "pound"}));
+    cli.add_option("--screen-size", numbers.screenSize,
+                   "Size of the headless frame, WIDTHxHEIGHT pixels (default 1280x720)");
 }
 
 // A whole number written in digits alone, from low to high.
@@ -99,6 +105,20 @@ bool ReadNumbers(const CLI::App& cli, const NumberTexts& numbers, Options& o) {
         else
             problem = "--seconds must be a number above 0 and at most 10000000, not " +
                       Quoted(numbers.seconds);
+    }
+    if (problem.empty() && cli.count("--screen-size")) {
+        const std::size_t x = numbers.screenSize.find('x');
+        const auto width = WholeNumber(numbers.screenSize.substr(0, x), 64, 8192);
+        const auto height = x == std::string::npos
+                                ? std::nullopt
+                                : WholeNumber(numbers.screenSize.substr(x + 1), 64, 8192);
+        if (width && height) {
+            o.screenWidth = static_cast<int>(*width);
+            o.screenHeight = static_cast<int>(*height);
+        } else {
+            problem = "--screen-size must be WIDTHxHEIGHT, each 64 to 8192 pixels, not " +
+                      Quoted(numbers.screenSize);
+        }
     }
     if (problem.empty()) return true;
     std::cerr << problem << "\nRun with --help for more information.\n";

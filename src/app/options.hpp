@@ -25,6 +25,11 @@ struct Options {
     bool quiet = false;        // no log lines on standard error
     bool autoplay = false;
     std::string language;  // a language code ("de"); empty: the settings', else the system's
+    std::string currency;  // "neutral", "euro", "dollar", "pound"; empty: the settings', else
+                           // the system's region's
+    // The headless frame in pixels (a 4:3 tablet: 1080x810; the 16:9 picture gets bars).
+    int screenWidth = 1280;
+    int screenHeight = 720;
 };
 
 // Frames of a headless run that names neither frames nor seconds.

@@ -84,6 +84,13 @@ private:
     std::vector<std::string>& problems_;
 };
 
+// "", "euro": a short name in small letters. Which names the till knows is the money's
+// business; one it does not know stands for the system's.
+bool IsCurrencyName(const std::string& code) {
+    return code.size() <= 16 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool IsLanguageCode(const std::string& code) {
     // "", "de", "pt-BR", "zh_Hant": letters, with '-' or '_' between parts.
     if (code.size() > 16) return false;
@@ -220,11 +227,11 @@ std::string SettingsToJson(const Settings& settings) {
     json profiles = json::array();
     for (const Profile& profile : settings.profiles) profiles.push_back(ProfileToJson(profile));
     const json root = {
-        {"music", SoundToJson(settings.music)},     {"effects", SoundToJson(settings.effects)},
-        {"voice", SoundToJson(settings.voice)},     {"language", settings.language},
-        {"dailyMinutes", settings.dailyMinutes},    {"adsOff", settings.adsOff},
-        {"rateAddress", settings.rateAddress},      {"profiles", profiles},
-        {"currentProfile", settings.currentProfile}};
+        {"music", SoundToJson(settings.music)},      {"effects", SoundToJson(settings.effects)},
+        {"voice", SoundToJson(settings.voice)},      {"language", settings.language},
+        {"dailyMinutes", settings.dailyMinutes},     {"adsOff", settings.adsOff},
+        {"rateAddress", settings.rateAddress},       {"profiles", profiles},
+        {"currentProfile", settings.currentProfile}, {"currency", settings.currency}};
     return root.dump(2) + "\n";
 }
 
@@ -243,6 +250,7 @@ SettingsParseResult ParseSettings(const std::string& text) {
 
     FieldReader fields(root, "", problems);
     fields.String("language", IsLanguageCode, s.language);
+    fields.String("currency", IsCurrencyName, s.currency);
     int minutes = s.dailyMinutes;
     fields.Int("dailyMinutes", 0, 60, minutes);
     if (std::find(std::begin(kDailyMinuteChoices), std::end(kDailyMinuteChoices), minutes) ==

@@ -5,9 +5,9 @@
 #include <vector>
 
 // What a grown-up sets for the game, kept in a small JSON file "settings.json" beside the save
-// files: the sound, the language, the daily play time, the ads switch, the rate link and the
-// children's profiles. Values out of range come back as their defaults, so every reader can take
-// what it finds at face value.
+// files: the sound, the language, the money, the daily play time, the ads switch, the rate link and
+// the children's profiles. Values out of range come back as their defaults, so every reader can
+// take what it finds at face value.
 namespace parents {
 
 // One kind of sound (music, effects, voice): switched on or off, and how loud (0 to 100).
@@ -38,6 +38,9 @@ struct Settings {
     SoundSetting effects;
     SoundSetting voice;
     std::string language;  // a language code such as "de"; empty: the system's language
+    // The money at the till: "neutral", "euro", "dollar" or "pound"; empty: the one of the
+    // system's region. A setting, not progress: the save files never hold it.
+    std::string currency;
     int dailyMinutes = 0;  // 0 (no limit), 15, 30, 45 or 60
     bool adsOff = false;
     std::string rateAddress;  // the store page the rate link opens; empty: the build's, if any

@@ -1,13 +1,19 @@
 #include "platform/text_label.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/text_fit.hpp"
 
 namespace platform {
 namespace {
 
-bool IsNumber(const std::string& text) {
+// A number, or an amount of money: digits with a currency sign before or after them ("3 €",
+// "£12"), the space between them kept on one line.
+bool IsNumber(std::string text) {
+    for (const char* sign : {"\u20ac", "\u00a3", "$", "\u00a0"})
+        for (auto at = text.find(sign); at != std::string::npos; at = text.find(sign))
+            text.erase(at, std::char_traits<char>::length(sign));
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '-' || c == '.';
     });
@@ -28,7 +34,8 @@ void TextLabel::FitTo(float width) {
 
 void TextLabel::Fit() {
     const float fitting = LetterHeightToFit(text_, boxWidth, fullHeight_);
-    // A number cut short would show another amount: its digits get as small as they must.
+    // A number or an amount cut short would show another amount: its digits get as small as
+    // they must.
     if (IsNumber(text_)) {
         height = fitting;
         return;

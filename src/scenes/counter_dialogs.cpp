@@ -7,7 +7,8 @@
 // The dialogs over the counter. Each lies on a dimmed screen that takes every tap that misses
 // its buttons, so nothing on the counter below can be pressed while a dialog is up.
 // - The target window, before play: the level number in a star, how many customers to serve,
-//   the shop with its prices, and a big Play button.
+//   the shop with its prices (a tap shows the price bubble, a tap on the bubble buys), and a
+//   big Play button.
 // - The pause dialog: go on, start again, back to the levels.
 // - The win dialog: the coins earned and the coins owned; back, again, next level.
 // - The level-failed dialog: again, back (no step of the game shows it).
@@ -21,6 +22,12 @@ constexpr int kPanel = kDialog + 1;
 constexpr int kContent = kDialog + 3;
 constexpr float kBigButton = 1.5f;
 constexpr platform::Color kEarnedInk{40, 130, 40, 255};
+// The target window's shop: the buttons, their prices under them, and the confirming bubble
+// over the price, clear of the buttons above and the Play button below.
+constexpr float kShopRowY = -0.35f;
+constexpr float kShopButton = 1.2f;
+constexpr float kPriceY = -1.45f;
+constexpr float kBubbleY = -1.62f;
 
 platform::GameObject& Dialog(CounterParts& parts, const std::string& name, platform::Vec2 size) {
     platform::GameObject& dialog = pieces::Place(*parts.scene, parts.root, name, {0, 0});
@@ -43,42 +50,48 @@ platform::GameObject& DialogButton(CounterParts& parts, platform::GameObject& di
          .look = {.disc = face, .icon = icon, .size = size, .sortingOrder = kContent}});
 }
 
-// One row of the shop in the target window: the buy button, the number owned, the price.
+// One column of the shop in the target window: the buy button, the number owned, the price in
+// coins, and over the price the bubble a second tap confirms.
 void ShopColumn(CounterParts& parts, platform::GameObject& dialog, const std::string& name,
-                const std::string& message, const std::string& icon, float x, int price,
+                ShopOffer::Item item, const std::string& icon, float x,
                 const std::string& countName, platform::GameObject*& count) {
     platform::Scene& s = *parts.scene;
-    DialogButton(parts, dialog, name, message, "counter/button_round", icon, {x, -0.7f}, 1.2f);
+    platform::GameObject& button = DialogButton(parts, dialog, name, "", "counter/button_round",
+                                                icon, {x, kShopRowY}, kShopButton);
     // The till writes this count only when something is bought here.
-    count =
-        &pieces::FitIn(Text(s, &dialog, countName, "", {x + 1.0f, -0.7f}, 0.55f, kContent), 0.8f);
-    Picture(s, &dialog, name + "PriceCoin", "counter/icon_coin", {x - 0.35f, -1.65f},
+    count = &pieces::FitIn(Text(s, &dialog, countName, "", {x + 1.0f, kShopRowY}, 0.55f, kContent),
+                           0.8f);
+    ShopOffer& offer = AskBeforeBuying(parts, button, item, {x, kBubbleY}, kContent + 4);
+    Picture(s, &dialog, name + "PriceCoin", "counter/icon_coin", {x - 0.35f, kPriceY},
             {0.45f, 0.45f}, kContent);
-    Text(s, &dialog, name + "Price", std::to_string(price), {x + 0.3f, -1.65f}, 0.35f, kContent);
+    offer.priceLabels.push_back(
+        Text(s, &dialog, name + "Price", "", {x + 0.3f, kPriceY}, 0.35f, kContent)
+            .GetRef<platform::TextLabel>());
 }
 
 void BuildTargetWindow(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     platform::GameObject& dialog = Dialog(parts, "TargetWindowDialog", {9.6f, 7.4f});
-    Picture(s, &dialog, "LevelStar", "counter/star_full", {0, 2.55f}, {1.9f, 1.9f}, kContent);
+    Picture(s, &dialog, "LevelStar", "counter/star_full", {0, 2.65f}, {1.9f, 1.9f}, kContent);
     parts.LevelNoText = &pieces::FitIn(
-        Text(s, &dialog, "LevelNoText", "1", {0, 2.45f}, 0.65f, kContent + 1), 1.2f);  // the star
+        Text(s, &dialog, "LevelNoText", "1", {0, 2.55f}, 0.65f, kContent + 1), 1.2f);  // the star
 
-    Picture(s, &dialog, "CustomersIcon", "customers/customer_3_b", {-1.0f, 0.85f}, {0.8f, 1.6f},
+    Picture(s, &dialog, "CustomersIcon", "customers/customer_3_b", {-1.0f, 1.05f}, {0.8f, 1.6f},
             kContent);
-    Text(s, &dialog, "CustomersTimes", "x", {-0.2f, 0.8f}, 0.5f, kContent);
+    Text(s, &dialog, "CustomersTimes", "x", {-0.2f, 1.0f}, 0.5f, kContent);
     parts.CustomersTargetText = &pieces::FitIn(
-        Text(s, &dialog, "CustomersTargetText", "1", {0.6f, 0.85f}, 0.9f, kContent), 1.4f);
+        Text(s, &dialog, "CustomersTargetText", "1", {0.6f, 1.05f}, 0.9f, kContent), 1.4f);
 
-    ShopColumn(parts, dialog, "BagBtnTargetWindow", "BuyBag", "counter/icon_bag", -3.0f, 10,
+    ShopColumn(parts, dialog, "BagBtnTargetWindow", ShopOffer::Item::Bag, "counter/icon_bag", -3.0f,
                "BagsCounterTargetWindowText", parts.BagsCounterTargetWindowText);
-    ShopColumn(parts, dialog, "RebotBtnTargetWindow", "BuyRebot", "counter/icon_robot", -0.3f, 200,
-               "RebotCounterTargetWindowText", parts.RebotCounterTargetWindowText);
-    ShopColumn(parts, dialog, "LolipopBtnTargetWindow", "BuyLolipop", "counter/icon_lollipop", 2.4f,
-               200, "LolipopCounterTargetWindowText", parts.LolipopCounterTargetWindowText);
+    ShopColumn(parts, dialog, "RebotBtnTargetWindow", ShopOffer::Item::Robot, "counter/icon_robot",
+               -0.3f, "RebotCounterTargetWindowText", parts.RebotCounterTargetWindowText);
+    ShopColumn(parts, dialog, "LolipopBtnTargetWindow", ShopOffer::Item::Lollipop,
+               "counter/icon_lollipop", 2.4f, "LolipopCounterTargetWindowText",
+               parts.LolipopCounterTargetWindowText);
 
     parts.PlayBtn = &DialogButton(parts, dialog, "PlayBtn", "PlayTarrgetWindow",
-                                  "counter/button_round", "counter/icon_play", {0, -2.85f}, 1.7f);
+                                  "counter/button_round", "counter/icon_play", {0, -3.0f}, 1.4f);
     parts.TargetWindowDialog = &dialog;
 }
 

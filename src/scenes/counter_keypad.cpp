@@ -58,12 +58,12 @@ void BuildDisplays(CounterParts& parts) {
     // The change on the right, its caption just before it on the same line.
     parts.BalanceWord =
         &pieces::FitIn(pieces::Text(s, parts.root, "BalanceWord", language::Text("change"),
-                                    {6.5f, 2.12f}, 0.26f, kKey + 1, kDisplayInk),
-                       1.5f);  // between the sum and the change
+                                    {6.4f, 2.12f}, 0.26f, kKey + 1, kDisplayInk),
+                       1.4f);  // between the sum and the change
     parts.CalculatorBalanceText =
-        &pieces::FitIn(pieces::Text(s, parts.root, "CalculatorBalanceText", "", {7.72f, 2.12f},
-                                    0.6f, kKey + 1, kDisplayInk),
-                       1.2f);  // up to the display's right edge
+        &pieces::FitIn(pieces::Text(s, parts.root, "CalculatorBalanceText", "", {7.7f, 2.12f}, 0.6f,
+                                    kKey + 1, kDisplayInk),
+                       0.95f);  // from the change word up to the display's right edge
     parts.BalanceWord->SetActive(false);
     parts.CalculatorBalanceText->SetActive(false);
 }

@@ -91,6 +91,13 @@ void WireShop(CashierCounter& till, const CounterParts& p) {
     till.BagBtn = RefOf(p.BagBtn);
     till.RebotBtn = RefOf(p.RebotBtn);
     till.LolipopBtn = RefOf(p.LolipopBtn);
+    for (ShopOffer* offer : p.ShopOffers) {
+        offer->till = p.till->GetRef<CashierCounter>();
+        offer->coins = RefOf(p.CoinIcon);
+        offer->flyingCoin = RefOf(p.FlyingCoin);
+        if (offer->item == ShopOffer::Item::Robot) offer->arrival = RefOf(p.RobotHelper);
+        if (offer->item == ShopOffer::Item::Lollipop) offer->arrival = RefOf(p.LolipopButton);
+    }
 }
 
 void WireDialogsAndControls(CashierCounter& till, const CounterParts& p) {

@@ -7,6 +7,7 @@
 #include "scenes/counter_settings.hpp"
 #include "till/bag_trigger.hpp"
 #include "till/purse_trigger.hpp"
+#include "till/shop_offer.hpp"
 
 // The counter's objects while it is being built, named after the script fields that will refer
 // to them. Each part of the counter is made by one function below; BuildCounter then hands the
@@ -68,6 +69,9 @@ struct CounterParts {
     platform::GameObject* LolipopCountertxt = nullptr;
     platform::GameObject* NoMoneyBag = nullptr;
     platform::GameObject* NoMoneyLoli = nullptr;
+    platform::GameObject* CoinIcon = nullptr;  // the coin counter's coin
+    // The buy buttons (top bar and target window), each asking before it buys.
+    std::vector<ShopOffer*> ShopOffers;
 
     // Dialogs.
     platform::GameObject* TargetWindowDialog = nullptr;
@@ -94,6 +98,7 @@ struct CounterParts {
     std::vector<platform::GameObject*> Notes;  // notes of 1, 2, 5, 10, 20, 50
     platform::GameObject* Bill = nullptr;
     platform::GameObject* SmallBagBuy = nullptr;
+    platform::GameObject* FlyingCoin = nullptr;  // a coin going from the counter to a purchase
 };
 
 // The sorting orders of the counter, back to front.
@@ -148,3 +153,9 @@ void BuildKeypad(CounterParts& parts);
 void BuildTopBar(CounterParts& parts);
 void BuildDialogs(CounterParts& parts);
 void BuildTemplates(CounterParts& parts, const CounterSettings& settings);
+
+// Makes a buy button ask before it buys: its taps go to a ShopOffer on it, and the bubble with
+// the price that a second tap confirms waits, hidden, at bubbleAt (scale: its size, 1 at least
+// a fingertip). The counter's wiring gives the offer its till, coins and what arrives.
+ShopOffer& AskBeforeBuying(CounterParts& parts, platform::GameObject& button, ShopOffer::Item item,
+                           platform::Vec2 bubbleAt, int order, float scale = 1);

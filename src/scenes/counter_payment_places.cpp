@@ -1,5 +1,7 @@
 #include <string>
 
+#include "money/current_currency.hpp"
+#include "money/money_piece.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/particle_effect.hpp"
@@ -24,7 +26,8 @@ constexpr platform::Vec2 kBagSize{1.4f, 1.75f};
 // The notes in the box are as big as a child's fingertip needs (20 x 10.5 mm), one to each of
 // the box's three compartments.
 constexpr platform::Vec2 kMoneyBoxSize{6.3f, 2.1f};
-constexpr platform::Vec2 kBoxNoteSize{1.75f, 0.9f};
+constexpr float kNoteNumberHeight = 0.5f;
+constexpr float kCoinNumberHeight = 0.45f;
 constexpr platform::Vec2 kRobotPlace{-1.3f, 0.9f};
 constexpr platform::Vec2 kRobotSize{1.2f, 1.65f};
 constexpr platform::Vec2 kHeartSize{0.9f, 0.82f};
@@ -72,30 +75,35 @@ void BuildMoneyBox(CounterParts& parts) {
     box.Add<platform::BoxCollider2D>(kMoneyBoxSize, true);
     parts.MoneyBox = &box;
 
+    // The change is the currency's own: coins of 1 and 2 where it has them.
+    const money::Currency currency = money::CurrentCurrency();
     const int values[] = {1, 2, 5};
     for (int i = 0; i < 3; ++i) {
+        const money::MoneyPiece piece = money::PieceOf(currency, values[i]);
         const std::string value = std::to_string(values[i]);
         platform::GameObject& note =
-            Picture(s, &box, "NotesInBox_" + value, "money/note_" + value,
+            Picture(s, &box, "NotesInBox_" + value, piece.picture,
                     {kMoneyBox.x + (i - 1) * kBoxNoteSpacing, kMoneyBox.y + kBoxNoteRise},
-                    kBoxNoteSize, kBoxNote);
+                    piece.size, kBoxNote);
         note.tag = counter_tag::kChange;
-        pieces::AddText(note, value, 0.5f, kBoxNote, kNoteInk);
-        note.Add<platform::BoxCollider2D>(kBoxNoteSize, true);
+        const bool coin = piece.kind == money::PieceKind::Coin;
+        pieces::AddText(note, value, coin ? kCoinNumberHeight : kNoteNumberHeight, kBoxNote,
+                        kNoteInk);
+        note.Add<platform::BoxCollider2D>(piece.size, true);
         parts.NotesInBox.push_back(&note);
     }
     box.SetActive(false);
 }
 
-// The customer holds up the purse and says how much they will pay: a note and the amount, the
-// same in every language (no currency sign).
+// The customer holds up the purse and says how much they will pay: a note of the currency and
+// the amount with its sign.
 void BuildCustomerOffer(CounterParts& parts) {
     platform::Scene& s = *parts.scene;
     platform::GameObject& offer = pieces::Place(s, parts.root, "CustomerGivingCash", {0, 0});
     Picture(s, &offer, "SpeechBubble", "counter/speech_bubble", {-2.9f, 2.7f}, {2.8f, 1.4f},
             kPurse);
-    Picture(s, &offer, "CustomerGaveNote", "money/note_10", {-3.65f, 2.83f}, {0.8f, 0.4f},
-            kPurse + 1);
+    Picture(s, &offer, "CustomerGaveNote", money::PieceOf(money::CurrentCurrency(), 10).picture,
+            {-3.65f, 2.83f}, {0.8f, 0.4f}, kPurse + 1);
     parts.CustomerGave = &pieces::FitIn(
         pieces::Text(s, &offer, "CustomerGave", "0", {-2.6f, 2.8f}, 0.7f, kPurse + 1), 1.6f);
 

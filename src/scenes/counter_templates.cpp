@@ -1,6 +1,10 @@
 #include <cctype>
 #include <string>
 
+#include "language/current_language.hpp"
+#include "money/amount_text.hpp"
+#include "money/current_currency.hpp"
+#include "money/money_piece.hpp"
 #include "platform/animation_player.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/sprite_animator.hpp"
@@ -26,7 +30,12 @@ constexpr platform::Vec3 kCustomerTapCentre{0, 0.6f, 0};
 constexpr float kCustomerFramesPerSecond = 2;
 constexpr platform::Vec2 kGoodsSize{1.15f, 1.15f};
 constexpr platform::Vec2 kPriceTagSize{0.95f, 0.95f};
-constexpr platform::Vec2 kNoteSize{1.75f, 0.9f};
+// In the white of the tag: the digit, and the sign beside it when the money has one.
+constexpr float kTagTextY = -0.12f;
+constexpr float kTagDigitHeight = 0.5f;
+constexpr float kTagDigitAside = 0.08f;
+constexpr float kTagSignHeight = 0.25f;
+constexpr float kTagSignAside = 0.18f;
 constexpr platform::Vec2 kBillSize{0.9f, 1.35f};
 
 // "milk_carton" -> "MilkCarton". No good may be called "towel" or "pinkSoap": the drag sends
@@ -78,33 +87,46 @@ void BuildGoods(CounterParts& parts, const CounterSettings& settings) {
     }
 }
 
-// The tag of each price tag is its price, the digit the child keys.
+// The tag of each price tag is its price, the digit the child keys. The digit stays big; the
+// currency's sign stands smaller beside it, on the side the language writes it ("3 €", "£3").
 void BuildPriceTags(CounterParts& parts) {
+    const std::string sign = money::SignOf(money::CurrentCurrency());
+    const bool signBefore = money::SignPlaceIn(language::CurrentCode()) == money::SignPlace::Before;
+    const float digitX = sign.empty() ? 0 : (signBefore ? kTagDigitAside : -kTagDigitAside);
     for (int price = 1; price <= 9; ++price) {
         const std::string digit = std::to_string(price);
         platform::GameObject& tag = pieces::Template(*parts.scene, "PriceTag_" + digit);
         tag.tag = digit;
         pieces::AddPicture(tag, "money/price_tag", kPriceTagSize, kPriceTag);
         platform::GameObject& label = tag.AddChild("PriceTagDigit_" + digit);
-        label.SetLocalPosition({0, -0.12f, 0});
-        pieces::AddText(label, digit, 0.5f, kPriceTag + 1);
+        label.SetLocalPosition({digitX, kTagTextY, 0});
+        pieces::AddText(label, digit, kTagDigitHeight, kPriceTag + 1);
+        if (sign.empty()) {
+            parts.PricesTag.push_back(&tag);
+            continue;
+        }
+        platform::GameObject& mark = tag.AddChild("PriceTagSign_" + digit);
+        mark.SetLocalPosition({signBefore ? -kTagSignAside : kTagSignAside, kTagTextY, 0});
+        pieces::AddText(mark, sign, kTagSignHeight, kPriceTag + 1);
         parts.PricesTag.push_back(&tag);
     }
 }
 
 // Entries 3, 4 and 5 (notes of 10, 20 and 50) are what customers pay with; the money box takes
-// them by their tag.
+// them by their tag. Each value is the currency's own note or coin.
 void BuildNotes(CounterParts& parts) {
-    for (int value : {1, 2, 5, 10, 20, 50}) {
+    const money::Currency currency = money::CurrentCurrency();
+    for (int value : money::TillValues()) {
+        const money::MoneyPiece piece = money::PieceOf(currency, value);
         const std::string v = std::to_string(value);
         platform::GameObject& note = pieces::Template(*parts.scene, "Note" + v);
         note.tag = counter_tag::kCash;
-        pieces::AddPicture(note, "money/note_" + v, kNoteSize, kCustomerNote);
+        pieces::AddPicture(note, piece.picture, piece.size, kCustomerNote);
         // The number shares the note's order: a note laid over another hides its number, so a
         // pile of two notes of 10 never reads as 100.
         pieces::AddText(note, v, 0.42f, kCustomerNote);
         note.Add<NotesDrag>();
-        note.Add<platform::BoxCollider2D>(kNoteSize);
+        note.Add<platform::BoxCollider2D>(piece.size);
         parts.Notes.push_back(&note);
     }
 }

@@ -9,8 +9,8 @@
 
 // Along the top of the screen: pause, sound and voice on the left, the panel that slides in
 // while a customer is served and shows how many the level has and how many are served, the
-// counter shop (bag, robot, lollipop, each with the number owned), the lollipop to hand out, and
-// the coins on the right.
+// counter shop (bag, robot, lollipop, each with the number owned and its price in coins), the
+// lollipop to hand out, and the coins on the right.
 
 namespace {
 using namespace counter_order;
@@ -21,6 +21,14 @@ constexpr float kBarY = 3.95f;  // the buttons stay 6 mm below the top edge
 constexpr float kButtonSize = 1.0f;
 constexpr float kCountHeight = 0.5f;
 constexpr float kNoticeSize = 0.6f;
+// Under each buy button: its price in coins, and lower the bubble that confirms a purchase.
+constexpr float kPriceBelow = 0.68f;
+constexpr float kPriceCoinSize = 0.3f;
+constexpr float kPriceCoinLeft = 0.28f;
+constexpr float kPriceNumberRight = 0.18f;
+constexpr float kPriceHeight = 0.28f;
+constexpr float kBubbleBelow = 1.55f;
+constexpr float kBubbleScale = 1.25f;
 // The panel rests at this x, right of the voice switch, and waits 615 canvas pixels further
 // left; at 90 canvas pixels to the unit that is 6.8 units, off screen.
 constexpr float kTimerPanelX = -3.55f;
@@ -108,16 +116,16 @@ void BuildServedPanel(CounterParts& parts) {
     parts.TimmerMover = &panel;
 }
 
-// One item of the shop: its buy button, the number owned beside it, and the notice that the
-// coins do not cover it, shown over the button's corner.
-platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
-                               const std::string& message, const std::string& icon, float x,
-                               const std::string& countName, platform::GameObject*& count) {
+// One item of the shop: its buy button, the number owned beside it, the price in coins under
+// it, and the bubble a second tap confirms under that.
+platform::GameObject& ShopItem(CounterParts& parts, const std::string& name, ShopOffer::Item item,
+                               const std::string& icon, float x, const std::string& countName,
+                               platform::GameObject*& count) {
     platform::GameObject& button =
         RoundButton(*parts.scene, {.name = name,
                                    .parent = parts.root,
                                    .target = parts.till,
-                                   .message = message,
+                                   .message = "",
                                    .at = {x, kBarY},
                                    .look = {.disc = "counter/button_round",
                                             .icon = icon,
@@ -126,6 +134,15 @@ platform::GameObject& ShopItem(CounterParts& parts, const std::string& name,
     count = &pieces::FitIn(
         Text(*parts.scene, parts.root, countName, "0", {x + 0.85f, kBarY}, kCountHeight, kTopBar),
         0.8f);  // between its button and the next
+    ShopOffer& offer =
+        AskBeforeBuying(parts, button, item, {x, kBarY - kBubbleBelow}, kTopBar + 6, kBubbleScale);
+    Picture(*parts.scene, parts.root, name + "PriceCoin", "counter/icon_coin",
+            {x - kPriceCoinLeft, kBarY - kPriceBelow}, {kPriceCoinSize, kPriceCoinSize}, kTopBar);
+    offer.priceLabels.push_back(
+        pieces::FitIn(Text(*parts.scene, parts.root, name + "Price", "",
+                           {x + kPriceNumberRight, kBarY - kPriceBelow}, kPriceHeight, kTopBar),
+                      0.7f)
+            .GetRef<platform::TextLabel>());
     return button;
 }
 
@@ -139,12 +156,13 @@ platform::GameObject& Notice(CounterParts& parts, const std::string& name, float
 
 void BuildShop(CounterParts& parts) {
     constexpr float kBagX = -1.8f, kRobotX = 0.1f, kLollipopX = 2.0f;
-    parts.BagBtn = &ShopItem(parts, "BagBtn", "BuyBag", "counter/icon_bag", kBagX, "BagsCountertxt",
-                             parts.BagsCountertxt);
-    parts.RebotBtn = &ShopItem(parts, "RebotBtn", "BuyRebot", "counter/icon_robot", kRobotX,
-                               "RebotCountertxt", parts.RebotCountertxt);
-    parts.LolipopBtn = &ShopItem(parts, "LolipopBtn", "BuyLolipop", "counter/icon_lollipop",
-                                 kLollipopX, "LolipopCountertxt", parts.LolipopCountertxt);
+    parts.BagBtn = &ShopItem(parts, "BagBtn", ShopOffer::Item::Bag, "counter/icon_bag", kBagX,
+                             "BagsCountertxt", parts.BagsCountertxt);
+    parts.RebotBtn = &ShopItem(parts, "RebotBtn", ShopOffer::Item::Robot, "counter/icon_robot",
+                               kRobotX, "RebotCountertxt", parts.RebotCountertxt);
+    parts.LolipopBtn =
+        &ShopItem(parts, "LolipopBtn", ShopOffer::Item::Lollipop, "counter/icon_lollipop",
+                  kLollipopX, "LolipopCountertxt", parts.LolipopCountertxt);
     parts.NoMoneyBag = &Notice(parts, "NoMoneyBag", kBagX);
     parts.NoMoneyLoli = &Notice(parts, "NoMoneyLoli", kLollipopX);
 
@@ -157,8 +175,11 @@ void BuildShop(CounterParts& parts) {
 }
 
 void BuildCoins(CounterParts& parts) {
-    Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin", {6.55f, kBarY}, {0.8f, 0.8f},
-            kTopBar);
+    parts.CoinIcon = &Picture(*parts.scene, parts.root, "CoinIcon", "counter/icon_coin",
+                              {6.55f, kBarY}, {0.8f, 0.8f}, kTopBar);
+    platform::GameObject& flying = pieces::Template(*parts.scene, "CoinInFlight");
+    pieces::AddPicture(flying, "counter/icon_coin", {0.5f, 0.5f}, kFlyingBag);
+    parts.FlyingCoin = &flying;
     parts.TotalCashText = &pieces::FitIn(
         Text(*parts.scene, parts.root, "TotalCashText", "0", {7.75f, kBarY}, 0.55f, kTopBar),
         1.9f);  // from the coin to the screen's edge

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "language/current_language.hpp"
+#include "parents/currency_row.hpp"
 #include "parents/parents_corner.hpp"
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
@@ -213,6 +214,23 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     script.adsLabel->sortingOrder = 13;
 }
 
+// The money at the till, right of the ads switch: the button goes on to the next currency;
+// beside it the chosen one's sign and name under a small caption.
+void BuildCurrencyRow(Scene& s, GameObject& plate) {
+    constexpr float y = -2.58f;
+    GameObject& row = pieces::Place(s, &plate, "CurrencyRow", {5.15f, y});
+    auto& script = row.Add<CurrencyRow>();
+    Button(s, row, row, "NextCurrency", "NextCurrency", {5.15f, y},
+           {.icon = "counter/icon_next", .size = 0.95f, .sortingOrder = 12});
+    pieces::FitIn(Caption(s, row, "CurrencyTitle", language::Text("corner_money"),
+                          {5.8f, y + 0.42f}, 0.24f, platform::TextAlign::Left),
+                  2.75f);
+    script.name = pieces::FitIn(Caption(s, row, "CurrencyName", "", {5.8f, y - 0.08f}, 0.36f,
+                                        platform::TextAlign::Left),
+                                2.75f)  // to the plate's inner edge
+                      .GetRef<platform::TextLabel>();
+}
+
 // One of the actions along the foot of the right plate: a round button with its caption under
 // it, fitted into its width; the caption hides with its button.
 struct ActionDef {
@@ -306,6 +324,7 @@ void BuildParentsCorner(Scene& s) {
     BuildCounts(s, root, script);
     BuildTimeChart(s, root, script);
     BuildSettings(s, root, corner, script);
+    BuildCurrencyRow(s, root);
     BuildActions(s, root, corner, script);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
 }

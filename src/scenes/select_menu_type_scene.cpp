@@ -220,18 +220,23 @@ GameObject& BuildCategoryCard(GameObject& choice, GameObject& selection, int cat
     return card;
 }
 
-// Wiping the progress takes a three-second hold on a small button in the corner, so a child
-// tapping around does not do it by accident; a red disc fills the button while it is held. Then
-// the grown-up gate, then a last question that names the child.
+// Wiping the progress takes a three-second hold on a button in the corner, so a child tapping
+// around does not do it by accident (a fingertip wide, 11.7 mm, and 6 mm in from both edges); a red
+// disc fills the button while it is held. Then the grown-up gate, then a last question that names
+// the child.
+constexpr float kResetButtonSize = 1.0f;
+constexpr Vec2 kResetButtonPlace{7.8f, -3.95f};
+
 void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
     GameObject& reset = choice.AddChild("resetdata");
-    reset.SetLocalPosition({8.2f, -4.35f, 0});
+    reset.SetLocalPosition({kResetButtonPlace.x, kResetButtonPlace.y, 0});
     DressAsRoundButton(reset, {.disc = "counter/button_round_blue",
                                .icon = "counter/icon_replay",
-                               .size = 0.95f,
+                               .size = kResetButtonSize,
                                .sortingOrder = 20});
     GameObject& fill = reset.AddChild("resetFill");
-    fill.Add<platform::Sprite>("counter/button_round_red", Vec2{0.95f, 0.95f}, 20);
+    fill.Add<platform::Sprite>("counter/button_round_red", Vec2{kResetButtonSize, kResetButtonSize},
+                               20);
     GameObject& gate = BuildGrownUpGate(s);
     GameObject& confirm = BuildClearProgressDialog(s, selection, "resetdata");
     PutBehindGate(reset, gate, confirm, "AskToClear");
@@ -242,7 +247,8 @@ void BuildResetButton(Scene& s, GameObject& choice, GameObject& selection) {
     hold.fill = fill.ref();
 
     GameObject& hint = choice.AddChild("resetHint");
-    hint.SetLocalPosition({7.55f, -4.35f, 0});
+    hint.SetLocalPosition(
+        {kResetButtonPlace.x - kResetButtonSize * 0.5f - 0.15f, kResetButtonPlace.y, 0});
     auto& label = hint.Add<platform::TextLabel>(language::Text("hold_to_clear"), 0.22f, 20);
     pieces::FitIn(hint, 6.0f);
     label.align = platform::TextAlign::Right;

@@ -169,6 +169,9 @@ public:
     void BuyRebot();
     void BuyLolipop();
     void LoliPopClicked();
+    // Whether a lollipop the player owns can go to a customer now: one is at the counter and
+    // has none yet.
+    bool CanGiveLollipop() const;
 
     const char* TypeName() const override { return "CashierCounter"; }
 

@@ -6,6 +6,7 @@
 
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
+#include "money/amount_text.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
@@ -165,7 +166,9 @@ platform::Sequence CashierCounter::KeyPressPlus() {
     DisableDigitAndTotalKeys();
     switches::ShowNumber(CalculatorBillText, TotalAmount);
     voice::SayNumber(TotalAmount);
-    switches::ShowNumber(SmallMachinetxt, TotalAmount);
+    // The till's screen shows an amount with its sign; the calculator line keeps the digits as
+    // they are keyed.
+    switches::ShowText(SmallMachinetxt, money::AmountText(TotalAmount));
     WithdrawPlus();
     if (ShoppingBag)
         engine()
@@ -210,7 +213,7 @@ void CashierCounter::ClickCustomer() {
     switches::SetButtonEnabled(CloneCustomer, false);
     switches::SetShown(CustomerGivingCash, true);
     CustomerWillGive = RoundUp(TotalAmount);
-    switches::ShowNumber(CustomerGave, CustomerWillGive);
+    switches::ShowText(CustomerGave, money::AmountText(CustomerWillGive));
     voice::SayNumber(CustomerWillGive);
     switches::SetShown(HandTotal, true);
     LayCustomerNotes();
@@ -258,7 +261,7 @@ void CashierCounter::KeyPressTotal() {
     voice::SayNumber(TotalAmount);  // the total the display still shows
     // The change; a sum that cannot be subtracted within range leaves the total as it is.
     TotalAmount = CheckedSum(std::int64_t{CustomerWillGive} - TotalAmount).value_or(TotalAmount);
-    switches::ShowNumber(CalculatorBalanceText, TotalAmount);
+    switches::ShowText(CalculatorBalanceText, money::AmountText(TotalAmount));
     WithdrawPlus();
     switches::SetShown(MoneyBox, true);
     DisableDigitAndTotalKeys();

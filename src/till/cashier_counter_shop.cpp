@@ -91,9 +91,12 @@ void CashierCounter::BuyLolipop() {
 
 // A lollipop goes to the customer at the counter, one each; with no customer there, or none
 // left, it stays where it is.
+bool CashierCounter::CanGiveLollipop() const {
+    return LolipopCounter > 0 && !customerHasLollipop_ && CloneCustomer && customerAtCounter_;
+}
+
 void CashierCounter::LoliPopClicked() {
-    if (LolipopCounter <= 0 || customerHasLollipop_ || !CloneCustomer || !customerAtCounter_)
-        return;
+    if (!CanGiveLollipop()) return;
     customerHasLollipop_ = true;
     LolipopCounter -= 1;
     switches::ShowNumber(LolipopCountertxt, LolipopCounter);

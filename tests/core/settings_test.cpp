@@ -31,6 +31,7 @@ Settings SomethingOfEverything() {
     s.effects = {true, 0};
     s.voice = {false, 75};
     s.language = "pt-BR";
+    s.currency = "pound";
     s.dailyMinutes = 30;
     s.adsOff = true;
     s.rateAddress = "https://shop.example.org/tinytill?x=1&y=2";
@@ -134,6 +135,9 @@ TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
         {R"("dailyMinutes": 20)", [](const Settings& s) { EXPECT_EQ(s.dailyMinutes, 0); }},
         {R"("dailyMinutes": 45)", [](const Settings& s) { EXPECT_EQ(s.dailyMinutes, 45); }},
         {R"("language": "../../etc")", [](const Settings& s) { EXPECT_EQ(s.language, ""); }},
+        {R"("currency": "../euro")", [](const Settings& s) { EXPECT_EQ(s.currency, ""); }},
+        {R"("currency": 3)", [](const Settings& s) { EXPECT_EQ(s.currency, ""); }},
+        {R"("currency": "euro")", [](const Settings& s) { EXPECT_EQ(s.currency, "euro"); }},
         {R"("rateAddress": "https://a.example/\n rm")",
          [](const Settings& s) { EXPECT_EQ(s.rateAddress, ""); }},
         {R"("profiles": [{"name": "A", "picture": "frog", "folder": "../elsewhere"},

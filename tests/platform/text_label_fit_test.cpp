@@ -38,9 +38,13 @@ TEST(TextLabelFit, EachNewTextStaysInTheBoxFromTheFullSizeDown) {
         {"WWWWWW", false, false},  // and "W" the widest
         {"Hähnchen", false, false},
         {"Wolfgang Amadeus Mozart", false, true},
-        {std::string(40, 'W'), false, true},    // the longest name a settings file may hold
-        {"ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜß", false, true},  // two bytes a letter
-        {"2147483647123", false, false},        // a number keeps every digit, however small
+        {std::string(40, 'W'), false, true},     // the longest name a settings file may hold
+        {"ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜß", false, true},   // two bytes a letter
+        {"2147483647123", false, false},         // a number keeps every digit, however small
+        {"2147483647123\u00a0€", false, false},  // and so does an amount with its sign
+        {"£2147483647123", false, false},
+        {"$2147483647123", false, false},
+        {"2147483647123 bags", false, true},  // words are not an amount
     };
     TextLabel label("", kFull);
     label.FitTo(kBox);

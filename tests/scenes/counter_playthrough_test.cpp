@@ -110,7 +110,7 @@ protected:
 
     void BuyBagsInTargetWindow(int bags) {
         for (int i = 1; i <= bags; ++i) {
-            ASSERT_TRUE(game.Tap("BagBtnTargetWindow"));
+            ASSERT_TRUE(game.Buy("BagBtnTargetWindow"));
             EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins - i * kBagPrice)
                 << "the coins go at once";
             game.RunSeconds(1.1);
@@ -302,7 +302,7 @@ TEST_P(CounterPlaythrough, PlaysLevelOneFromPlayToTheWinDialog) {
     EXPECT_EQ(game.Label("CustomersTargetText"), std::to_string(kCustomersInLevel));
     EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins);
     // The counter's own shop button lies under the dialog and takes no tap.
-    game.Tap("BagBtn");
+    game.Buy("BagBtn");
     game.RunSeconds(1.1);
     EXPECT_EQ(Number(game.Label("TotalCashText")), kStartingCoins);
     BuyBagsInTargetWindow(kCustomersInLevel);

@@ -176,7 +176,7 @@ TEST_F(DeadEnds, ABagBoughtJustBeforeTheWinIsKeptWithItsCoins) {
     ASSERT_TRUE(play.Until([&] { return game.IsShown("HandBillToCustomer"); }, 60));
     ASSERT_TRUE(play.Until([&] { return !game.IsShown("CustomerGivingCash"); }, 10));
     const int coins = std::stoi(game.Label("TotalCashText"));
-    ASSERT_TRUE(game.Tap("BagBtn"));
+    ASSERT_TRUE(game.Buy("BagBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WinDialog"); }, 5));
     const int earned = std::stoi(game.Label("EarnedCoinsText"));
     ASSERT_TRUE(game.RunUntil(

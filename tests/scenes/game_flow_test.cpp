@@ -130,7 +130,7 @@ TEST_F(GameFlow, TwoGamesOneAfterTheOtherSaveIntoTheirOwnFolders) {
         ChooseLevel(1, 1, 2);
         game.Load("CashierCounter");
         for (int b = 0; b < bagsBought[g]; ++b) {
-            ASSERT_TRUE(game.Tap("BagBtnTargetWindow"));
+            ASSERT_TRUE(game.Buy("BagBtnTargetWindow"));
             game.RunSeconds(1.1);
         }
     }

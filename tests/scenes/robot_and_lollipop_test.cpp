@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ShopHelpers, TheRobotCarriesEveryKeyedGoodIntoTheBag) {
     EXPECT_FALSE(game.IsShown("RobotHelper"));
-    ASSERT_TRUE(game.Tap("RebotBtnTargetWindow"));
+    ASSERT_TRUE(game.Buy("RebotBtnTargetWindow"));
     EXPECT_TRUE(game.IsShown("RobotHelper"));
     EXPECT_EQ(game.Label("TotalCashText"), "250");
     ASSERT_TRUE(game.SavedProgress().has_value());

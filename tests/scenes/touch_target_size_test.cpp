@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "app/bot/till_bot.hpp"
+#include "core/game_data_helper.hpp"
+#include "core/game_save_data.hpp"
 #include "core/settings.hpp"
+#include "menus/hold_to_press_button.hpp"
+#include "money/currency.hpp"
+#include "money/current_currency.hpp"
 #include "parents/game_settings.hpp"
 #include "parents/gate_tile.hpp"
 #include "parents/play_time.hpp"
@@ -32,7 +37,7 @@
 // can reach it (it lies wholly on the screen, with nothing over its middle) and while it stands
 // still: goods on a shelf that scrolls are measured once they have scrolled into view. Keys must be
 // 15 mm both ways, every other target 10 mm, with 2 mm between neighbours and 5 mm from the
-// picture's edge.
+// picture's edge. A button held rather than tapped (the clear-progress button) is a target too.
 
 namespace {
 
@@ -61,6 +66,7 @@ bool IsTarget(const GameObject& o) {
     for (auto* drag : o.GetAll<DragBehaviour>())
         if (drag->enabled()) return true;
     if (auto* tile = o.Get<GateTile>()) return tile->enabled();
+    if (auto* hold = o.Get<HoldToPressButton>()) return hold->enabled();
     return false;
 }
 
@@ -209,19 +215,31 @@ struct CounterLevel {
     const char* scene;
     int category;
     double maxSeconds;
+    const char* currency = "neutral";  // each currency's notes and coins are measured
+    int customers = 1;                 // more customers, more kinds of change laid out
 };
 
 void PrintTo(const CounterLevel& level, std::ostream* out) {
-    *out << level.scene;
+    *out << level.scene << " " << level.currency;
+}
+
+// Opens the price bubble of each buy button in turn, and measures it with what lies around it.
+void OpenEachPriceBubble(GameDriver& game, TargetSizes& sizes, const std::string& where,
+                         const std::vector<std::string>& buttons) {
+    for (const std::string& button : buttons) {
+        ASSERT_TRUE(game.Tap(button)) << button;
+        ASSERT_TRUE(game.IsShown(button + "Bubble")) << button;
+        sizes.Settle(where + "  " + button + " bubble");
+    }
 }
 
 // Holds each arrow until the shopper has walked the aisle to its end, so every shelf has
 // scrolled past the middle of the screen once.
-void WalkTheAisle(GameDriver& game, TargetSizes& sizes) {
+void WalkTheAisle(GameDriver& game, TargetSizes& sizes, const std::string& where) {
     ASSERT_TRUE(game.Tap("PlayButton"));
     for (const char* arrow : {"RightArrow", "LeftArrow"}) {
         game.engine().pointer().Press(platform::TouchPointOf(game.ShownObject(arrow)));
-        sizes.Watch("Category2", 12);
+        sizes.Watch(where, 12);
         game.engine().pointer().Release(platform::TouchPointOf(game.ShownObject(arrow)));
         game.RunFrames(1);
     }
@@ -233,13 +251,22 @@ class CounterTargets : public ::testing::TestWithParam<CounterLevel> {};
 // pause, win and failed dialogs.
 TEST_P(CounterTargets, AreBigAndApartAndAwayFromTheEdge) {
     const CounterLevel level = GetParam();
-    ChooseLevel(level.category, 1, 1);
+    money::SetCurrentCurrency(*money::CurrencyFromCode(level.currency));
+    ChooseLevel(level.category, 1, level.customers);
     GameDriver game;
+    // Coins for every purchase, so that each price bubble can be opened.
+    GameSaveData::Instance->UserValue = 1000;
+    GameDataHelper::SaveProgess();
     game.Load(level.scene);
     TargetSizes sizes(game);
-    const std::string scene = level.scene;
+    const std::string scene = std::string(level.scene) + " " + level.currency;
     sizes.Settle(scene);
-    if (level.category == 2) WalkTheAisle(game, sizes);
+    if (game.IsShown("TargetWindowDialog"))
+        OpenEachPriceBubble(
+            game, sizes, scene + "  target window",
+            {"BagBtnTargetWindow", "RebotBtnTargetWindow", "LolipopBtnTargetWindow"});
+    ASSERT_FALSE(HasFatalFailure());
+    if (level.category == 2) WalkTheAisle(game, sizes, scene);
     TillBot::Attach(game.engine());
     sizes.Watch(scene, level.maxSeconds, [&] { return game.IsShown("WinDialog"); });
     ASSERT_TRUE(game.IsShown("WinDialog")) << "the bot did not finish the level";
@@ -256,14 +283,20 @@ TEST_P(CounterTargets, AreBigAndApartAndAwayFromTheEdge) {
         sizes.Settle(scene + "  " + dialog);
         d->SetActive(false);
     }
+    OpenEachPriceBubble(game, sizes, scene + "  top bar", {"BagBtn", "RebotBtn", "LolipopBtn"});
     ExpectNoFaults(sizes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CounterTargets,
                          ::testing::Values(CounterLevel{"CashierCounter", 1, 120},
+                                           CounterLevel{"CashierCounter", 1, 240, "euro", 4},
+                                           CounterLevel{"CashierCounter", 1, 240, "dollar", 4},
+                                           CounterLevel{"CashierCounter", 1, 240, "pound", 4},
                                            CounterLevel{"Category2", 2, 240},
                                            CounterLevel{"Category3", 3, 240}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& info) {
+                             return std::string(info.param.scene) + "_" + info.param.currency;
+                         });
 
 TEST(MenuTargets, AreBigAndApartAndAwayFromTheEdge) {
     GameDriver game;

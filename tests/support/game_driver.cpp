@@ -138,6 +138,10 @@ bool GameDriver::Tap(std::string_view nameOrPath) {
     return true;
 }
 
+bool GameDriver::Buy(std::string_view button) {
+    return Tap(button) && Tap(std::string(button) + "Bubble");
+}
+
 void GameDriver::TapAt(platform::Vec2 at) {
     engine_.pointer().Press(at);
     RunFrames(1);

@@ -72,6 +72,9 @@ public:
     // Press and release on the object (one frame each); false when it is not there.
     bool Tap(std::string_view nameOrPath);
     void TapAt(platform::Vec2 at);
+    // A buy button of the shop as a child buys: a tap on it, then on the price bubble it shows
+    // under it; false when either is not there.
+    bool Buy(std::string_view button);
     // Press on the object, move in several frames to the place, release there.
     bool Drag(std::string_view nameOrPath, platform::Vec2 to);
     void DragBetween(platform::Vec2 from, platform::Vec2 to);

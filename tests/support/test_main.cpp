@@ -13,6 +13,7 @@
 #include "app/autoplay_hook.hpp"
 #include "language/current_language.hpp"
 #include "language/language_choice.hpp"
+#include "money/current_currency.hpp"
 #include "parents/game_settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
@@ -32,6 +33,7 @@ class FreshGameForEveryTest : public ::testing::EmptyTestEventListener {
         SetAutoplayFactory({});
         language::ResetCurrent();
         language::ResetSystemWishes();
+        money::ResetCurrentCurrency();
         voice::ResetSpeaker();
         ResetGameState();
     }

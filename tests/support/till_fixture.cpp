@@ -126,6 +126,11 @@ void TillFixture::Tap(const std::string& name) {
     RunFrames(1);
 }
 
+void TillFixture::Buy(const std::string& button) {
+    Tap(button);
+    Tap(button + "Bubble");
+}
+
 void TillFixture::PlayUntilFirstKeyIsOffered() {
     // The press closes the window; the customer comes 1 s later, the goods at 3.5 s, the tag at
     // 3.6 s; the key is offered at 6.6 s and the tag has stopped at 6.7 s.

@@ -73,6 +73,8 @@ public:
 
     // Presses the object's collider and lifts the finger again, one frame each.
     void Tap(const std::string& name);
+    // A buy button of the shop as a child buys: a tap on it, then a tap on its price bubble.
+    void Buy(const std::string& button);
     // Starts play, and runs until the first goods item has stopped and its key is offered.
     void PlayUntilFirstKeyIsOffered();
 

@@ -95,7 +95,7 @@ TEST_F(TillShop, TwoQuickBagPressesBuyTwoBags) {
 TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     OpenShop(250);
     EXPECT_FALSE(IsSwitchedOn("RobotHelper"));
-    Tap("RebotBtnTargetWindow");
+    Buy("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(Text("RebotCountertxt"), "1");
     EXPECT_EQ(Text("RebotCounterTargetWindowText"), "1");
@@ -104,7 +104,8 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
     EXPECT_EQ(SavedProgress()->UserValue, 50);
     EXPECT_TRUE(IsSwitchedOn("RobotHelper"));
 
-    Tap("RebotBtnTargetWindow");
+    // The robot that already helps is not bought again.
+    Buy("RebotBtnTargetWindow");
     EXPECT_EQ(till().RebotCounter, 1);
     EXPECT_EQ(CashierCounter::TotalMoneyUser, 50);
 
@@ -117,11 +118,11 @@ TEST_F(TillShop, RobotHelpsForOneLevelAndItsCoinsAreSavedAtOnce) {
 
 TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     OpenShop(400, 0, 1);
-    Tap("LolipopBtnTargetWindow");
+    Buy("LolipopBtnTargetWindow");
     EXPECT_FALSE(IsSwitchedOn("NoMoneyLoli"));
     EXPECT_EQ(SavedProgress()->userLolipops, 2);
     EXPECT_EQ(SavedProgress()->UserValue, 200);
-    Tap("LolipopBtnTargetWindow");
+    Buy("LolipopBtnTargetWindow");
     EXPECT_EQ(till().LolipopCounter, 3);
     EXPECT_EQ(Text("LolipopCountertxt"), "3");
     EXPECT_EQ(Text("LolipopCounterTargetWindowText"), "3");
@@ -130,7 +131,7 @@ TEST_F(TillShop, LollipopsAreChargedCountedAndSaved) {
     EXPECT_EQ(SavedProgress()->userLolipops, 3);
     EXPECT_EQ(SavedProgress()->UserValue, 0);
 
-    Tap("LolipopBtnTargetWindow");
+    Buy("LolipopBtnTargetWindow");
     EXPECT_TRUE(IsSwitchedOn("NoMoneyLoli"));
     EXPECT_EQ(till().LolipopCounter, 3);
     EXPECT_EQ(SavedProgress()->userLolipops, 3);

@@ -5,6 +5,9 @@ import assert from 'node:assert/strict';
 
 import { Screen } from './screen.mjs';
 
+// An amount as the screen shows it, in any currency ("3 €", "$30"): its digits.
+const digitsOf = (text) => (text ?? '').replace(/[^0-9]/g, '');
+
 export const kList1 = 'FreamAll/LevelSelectionScene1';
 
 const waitFor = Screen.waitFor;
@@ -57,7 +60,7 @@ async function tillStep(page, finger, screen, sale) {
     await finger.tap(b.x, b.y);
     const after = await waitFor(page, (s) => s.label('CalculatorBalanceText') !== null &&
                                               s.label('CalculatorBalanceText') !== '', 5, 'the change');
-    assert.equal(Number(after.label('CalculatorBalanceText')), sale.paid - sale.sum,
+    assert.equal(Number(digitsOf(after.label('CalculatorBalanceText'))), sale.paid - sale.sum,
                  'the till shows the change');
     sale.sum = 0;
     return 'total';
@@ -67,7 +70,8 @@ async function tillStep(page, finger, screen, sale) {
     await finger.tap(customer.x, customer.y);
     sale.paid = Math.ceil(sale.sum / 10) * 10;
     const after = await waitFor(page, (s) => s.label('CustomerGave'), 5, 'the customer paying');
-    assert.equal(after.label('CustomerGave'), String(sale.paid), 'the customer pays in tens');
+    assert.equal(digitsOf(after.label('CustomerGave')), String(sale.paid),
+                 'the customer pays in tens');
     return 'customer';
   }
   const goods = screen.lastTagged('Goods');
@@ -84,7 +88,8 @@ async function tillStep(page, finger, screen, sale) {
   for (let digit = 1; digit <= 9; ++digit) {
     const key = screen.button('key' + digit);
     if (!key?.pulse) continue;
-    const price = goods ? screen.labelsUnder(goods).find((t) => /^[1-9]$/.test(t)) : undefined;
+    const price = goods ? screen.labelsUnder(goods).map(digitsOf).find((t) => /^[1-9]$/.test(t))
+                        : undefined;
     assert.equal(String(digit), price, 'the key of the price on the tag pulses');
     await finger.tap(key.x, key.y);
     sale.keyed = digit;

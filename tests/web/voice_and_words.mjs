@@ -40,8 +40,10 @@ function recordStartedClips() {
 }
 
 const kLanguages = [
-  { locale: 'en-US', code: 'en', category: 'At the till', change: 'change' },
-  { locale: 'de-DE', code: 'de', category: 'An der Kasse', change: 'zurück' },
+  // The browser's region chooses the money, and the language places its sign.
+  { locale: 'en-US', code: 'en', category: 'At the till', change: 'change', paid: /^\$\d+$/ },
+  { locale: 'de-DE', code: 'de', category: 'An der Kasse', change: 'zurück',
+    paid: /^\d+\u00a0€$/ },
 ];
 
 for (const lang of kLanguages) {
@@ -77,7 +79,8 @@ for (const lang of kLanguages) {
       assert.ok(won, 'the bot won level 1');
       assert.ok(seen.titles.has(lang.category), `the level list is called "${lang.category}"`);
       assert.deepEqual([...seen.change], [lang.change], 'the till says change in the language');
-      for (const paid of seen.paid) assert.match(paid, /^\d+$/, 'amounts carry no currency sign');
+      assert.ok(seen.paid.size > 0, 'the customer said what they pay');
+      for (const paid of seen.paid) assert.match(paid, lang.paid, 'the money of the region');
 
       const started = await page.evaluate(() => window.startedClips);
       const voice = started.filter((url) => url.includes('/voices/'));
@@ -85,9 +88,12 @@ for (const lang of kLanguages) {
       for (const url of voice) assert.ok(url.includes(`/voices/${lang.code}/`), url);
       const spoken = voice.map(clip);
       assert.ok(spoken.includes(`${lang.code}/number_1`), 'the level tap says "one"');
-      for (const paid of seen.paid)
-        if (paid !== '0')
-          assert.ok(spoken.includes(`${lang.code}/number_${paid}`), `the customer says ${paid}`);
+      // The voice says the number alone, whatever the money.
+      for (const paid of seen.paid) {
+        const amount = paid.replace(/[^0-9]/g, '');
+        if (amount !== '0')
+          assert.ok(spoken.includes(`${lang.code}/number_${amount}`), `the customer says ${amount}`);
+      }
       assert.ok(spoken.filter((c) => c.includes('/number_')).length >= 4,
                 'digits and totals are spoken: ' + spoken.join(' '));
       assert.deepEqual(errors, []);

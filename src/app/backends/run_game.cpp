@@ -19,6 +19,7 @@
 #include "app/excerpt.hpp"
 #include "core/settings.hpp"
 #include "language/language_choice.hpp"
+#include "money/currency_choice.hpp"
 #include "parents/game_settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/draw_list.hpp"
@@ -121,12 +122,10 @@ public:
 
     bool OpenBackend(const std::string& assets) {
         if (options_.headless) {
-            engine_.SetScreenSize(backends::HeadlessBackend::kDefaultWidth,
-                                  backends::HeadlessBackend::kDefaultHeight);
+            engine_.SetScreenSize(options_.screenWidth, options_.screenHeight);
             if (options_.screenshotFile.empty()) return true;
-            headless_ = backends::HeadlessBackend::Create(backends::HeadlessBackend::kDefaultWidth,
-                                                          backends::HeadlessBackend::kDefaultHeight,
-                                                          assets);
+            headless_ = backends::HeadlessBackend::Create(options_.screenWidth,
+                                                          options_.screenHeight, assets);
             return headless_ != nullptr;
         }
         desktop_ = backends::DesktopBackend::Open(assets);
@@ -187,6 +186,8 @@ int RunGame(const Options& options) {
     }
 
     language::StartLanguage(options.language, language::LocaleWishes(std::getenv));
+    money::StartCurrency(options.currency, parents::CurrentSettings().currency,
+                         money::MonetaryWishes(std::getenv));
     platform::Engine engine;
     SetUpGame(engine);
     const std::string scene = options.scene.empty() ? DefaultScene(engine) : options.scene;

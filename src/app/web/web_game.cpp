@@ -14,6 +14,7 @@
 #include "core/settings.hpp"
 #include "language/current_language.hpp"
 #include "language/language_choice.hpp"
+#include "money/currency_choice.hpp"
 #include "parents/game_settings.hpp"
 #include "parents/web_address.hpp"
 #include "platform/draw_list.hpp"
@@ -87,11 +88,15 @@ std::vector<std::string> BrowserLanguages() {
 }  // namespace
 
 // The saved files are there from here on: the settings file may switch the ads off and holds
-// the grown-up's choice of language and voice.
+// the grown-up's choice of language, money and voice.
 void WebGame::Start() {
     GameSettings::SetAdsOn(UrlOption("ads") != "off" && !parents::CurrentSettings().adsOff);
     GameSettings::ApplyAdsSetting(engine_.services());
-    language::StartLanguage(UrlOption("language").value_or(""), BrowserLanguages());
+    const std::vector<std::string> browserLanguages = BrowserLanguages();
+    language::StartLanguage(UrlOption("language").value_or(""), browserLanguages);
+    // The region of the browser's languages ("en-GB") says which money a first start shows.
+    money::StartCurrency(UrlOption("currency").value_or(""), parents::CurrentSettings().currency,
+                         browserLanguages);
     voice::StartSpeaker(engine_.services().audio());
     const std::string scene = UrlOption("scene").value_or("Menu");
     StartFreshGame(engine_, engine_.HasScene(scene) ? scene : "Menu");
