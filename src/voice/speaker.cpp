@@ -86,4 +86,12 @@ void SayBack(int change) {
     Say(BackClip(change));
 }
 
+void SayGoods(const std::string& picture) {
+    Say(GoodsClip(picture));
+}
+
+void SayLine(const std::string& key) {
+    Say(LineClip(key));
+}
+
 }  // namespace voice

@@ -51,5 +51,7 @@ void ResetSpeaker();
 void Say(const std::string& clip);
 void SayNumber(int number);
 void SayBack(int change);
+void SayGoods(const std::string& picture);
+void SayLine(const std::string& key);
 
 }  // namespace voice
