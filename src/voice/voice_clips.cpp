@@ -40,6 +40,11 @@ std::string LineClip(const std::string& key) {
     return {};
 }
 
+bool CarriesNumber(const std::string& clip) {
+    const std::string name = clip.substr(clip.rfind('/') + 1);
+    return name.rfind("number_", 0) == 0 || name.rfind("back_", 0) == 0;
+}
+
 std::vector<std::string> AllClips(const std::string& languageCode) {
     std::vector<std::string> clips;
     const language::LanguageTable* table = language::ShippedTable(languageCode);

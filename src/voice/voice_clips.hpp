@@ -25,6 +25,10 @@ std::string LineClip(const std::string& key);
 // Nothing of the grown-up gate is ever spoken: a spoken question would help a child through.
 inline constexpr const char* kSpokenLines[] = {"break_time", "leave_the_shop", "who_is_playing"};
 
+// Whether the clip says a number (a number, the change handed back): such a clip is heard to
+// its end.
+bool CarriesNumber(const std::string& clip);
+
 // Every clip a language has: what the tests check and what the browser fetches ahead.
 std::vector<std::string> AllClips(const std::string& languageCode);
 
