@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Speaks the game's numbers and prompts into assets/voices/CODE/, one clip each.
+"""Speaks the game's numbers, prompts, goods and screen lines into assets/voices/CODE/, one clip each.
 
 Usage: python3 scripts/make_voices.py [CODE ...]     (default: every assets/lang/*.json)
 
 The words come from the language tables in assets/lang/: the numbers 0 to 100, the change
-handed back ("{n} back") for 0 to 9, and the prompts. The clips are committed, so a build
+handed back ("{n} back") for 0 to 9, the prompts, the goods' names and the lines of the screens
+that say one (SPOKEN_LINES). The clips are committed, so a build
 needs none of the tools below.
 
 To make them again after changing a table's spoken words:
@@ -60,6 +61,8 @@ LANG_DIR = os.path.join(ROOT, "assets", "lang")
 OUT_DIR = os.path.join(ROOT, "assets", "voices")
 RATE = 16000
 CHANGE_UP_TO = 9  # the change is never more than 9
+# The screens' lines the game says (src/voice/voice_clips.hpp names the same ones).
+SPOKEN_LINES = ("break_time", "leave_the_shop", "who_is_playing")
 
 TARGET_LUFS = -18.0
 LUFS_TOLERANCE = 0.5  # what the making aims at; the check allows 1.5
@@ -91,6 +94,10 @@ def clips_of(table):
         clips[f"back_{n}"] = table["back"].replace("{n}", numbers[n])
     for key, words in table["prompts"].items():
         clips[f"prompt_{key}"] = words
+    for key, words in table["goods"].items():
+        clips[f"goods_{key}"] = words
+    for key in SPOKEN_LINES:
+        clips[f"line_{key}"] = table["text"][key]
     spoken = table.get("spoken", {})
     return {name: respell(words, spoken) for name, words in clips.items()}
 

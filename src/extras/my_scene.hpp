@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/ref.hpp"
 #include "platform/script.hpp"
+#include "platform/sequence.hpp"
 
 class RandUniqueNumber;
 
@@ -13,6 +15,8 @@ class MyScene : public platform::Cloneable<MyScene, platform::Script> {
 public:
     std::vector<platform::ObjectRef> Words;
     std::vector<platform::ObjectRef> Places;
+    // The goods each word names (their pictures' names), beside Words: said as it is placed.
+    std::vector<std::string> WordNames;
     platform::Ref<RandUniqueNumber> UniqueObj;
     int count = 0;
 
@@ -23,4 +27,8 @@ public:
 
 protected:
     void Messages(platform::MessageTable& t) override;
+
+private:
+    platform::Sequence SayFirstWords();
+    void SayWordAt(int orderPosition);
 };

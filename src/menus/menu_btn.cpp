@@ -4,6 +4,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
+#include "voice/speaker.hpp"
 
 void MenuBtn::Start() {
     engine().SetTimeScale(1);
@@ -29,6 +30,7 @@ void MenuBtn::SoundOff() {
 
 void MenuBtn::Exit() {
     ShowExitDialog(true);
+    voice::SayLine("leave_the_shop");
 }
 
 void MenuBtn::Tick() {

@@ -6,8 +6,10 @@
 #include "core/object_switches.hpp"
 #include "parents/profiles.hpp"
 #include "platform/engine.hpp"
+#include "voice/speaker.hpp"
 
 void ProfilePicker::Start() {
+    voice::SayLine("who_is_playing");
     const auto& profiles = parents::CurrentSettings().profiles;
     const float count = static_cast<float>(std::min(profiles.size(), buttons.size()));
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -96,8 +96,10 @@ void BuildWordGame(Scene& scene) {
             button.Add<ScaleAnimation>();
         }
     GameObject& pile = scene.Create("Words");
-    for (const std::string& picture : shop_layout::ShelfGoods())
+    for (const std::string& picture : shop_layout::ShelfGoods()) {
         words.Words.push_back(WordTile(scene, pile, picture).ref());
+        words.WordNames.push_back(picture);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "till/cashier_counter.hpp"
 #include "till/counter_places.hpp"
 #include "till/products_drag.hpp"
+#include "voice/speaker.hpp"
 
 // A customer walks in, and the goods ride in on the belt one at a time, each with its price tag.
 
@@ -165,6 +166,10 @@ void CashierCounter::OfferPriceTagKey() {
     for (const ObjectRef* key : keys) switches::SetButtonEnabled(*key, priceDue_ != 0);
     StopDigitPulses();
     PulsePriceKey();
+    // The good is named as it stops, so the child hears "milk", then keys its price.
+    if (CloneProduct)
+        if (const auto* picture = CloneProduct->Get<platform::Sprite>())
+            voice::SayGoods(picture->picture);
 }
 
 platform::Sequence CashierCounter::PriceTagSpawn() {

@@ -15,12 +15,24 @@ void Speaker::Start(platform::AudioDevice& audio, const std::string& clip, bool 
     audio.Stop(kVoice);
     audio.Play(kVoice, clip, false, 1, std::clamp(volume, 0.f, 1.f));
     prompting_ = prompt;
+    speakingWhole_ = CarriesNumber(clip);
+    waiting_ = false;
+}
+
+bool Speaker::SpeakingWhole(const platform::AudioDevice& audio) {
+    if (waiting_ && !audio.HasWaiting(kVoice)) {  // what waited speaks now
+        speakingWhole_ = waitingWhole_;
+        waiting_ = false;
+    }
+    return speakingWhole_ && Speaking(audio);
 }
 
 void Speaker::Say(platform::AudioDevice& audio, const std::string& clip) {
     if (!on_ || clip.empty()) return;
-    if (!prompting_ && Speaking(audio)) {
+    if (SpeakingWhole(audio)) {
         audio.PlayWhenSilent(kVoice, clip, std::clamp(volume, 0.f, 1.f));
+        waiting_ = true;
+        waitingWhole_ = CarriesNumber(clip);
         return;
     }
     Start(audio, clip, false);
@@ -48,6 +60,7 @@ void Speaker::SetOn(platform::AudioDevice& audio, bool on) {
         audio.DropWaiting(kVoice);
         audio.Stop(kVoice);
         prompting_ = false;
+        speakingWhole_ = waiting_ = false;
     }
 }
 
@@ -84,6 +97,14 @@ void SayNumber(int number) {
 
 void SayBack(int change) {
     Say(BackClip(change));
+}
+
+void SayGoods(const std::string& picture) {
+    Say(GoodsClip(picture));
+}
+
+void SayLine(const std::string& key) {
+    Say(LineClip(key));
 }
 
 }  // namespace voice

@@ -5,12 +5,13 @@
 
 #include "platform/services.hpp"
 
-// The game's voice: one clip at a time, on a sound voice of its own. Words said for a touch
-// (a digit, a total, the change) are heard to their end, so no number is ever cut: what comes
-// while they speak waits for their end, and of what waits only the newest is kept, so quick
-// taps never pile words up. A prompt only speaks into silence, gives way to any word for a
-// touch and stops at the child's next touch. Saying something never holds up the game: the
-// sound device plays it while the game goes on taking touches.
+// The game's voice: one clip at a time, on a sound voice of its own. A clip that carries a
+// number (a digit, a total, the change) is heard to its end, so no number is ever cut: what
+// comes while it speaks waits for its end, and of what waits only the newest is kept, so quick
+// taps never pile words up. Other words (a good's name, a screen's line) give way to the next
+// clip, so a key pressed at once is heard at once. A prompt only speaks into silence, gives way
+// to any other clip and stops at the child's next touch. Saying something never holds up the game:
+// the sound device plays it while the game goes on taking touches.
 namespace voice {
 
 class Speaker {
@@ -18,7 +19,7 @@ public:
     // Beside the effects' voices (which start at 1 << 62), far from the scene's sound sources.
     static constexpr std::uint64_t kVoice = (1ull << 62) - 1;
 
-    // Starts the clip now, or when the words for a touch being said have ended (cutting a prompt).
+    // Starts the clip now, or when the number being said has ended.
     // Nothing for an empty clip or while the voice is switched off.
     void Say(platform::AudioDevice& audio, const std::string& clip);
     // Starts a prompt only when the voice is silent with nothing waiting; true when it started.
@@ -35,8 +36,13 @@ public:
 
 private:
     void Start(platform::AudioDevice& audio, const std::string& clip, bool prompt);
+    // Whether what speaks now must be heard to its end, once a clip that waited has started.
+    bool SpeakingWhole(const platform::AudioDevice& audio);
     bool on_ = true;
     bool prompting_ = false;
+    bool speakingWhole_ = false;
+    bool waiting_ = false;  // a clip was left waiting for silence
+    bool waitingWhole_ = false;
 };
 
 // The game's one speaker.
@@ -51,5 +57,7 @@ void ResetSpeaker();
 void Say(const std::string& clip);
 void SayNumber(int number);
 void SayBack(int change);
+void SayGoods(const std::string& picture);
+void SayLine(const std::string& key);
 
 }  // namespace voice

@@ -27,6 +27,24 @@ std::string PromptClip(const std::string& step) {
     return Folder(language::CurrentCode()) + "prompt_" + step;
 }
 
+std::string GoodsClip(const std::string& picture) {
+    const std::string name = picture.rfind("goods/", 0) == 0 ? picture.substr(6) : picture;
+    const language::LanguageTable* table = language::ShippedTable(language::CurrentCode());
+    if (name.empty() || !table || !table->goods.count(name)) return {};
+    return Folder(language::CurrentCode()) + "goods_" + name;
+}
+
+std::string LineClip(const std::string& key) {
+    for (const char* line : kSpokenLines)
+        if (key == line) return Folder(language::CurrentCode()) + "line_" + key;
+    return {};
+}
+
+bool CarriesNumber(const std::string& clip) {
+    const std::string name = clip.substr(clip.rfind('/') + 1);
+    return name.rfind("number_", 0) == 0 || name.rfind("back_", 0) == 0;
+}
+
 std::vector<std::string> AllClips(const std::string& languageCode) {
     std::vector<std::string> clips;
     const language::LanguageTable* table = language::ShippedTable(languageCode);
@@ -36,6 +54,8 @@ std::vector<std::string> AllClips(const std::string& languageCode) {
         clips.push_back(folder + "number_" + std::to_string(n));
     for (int n = 0; n <= kHighestChange; ++n) clips.push_back(folder + "back_" + std::to_string(n));
     for (const auto& [step, words] : table->prompts) clips.push_back(folder + "prompt_" + step);
+    for (const auto& [name, words] : table->goods) clips.push_back(folder + "goods_" + name);
+    for (const char* line : kSpokenLines) clips.push_back(folder + "line_" + line);
     return clips;
 }
 

@@ -12,6 +12,7 @@
 #include "language/shipped_tables.hpp"
 #include "scenes/counter_settings.hpp"
 #include "scenes/shop_layout.hpp"
+#include "voice/voice_clips.hpp"
 
 namespace {
 
@@ -36,6 +37,8 @@ std::vector<std::string> SpokenWords(const LanguageTable& table) {
     for (int n = 0; n <= 9; ++n)
         words.push_back(language::WithNumber(table.back, table.numbers[n]));
     for (const auto& [step, prompt] : table.prompts) words.push_back(prompt);
+    for (const auto& [picture, name] : table.goods) words.push_back(name);
+    for (const char* line : voice::kSpokenLines) words.push_back(table.text.at(line));
     return words;
 }
 

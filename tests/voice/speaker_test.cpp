@@ -37,6 +37,25 @@ TEST(Speaker, WordsSpeakToTheirEndAndOnlyTheNewestWaits) {
     EXPECT_EQ(audio.PlayedOn(kVoice).size(), 2u) << "nothing more waits";
 }
 
+// A good's name or a screen's line carries no number: the key pressed next is heard at once,
+// and a number said meanwhile is not held up by them.
+TEST(Speaker, WordsWithoutANumberGiveWayToTheNextClip) {
+    RecordingAudio audio;
+    Speaker speaker;
+    speaker.Say(audio, "voices/en/goods_milk_carton");
+    speaker.Say(audio, "voices/en/number_3");
+    EXPECT_EQ(audio.PlayedOn(kVoice),
+              (std::vector<std::string>{"voices/en/goods_milk_carton", "voices/en/number_3"}));
+
+    // A name that waited behind a number gives way in its turn once it speaks.
+    speaker.Say(audio, "voices/en/goods_apple");
+    audio.Finish(kVoice);
+    audio.StartWaitingClips();
+    ASSERT_EQ(audio.PlayedOn(kVoice).back(), "voices/en/goods_apple");
+    speaker.Say(audio, "voices/en/number_4");
+    EXPECT_EQ(audio.PlayedOn(kVoice).back(), "voices/en/number_4");
+}
+
 // A prompt is only a reminder: words for a touch cut it at once.
 TEST(Speaker, WordsForATouchCutAPrompt) {
     RecordingAudio audio;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,16 @@
 #include "language/current_language.hpp"
 #include "language/shipped_tables.hpp"
 #include "platform/pointer_input.hpp"
+#include "platform/sprite.hpp"
 #include "platform/sprite_animator.hpp"
 #include "platform/text_label.hpp"
 #include "support/clip_length.hpp"
 #include "support/game_driver.hpp"
+#include "support/gate_hands.hpp"
 #include "support/recording_audio.hpp"
 #include "voice/idle_prompt.hpp"
 #include "voice/speaker.hpp"
+#include "voice/voice_clips.hpp"
 
 // The voice in real scenes played by taps and drags: what is said, in which frame, and when the
 // prompts come and go.
@@ -55,6 +59,12 @@ protected:
     // The clips the voice started since the test began.
     std::vector<std::string> Said() const { return audio->PlayedOn(kVoice); }
     // The same without the prompts that quiet spells brought.
+    // Only the clips that carry numbers.
+    std::vector<std::string> SaidNumbers() const {
+        std::vector<std::string> said = Said();
+        std::erase_if(said, [](const std::string& clip) { return !voice::CarriesNumber(clip); });
+        return said;
+    }
     std::vector<std::string> SaidForTouches() const {
         std::vector<std::string> said = Said();
         std::erase_if(said, [](const std::string& clip) {
@@ -154,7 +164,7 @@ TEST_F(SpokenPlay, ACustomerServedIsSpokenNumberByNumberInTheChosenLanguage) {
         expected.push_back(Clip(code, "number_" + std::to_string(sum)));
         for (int i = 0; i < served.changeNotesCarried; ++i)
             expected.push_back(Clip(code, "back_" + std::to_string(served.change)));
-        EXPECT_EQ(SaidForTouches(), expected);
+        EXPECT_EQ(SaidNumbers(), expected);
         EXPECT_EQ(served.changeNotesCarried > 0, served.change > 0);
     }
 }
@@ -187,8 +197,7 @@ TEST_F(SpokenPlay, NoNumberIsCutAtAnyPaceInAnyLanguage) {
             ASSERT_FALSE(voiceCalls.empty());
             for (std::size_t i = 0; i + 1 < voiceCalls.size(); ++i) {
                 const auto& said = voiceCalls[i];
-                if (said.kind != Kind::Play || said.clip.find("/prompt_") != std::string::npos)
-                    continue;
+                if (said.kind != Kind::Play || !voice::CarriesNumber(said.clip)) continue;
                 const double length = VoiceClipSeconds(said.clip);
                 ASSERT_GT(length, 0.1) << said.clip << " has a clip";
                 EXPECT_GE(voiceCalls[i + 1].seconds, said.seconds + length - kFrame)
@@ -196,13 +205,92 @@ TEST_F(SpokenPlay, NoNumberIsCutAtAnyPaceInAnyLanguage) {
                     << (voiceCalls[i + 1].kind == Kind::Stop ? "a stop" : voiceCalls[i + 1].clip);
             }
             if (served.changeNotesCarried > 0) {
-                const auto said = SaidForTouches();
+                const auto said = SaidNumbers();
                 ASSERT_FALSE(said.empty());
                 EXPECT_EQ(said.back(), Clip(code, "back_" + std::to_string(served.change)));
             }
             audio->Stop(kVoice);
         }
     }
+}
+
+// Every good is named as it stops on the counter, before the child keys its price: "milk",
+// then "three". The name is the good's own, in the language chosen.
+TEST_F(SpokenPlay, EachGoodIsNamedAsItStopsBeforeItsPrice) {
+    audio->lengthOf = VoiceClipSeconds;
+    for (const char* code : {"en", "fr"}) {
+        SCOPED_TRACE(code);
+        language::SetCurrent(code);
+        ChooseLevel(1, 1, 1);
+        game.Load("CashierCounter");
+        audio->calls.clear();
+        ASSERT_TRUE(game.Tap("PlayBtn"));
+        ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+        const std::string picture = GoodsOnCounter()->Get<platform::Sprite>()->picture;
+        const std::string name = picture.substr(picture.find('/') + 1);
+        ASSERT_FALSE(Said().empty());
+        EXPECT_EQ(Said().back(), Clip(code, "goods_" + name));
+        game.TapAt(platform::TouchPointOf(*PulsingDigitKey()));
+        EXPECT_EQ(Said().back(), Clip(code, "number_" + game.Label("CalculatorBillText")))
+            << "the key pressed at once is heard at once";
+        audio->Stop(kVoice);
+    }
+}
+
+// The word shelf names each word as it lands: the three of the start one after another, then
+// the one each star brings.
+TEST_F(SpokenPlay, TheWordShelfNamesEachWordItPlaces) {
+    audio->lengthOf = VoiceClipSeconds;
+    game.Load("MyScene");
+    game.RunSeconds(4);
+    const auto goods = [&] {
+        std::vector<std::string> said = Said();
+        std::erase_if(said,
+                      [](const std::string& c) { return c.find("/goods_") == std::string::npos; });
+        return said;
+    };
+    ASSERT_EQ(goods().size(), 3u);
+    const std::vector<std::string> first = goods();
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 3u) << "three words";
+    ASSERT_TRUE(game.Tap("Star1"));
+    game.RunSeconds(1.5);
+    EXPECT_EQ(goods().size(), 4u);
+}
+
+// The screens with one line say it: the child picker, the break screen and the question on the
+// way out. The grown-up gate says nothing: a spoken question would help a child through it.
+TEST_F(SpokenPlay, TheScreensSayTheirLineAndTheGateStaysSilent) {
+    struct Case {
+        const char* scene;
+        const char* tap;  // what opens the line, if anything
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"ProfilePicker", nullptr, "who_is_playing"},
+          Case{"TimeForABreak", nullptr, "break_time"}, Case{"Menu", "exit", "leave_the_shop"}}) {
+        SCOPED_TRACE(c.scene);
+        game.Load(c.scene);
+        game.RunSeconds(0.2);
+        if (c.tap) {
+            if (c.tap == std::string("exit")) {
+                ASSERT_TRUE(game.Tap("menu"));
+            }
+            game.RunSeconds(0.6);
+            ASSERT_TRUE(game.Tap(c.tap));
+        }
+        ASSERT_FALSE(Said().empty());
+        EXPECT_EQ(Said().back(), Clip("en", std::string("line_") + c.line));
+        audio->Stop(kVoice);
+        audio->calls.clear();
+    }
+
+    game.Load("Menu");
+    game.RunSeconds(0.2);
+    audio->calls.clear();
+    ASSERT_TRUE(game.Tap("ParentsBtn"));
+    ASSERT_NE(gate_hands::OpenGate(game.engine()), nullptr);
+    game.RunSeconds(IdlePrompt::kIdleSeconds - 0.5);  // before the menu's own reminder
+    EXPECT_TRUE(Said().empty()) << "the gate is never spoken: " << Said().front();
 }
 
 // The child hears the digit together with the press: the clip starts in the frame in which the
@@ -283,6 +371,7 @@ TEST_F(SpokenPlay, TheCounterPromptsTheStepWhoseHintShows) {
     audio->Finish(kVoice);
     ASSERT_TRUE(game.Tap("PlayBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return PulsingDigitKey() != nullptr; }, 10));
+    audio->Finish(kVoice);  // the good's name has been said
     game.RunSeconds(6.1);
     EXPECT_EQ(Said().back(), Clip("es", "prompt_price"));
     audio->Finish(kVoice);

@@ -40,8 +40,11 @@ TEST_P(ClipsOfEveryLanguage, AreAllThereAsMonoOpusAndNothingElseIs) {
         EXPECT_EQ(head[37], 1) << file << " has more than one channel";
         EXPECT_LT(fs::file_size(file), 12u * 1024) << file << " is not a short clip";
     }
-    // 101 numbers, the change 0 to 9 and a prompt for every step the tables name.
-    EXPECT_EQ(expected.size(), 101u + 10u + language::ShippedTable(GetParam())->prompts.size());
+    // 101 numbers, the change 0 to 9, a prompt for every step the tables name, every good's
+    // name and the screens' spoken lines.
+    const language::LanguageTable& table = *language::ShippedTable(GetParam());
+    EXPECT_EQ(expected.size(), 101u + 10u + table.prompts.size() + table.goods.size() +
+                                   std::size(voice::kSpokenLines));
     for (const auto& entry : fs::directory_iterator(assets / "voices" / GetParam())) {
         const std::string clip = "voices/" + GetParam() + "/" + entry.path().stem().string();
         EXPECT_TRUE(expected.count(clip)) << "left over: " << entry.path();
