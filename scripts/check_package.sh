@@ -2,8 +2,8 @@
 # Checks the Debian package made by scripts/package.sh with the validators of each format: lintian
 # on the package (no error and no warning; the informational and pedantic notes are printed),
 # appstreamcli on the installed AppStream file and desktop-file-validate on the installed menu
-# entry (no error and no warning), and that the package, its changelog and the AppStream release
-# notes name the same version.
+# entry (no error and no warning), that the menu entry's icon is installed, and that the package,
+# its changelog and the AppStream release notes name the same version.
 # Usage: scripts/check_package.sh [build-folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,13 +20,18 @@ lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1 |
 
 metainfo=("$tree"/usr/share/metainfo/*.metainfo.xml)
 desktop=("$tree"/usr/share/applications/*.desktop)
-echo "appstreamcli validate $(basename "${metainfo[0]}"):"
-appstreamcli validate --no-net --pedantic "${metainfo[@]}"
+# validate-tree also checks that the AppStream file's launchable is the menu entry installed.
+echo "appstreamcli validate-tree ($(basename "${metainfo[0]}")):"
+appstreamcli validate-tree --no-net --pedantic "$tree"
 
 echo "desktop-file-validate $(basename "${desktop[0]}"):"
 desktop_report="$(desktop-file-validate "${desktop[@]}" 2>&1)" || { echo "$desktop_report"; exit 1; }
 [ -z "$desktop_report" ] || echo "$desktop_report"
 if grep -qE ': (error|warning):' <<<"$desktop_report"; then exit 1; fi
+icon="$(sed -n 's/^Icon=//p' "${desktop[0]}")"
+for size in scalable/apps/"$icon".svg 48x48/apps/"$icon".png 256x256/apps/"$icon".png; do
+  [ -f "$tree/usr/share/icons/hicolor/$size" ] || { echo "no icon hicolor/$size" >&2; exit 1; }
+done
 
 # One version everywhere: the package's (the project's), the changelog's newest entry and the
 # newest AppStream release.
