@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tiny Till needs to build, test and run.
 # Safe to run again: it installs only what is missing.
-# Usage: scripts/setup.sh [web|bench|listen]   (web: also what the browser build and its tests
-#        need; bench: also the virtual display and valgrind that scripts/bench.sh uses;
-#        listen: also the recogniser and meters that scripts/listen_check.py uses)
+# Usage: scripts/setup.sh [web|bench|listen|package]   (web: also what the browser build and its
+#        tests need; bench: also the virtual display and valgrind that scripts/bench.sh uses;
+#        listen: also the recogniser and meters that scripts/listen_check.py uses;
+#        package: also the validators scripts/check_package.sh runs)
 set -euo pipefail
 
 packages=(
@@ -25,6 +26,9 @@ if [ "${1:-}" = "bench" ]; then
 fi
 if [ "${1:-}" = "listen" ]; then
   packages+=(pocketsphinx pocketsphinx-en-us opus-tools sox ffmpeg)
+fi
+if [ "${1:-}" = "package" ]; then
+  packages+=(lintian appstream desktop-file-utils)
 fi
 
 missing=()

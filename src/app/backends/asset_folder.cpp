@@ -11,7 +11,7 @@ std::string FindAssetFolder(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
     if (char* base = SDL_GetBasePath()) {
         const std::filesystem::path installed =
-            std::filesystem::path(base) / ".." / "share" / "tinytill";
+            std::filesystem::path(base) / TINYTILL_INSTALLED_ASSETS;
         SDL_free(base);
         std::error_code ec;
         if (std::filesystem::is_directory(installed / "art", ec))
