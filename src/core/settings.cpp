@@ -16,7 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxNameBytes = 40;
 constexpr std::size_t kMaxDaysKept = 14;
 
 json SoundToJson(const SoundSetting& sound) {
@@ -28,6 +27,7 @@ json ProfileToJson(const Profile& profile) {
     for (const auto& [day, seconds] : profile.secondsPerDay) days[day] = seconds;
     return {{"name", profile.name},     {"picture", profile.picture},
             {"folder", profile.folder}, {"levelsPlayed", profile.levelsPlayed},
+            {"levelsPlayedBeforeClear", profile.levelsPlayedBeforeClear},
             {"secondsPerDay", days},    {"lastCategory", profile.lastCategory}};
 }
 
@@ -107,7 +107,7 @@ bool HasNoControlCharacters(const std::string& text) {
 }
 
 bool IsProfileName(const std::string& name) {
-    return name.size() <= kMaxNameBytes && HasNoControlCharacters(name);
+    return name.size() <= kMaxProfileNameBytes && HasNoControlCharacters(name);
 }
 
 bool IsProfilePicture(const std::string& picture) {
@@ -179,6 +179,7 @@ std::optional<Profile> ReadProfile(const json& item, std::size_t index,
     }
     profile.folder = folder->get<std::string>();
     fields.Int64("levelsPlayed", 0, 1'000'000'000, profile.levelsPlayed);
+    fields.Int64("levelsPlayedBeforeClear", 0, 1'000'000'000, profile.levelsPlayedBeforeClear);
     fields.Int("lastCategory", 0, 3, profile.lastCategory);
     if (const json* days = fields.Find("secondsPerDay", json::value_t::object))
         ReadDays(*days, profile, problems);
@@ -213,13 +214,14 @@ void LogProblems(const std::string& path, const std::vector<std::string>& proble
 }  // namespace
 
 const std::vector<std::string>& ProfilePictures() {
-    static const std::vector<std::string> pictures = {"fox", "apple", "frog", "banana"};
+    static const std::vector<std::string> pictures = {"fox",    "apple",  "frog",
+                                                      "banana", "cherry", "carrot"};
     return pictures;
 }
 
 Settings DefaultSettings() {
     Settings settings;
-    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, {}, 0});
+    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, 0, {}, 0});
     return settings;
 }
 

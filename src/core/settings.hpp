@@ -25,6 +25,8 @@ struct Profile {
     std::string picture;
     std::string folder;
     std::int64_t levelsPlayed = 0;
+    // The levels played that the last clear set aside; an undo of that clear brings them back.
+    std::int64_t levelsPlayedBeforeClear = 0;
     // Seconds played per day, "YYYY-MM-DD" -> seconds; the last 14 days are kept.
     std::vector<std::pair<std::string, std::int64_t>> secondsPerDay;
     // The category (1 to 3) of the level this child tapped last, so that the selection opens
@@ -50,6 +52,7 @@ struct Settings {
 };
 
 inline constexpr int kMaxProfiles = 4;
+inline constexpr std::size_t kMaxProfileNameBytes = 40;
 inline constexpr int kDailyMinuteChoices[] = {0, 15, 30, 45, 60};
 inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 inline constexpr const char* kSettingsFileName = "settings.json";

@@ -11,8 +11,8 @@ void ClearProgressDialog::Ask(int profileIndex) {
     const parents::Profile& profile = settings.profiles[profileIndex];
     if (question)
         question->SetText(platform::NameInWordsToFit(
-            [](const std::string& name) {
-                return language::Text("clear_question", {{"name", name}});
+            [this](const std::string& name) {
+                return language::Text(questionKey, {{"name", name}});
             },
             parents::ProfileName(profile), question->boxWidth, question->fullHeight()));
     if (picture) picture->picture = parents::ProfileArt(profile);

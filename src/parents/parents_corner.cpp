@@ -10,9 +10,11 @@
 #include "language/shipped_tables.hpp"
 #include "parents/clear_progress_dialog.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/play_report.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
 #include "parents/progress_clearing.hpp"
+#include "parents/report_words.hpp"
 #include "parents/sound_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/text_fit.hpp"
@@ -38,6 +40,9 @@ constexpr const char* kChoiceDisc = "counter/button_round_blue";
 const platform::Color kStepOn{108, 194, 74, 255};
 const platform::Color kStepOff{200, 190, 170, 255};
 const platform::Color kOpenCell{255, 255, 255, 255};
+const platform::Color kFewSlipsCell{150, 220, 120, 255};
+const platform::Color kSomeSlipsCell{250, 210, 90, 255};
+const platform::Color kManySlipsCell{240, 130, 110, 255};
 const platform::Color kLockedCell{170, 168, 178, 160};
 constexpr int kVolumeStep = 20;
 constexpr int kLimits[] = {0, 15, 30, 45, 60};
@@ -66,6 +71,19 @@ std::string ChosenLanguageName(const std::string& code) {
     return systemsChoiceInUse ? language::Text("corner_language_auto", {{"name", name}}) : name;
 }
 
+platform::Color CellTint(bool open, const parents::LevelTally& tally) {
+    switch (parents::SlipLevelOf(tally)) {
+        case parents::SlipLevel::Few:
+            return kFewSlipsCell;
+        case parents::SlipLevel::Some:
+            return kSomeSlipsCell;
+        case parents::SlipLevel::Many:
+            return kManySlipsCell;
+        default:
+            return open ? kOpenCell : kLockedCell;
+    }
+}
+
 }  // namespace
 
 void ParentsCorner::Start() {
@@ -75,9 +93,11 @@ void ParentsCorner::Start() {
     Refresh();
 }
 
+
 void ParentsCorner::Refresh() {
     RefreshChildren();
     RefreshProgress();
+    RefreshReport();
     RefreshTime();
     RefreshSettings();
 }
@@ -111,15 +131,11 @@ void ParentsCorner::RefreshProgress() {
     const GameSaveData progress = parents::ProgressOf(viewed_);
     for (int c = 0; c < kCategories; ++c) {
         const auto& stars = StarsOf(progress, c);
-        // A category is open once the one before it was finished; within it, the levels so far.
-        const bool categoryOpen = c < progress.LockMainButtons;
         for (int l = 0; l < kLevels; ++l) {
             const std::size_t index = static_cast<std::size_t>(c * kLevels + l);
             if (index >= levels.size()) return;
             LevelCell& cell = levels[index];
             const int earned = l < static_cast<int>(stars.size()) ? std::clamp(stars[l], 0, 3) : 0;
-            const bool open = categoryOpen && l < UnlockedOf(progress, c);
-            if (cell.cell) cell.cell->tint = open ? kOpenCell : kLockedCell;
             switches::SetShown(cell.empty, earned == 0);
             for (int s = 0; s < 3; ++s) {
                 switches::SetShown(cell.stars[s], s < earned);
@@ -131,8 +147,10 @@ void ParentsCorner::RefreshProgress() {
             }
         }
     }
-    switches::ShowNumber(coins, progress.UserValue);
-    switches::ShowNumber(levelsPlayed, parents::CurrentSettings().profiles[viewed_].levelsPlayed);
+    switches::ShowText(coins, language::Text("corner_coins", progress.UserValue));
+    const std::int64_t played = parents::CurrentSettings().profiles[viewed_].levelsPlayed;
+    switches::ShowText(levelsPlayed,
+                       language::Text("corner_levels_played", static_cast<int>(played)));
 }
 
 void ParentsCorner::RefreshTime() {
@@ -177,8 +195,6 @@ void ParentsCorner::RefreshSettings() {
     for (std::size_t i = 0; i < limitDiscs.size() && i < std::size(kLimits); ++i)
         if (limitDiscs[i])
             limitDiscs[i]->picture = s.dailyMinutes == kLimits[i] ? kOnDisc : kChoiceDisc;
-    if (adsDisc) adsDisc->picture = s.adsOff ? kOffDisc : kOnDisc;
-    switches::ShowText(adsLabel, language::Text(s.adsOff ? "corner_off" : "corner_on"));
     switches::SetShown(undoClear, parents::CanUndoClear(viewed_));
     switches::SetShown(rate, !GameSettings::StoreAddress().empty());
 }
@@ -225,12 +241,52 @@ void ParentsCorner::NextLanguage() {
     Changed();
 }
 
-void ParentsCorner::ToggleAds() {
-    parents::Settings& s = parents::CurrentSettings();
-    s.adsOff = !s.adsOff;
-    GameSettings::SetAdsOn(!s.adsOff);
-    GameSettings::ApplyAdsSetting(engine().services());
-    Changed();
+void ParentsCorner::NextPictureOfViewedChild() {
+    parents::NextFreePicture(viewed_);
+    Refresh();
+}
+
+void ParentsCorner::AskToRemove() {
+    if (!removeDialog) return;
+    if (auto* dialog = removeDialog->Get<ClearProgressDialog>()) dialog->Ask(viewed_);
+}
+
+void ParentsCorner::RemoveViewedChild() {
+    if (parents::RemoveProfile(viewed_)) viewed_ = std::max(0, viewed_ - 1);
+    Refresh();
+}
+
+void ParentsCorner::RefreshReport() {
+    const parents::Profile& profile = parents::CurrentSettings().profiles[viewed_];
+    const parents::PlayReport report = parents::LoadReport(profile);
+    const GameSaveData progress = parents::ProgressOf(viewed_);
+    for (int c = 0; c < kCategories; ++c)
+        for (int l = 0; l < kLevels; ++l) {
+            const std::size_t index = static_cast<std::size_t>(c * kLevels + l);
+            if (index >= levels.size() || !levels[index].cell) continue;
+            // A category is open once the one before it was finished; within it, the levels so
+            // far. A level played shows its slips per try.
+            const bool open = c < progress.LockMainButtons && l < UnlockedOf(progress, c);
+            levels[index].cell->tint = CellTint(open, parents::TallyOf(report, c + 1, l + 1));
+        }
+    std::size_t shown = 0;
+    for (const parents::SlipTally& slip : report.slips) {
+        if (shown >= slipLines.size()) break;
+        const std::string sentence = parents::SlipSentence(slip.what);
+        if (sentence.empty()) continue;
+        SlipLine& line = slipLines[shown++];
+        switches::SetShown(line.line, true);
+        switches::ShowText(line.sentence, sentence);
+        switches::ShowText(line.count,
+                           language::Text("report_times", static_cast<int>(slip.count)));
+    }
+    for (; shown < slipLines.size(); ++shown) switches::SetShown(slipLines[shown].line, false);
+    switches::ShowText(advice, parents::AdviceFor(report));
+    const bool several = parents::CurrentSettings().profiles.size() > 1;
+    switches::SetShown(removeChild, several);
+    switches::SetShown(nextPicture, parents::AnotherPictureIsFree());
+    if (nextPictureIcon) nextPictureIcon->picture = parents::ProfileArt(profile);
+    switches::ShowText(childRowTitle, parents::ProfileName(profile));
 }
 
 void ParentsCorner::AskToClear() {
@@ -276,7 +332,9 @@ void ParentsCorner::Messages(platform::MessageTable& t) {
     for (int minutes : kLimits)
         t.On("Limit" + std::to_string(minutes), [this, minutes] { SetLimit(minutes); });
     t.On("NextLanguage", [this] { NextLanguage(); });
-    t.On("AdsOnOff", [this] { ToggleAds(); });
+    t.On("NextPicture", [this] { NextPictureOfViewedChild(); });
+    t.On("AskToRemoveChild", [this] { AskToRemove(); });
+    t.On("RemoveViewedChild", [this] { RemoveViewedChild(); });
     t.On("AskToClearChild", [this] { AskToClear(); });
     t.On("ClearViewedChild", [this] { ClearViewedChild(); });
     t.On("UndoClear", [this] { UndoClearOfViewedChild(); });

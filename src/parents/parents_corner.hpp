@@ -16,8 +16,9 @@ const std::vector<std::string>& LanguageChoices();
 }
 
 // The parents' corner, reached through the grown-up gate: how each child is doing (stars of every
-// level, coins, levels played, time played this week as bars) and the settings (sound, language,
-// daily play time, ads), clearing a child's progress and taking a clear back, playing as another
+// level, each level tinted by its slips per try, the slips that came most and a piece of advice,
+// coins, levels played, time played this week as bars) and the settings (sound, language,
+// daily play time), a child's picture and removing a child, clearing a child's progress and taking a clear back, playing as another
 // child. Every change is written to the settings file at once.
 class ParentsCorner : public platform::Cloneable<ParentsCorner, platform::Script> {
 public:
@@ -52,8 +53,20 @@ public:
     SoundRow music, effects, voice;
     platform::Ref<platform::TextLabel> language;
     std::vector<platform::Ref<platform::Sprite>> limitDiscs;  // off, 15, 30, 45, 60
-    platform::Ref<platform::Sprite> adsDisc;
-    platform::Ref<platform::TextLabel> adsLabel;
+    // The viewed child's own row: a new picture and removing the child.
+    platform::Ref<platform::TextLabel> childRowTitle;
+    platform::ObjectRef nextPicture;
+    platform::Ref<platform::Sprite> nextPictureIcon;
+    platform::ObjectRef removeChild;
+    platform::ObjectRef removeDialog;
+    // The report: the three slips that came most, with their counts, and the advice.
+    struct SlipLine {
+        platform::ObjectRef line;
+        platform::Ref<platform::TextLabel> sentence;
+        platform::Ref<platform::TextLabel> count;
+    };
+    std::vector<SlipLine> slipLines;
+    platform::Ref<platform::TextLabel> advice;
     platform::ObjectRef undoClear;
     platform::ObjectRef rate;
     platform::ObjectRef clearDialog;
@@ -75,7 +88,10 @@ private:
     void ChangeSound(parents::SoundSetting parents::Settings::*which, int volumeStep, bool toggle);
     void SetLimit(int minutes);
     void NextLanguage();
-    void ToggleAds();
+    void NextPictureOfViewedChild();
+    void AskToRemove();
+    void RemoveViewedChild();
+    void RefreshReport();
     void AskToClear();
     void ClearViewedChild();
     void UndoClearOfViewedChild();

@@ -26,7 +26,9 @@ struct PictureInfo {
 constexpr PictureInfo kPictures[] = {{"fox", "Fox", "profiles/fox"},
                                      {"apple", "Apple", "goods/apple"},
                                      {"frog", "Frog", "profiles/frog"},
-                                     {"banana", "Banana", "goods/banana"}};
+                                     {"banana", "Banana", "goods/banana"},
+                                     {"cherry", "Cherry", "goods/cherry"},
+                                     {"carrot", "Carrot", "goods/carrot"}};
 
 const PictureInfo& PictureOf(const Profile& profile) {
     for (const PictureInfo& info : kPictures)
@@ -42,6 +44,39 @@ bool FolderTaken(const Settings& settings, const std::string& folder) {
 bool PictureTaken(const Settings& settings, const std::string& picture) {
     return std::any_of(settings.profiles.begin(), settings.profiles.end(),
                        [&](const Profile& p) { return p.picture == picture; });
+}
+
+// A child's files that are kept when the child is removed.
+constexpr const char* kChildFiles[] = {"GameDataFile.bin", "GameDataFile.bin.bak",
+                                       "GameDataFile.bin.prev", "report.json"};
+constexpr const char* kRemovedSuffix = ".removed";
+
+bool KeepFilesOfRemoved(const Profile& profile) {
+    std::string error;
+    if (!profile.folder.empty()) {
+        const std::string folder = ProfileFolder(profile);
+        if (!platform::FileExists(folder)) return true;
+        if (!platform::MoveFileAside(folder, kRemovedSuffix, &error).empty()) return true;
+        platform::Log(error);
+        return false;
+    }
+    for (const char* name : kChildFiles) {
+        const std::string file = platform::JoinPath(ProfileFolder(profile), name);
+        if (!platform::FileExists(file)) continue;
+        if (platform::MoveFileAside(file, kRemovedSuffix, &error).empty()) {
+            platform::Log(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Cut at a whole UTF-8 letter, so a long name never ends in half a letter.
+std::string CutName(const std::string& name) {
+    if (name.size() <= kMaxProfileNameBytes) return name;
+    std::size_t end = kMaxProfileNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
 }
 
 }  // namespace
@@ -119,6 +154,58 @@ std::optional<int> AddProfile() {
     settings.profiles.push_back(profile);
     SaveCurrentSettings();
     return static_cast<int>(settings.profiles.size()) - 1;
+}
+
+bool RemoveProfile(int index) {
+    Settings& settings = CurrentSettings();
+    const int count = static_cast<int>(settings.profiles.size());
+    if (index < 0 || index >= count || count <= 1) return false;
+    const int playing = CurrentProfileIndex();
+    const Profile removed = settings.profiles[index];
+    if (!KeepFilesOfRemoved(removed)) {
+        platform::Log(ProfileName(removed) + " not removed: the files could not be kept");
+        return false;
+    }
+    settings.profiles.erase(settings.profiles.begin() + index);
+    platform::Log(ProfileName(removed) + " removed; the files are kept with the ending " +
+                  kRemovedSuffix);
+    if (index == playing) {
+        settings.currentProfile = 0;
+        GameDataHelper::filePath.clear();  // so the first child's file is read afresh
+        UseProfile(0);
+        return true;
+    }
+    if (index < playing) settings.currentProfile = playing - 1;
+    SaveCurrentSettings();
+    return true;
+}
+
+void RenameProfile(int index, const std::string& name) {
+    Settings& settings = CurrentSettings();
+    if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return;
+    settings.profiles[index].name = CutName(name);
+    SaveCurrentSettings();
+}
+
+bool NextFreePicture(int index) {
+    Settings& settings = CurrentSettings();
+    if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return false;
+    const auto& pictures = ProfilePictures();
+    std::string& own = settings.profiles[index].picture;
+    const auto at = std::find(pictures.begin(), pictures.end(), own);
+    const std::size_t from = at == pictures.end() ? 0 : static_cast<std::size_t>(at - pictures.begin());
+    for (std::size_t step = 1; step < pictures.size(); ++step) {
+        const std::string& next = pictures[(from + step) % pictures.size()];
+        if (PictureTaken(settings, next)) continue;
+        own = next;
+        SaveCurrentSettings();
+        return true;
+    }
+    return false;
+}
+
+bool AnotherPictureIsFree() {
+    return CurrentSettings().profiles.size() < ProfilePictures().size();
 }
 
 bool ChildMustChoose() {

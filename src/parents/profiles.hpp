@@ -37,6 +37,21 @@ void RememberPlayedCategory(int category);
 // Adds a child with the next free picture and folder; the new index, or nothing when four play.
 std::optional<int> AddProfile();
 
+// Takes the child at index off the device's list; the last child cannot be removed. Nothing is
+// deleted: a child's own folder is renamed "childN.removed" (then ".removed1", ...), the first
+// child's files in the data folder get that ending one by one. The game plays on as the child it
+// played as, or as the first one left when that child was removed. False when nothing changed.
+bool RemoveProfile(int index);
+
+// Gives the child at index a new name, cut to kMaxProfileNameBytes at a whole letter; "" goes
+// back to the picture's name.
+void RenameProfile(int index, const std::string& name);
+
+// The child at index takes the next profile picture no other child has; false when all are taken.
+bool NextFreePicture(int index);
+// Whether another picture than the child's own is free.
+bool AnotherPictureIsFree();
+
 // Whether the first screen of this run must let the child choose: more than one child, and no
 // choice made yet in this process.
 bool ChildMustChoose();

@@ -5,6 +5,7 @@
 #include "core/game_load_data.hpp"
 #include "core/game_save_data.hpp"
 #include "core/save_file_format.hpp"
+#include "parents/play_report.hpp"
 #include "parents/profiles.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
@@ -41,6 +42,14 @@ bool ClearProgress(int index) {
         platform::Log("Progress of " + ProfileName(*profile) + " not cleared");
         return false;
     }
+    // "Levels played" starts again with the progress; the undo gives the count back.
+    Profile& counted = CurrentSettings().profiles[index];
+    counted.levelsPlayedBeforeClear = counted.levelsPlayed;
+    counted.levelsPlayed = 0;
+    SaveCurrentSettings();
+    // What the report saw goes with the progress, and comes back with an undo.
+    const std::string report = ReportFile(*profile);
+    if (platform::FileExists(report)) MoveOver(report, BackupOf(report));
     const GameSaveData fresh;
     GameLoadData().SerializeData(save, fresh);
     if (index == CurrentProfileIndex())
@@ -62,7 +71,13 @@ bool UndoClear(int index) {
     const Profile& profile = *ProfileAt(index);
     const std::string save = ProfileSaveFile(profile);
     if (!MoveOver(BackupOf(save), save)) return false;
+    const std::string report = ReportFile(profile);
+    if (platform::FileExists(BackupOf(report))) MoveOver(BackupOf(report), report);
     if (index == CurrentProfileIndex()) GameLoadData().DeserializeData(save);
+    Profile& counted = CurrentSettings().profiles[index];
+    counted.levelsPlayed = counted.levelsPlayedBeforeClear;
+    counted.levelsPlayedBeforeClear = 0;
+    SaveCurrentSettings();
     platform::Log("Progress of " + ProfileName(profile) + " taken back from " + BackupOf(save));
     return true;
 }

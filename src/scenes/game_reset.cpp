@@ -8,6 +8,7 @@
 #include "core/settings.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
+#include "parents/level_record.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
 #include "platform/files.hpp"
@@ -32,6 +33,7 @@ void ResetTillCounters() {
     CashierCounter::RobotCost = 0;
     CashierCounter::LolipopCost = 0;
     CashierCounter::SlipsInLevel = 0;
+    parents::ForgetLevelRecord();
 }
 
 void ResetPaymentCounters() {

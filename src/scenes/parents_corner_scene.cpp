@@ -111,14 +111,41 @@ void BuildCounts(Scene& s, GameObject& plate, ParentsCorner& script) {
                               .GetRef<platform::TextLabel>();
 }
 
+// The slips that came most, each with a small sign and how often, and one piece of advice.
+void BuildReport(Scene& s, GameObject& plate, ParentsCorner& script) {
+    for (int i = 0; i < 3; ++i) {
+        const float y = -1.4f - i * 0.4f;
+        GameObject& line = pieces::Place(s, &plate, "SlipLine" + std::to_string(i), {-7.9f, y});
+        pieces::Picture(s, &line, "sign", "extra/dim", {-7.9f, y}, {0.22f, 0.22f}, 12)
+            .Get<platform::Sprite>()
+            ->tint = {240, 130, 110, 255};
+        ParentsCorner::SlipLine entry;
+        entry.line = line.ref();
+        entry.sentence = pieces::FitIn(Caption(s, line, "SlipSentence" + std::to_string(i), "",
+                                               {-7.65f, y}, 0.26f, platform::TextAlign::Left),
+                                       5.1f)
+                             .GetRef<platform::TextLabel>();
+        entry.count = pieces::FitIn(Caption(s, line, "SlipCount" + std::to_string(i), "",
+                                            {-0.75f, y}, 0.26f, platform::TextAlign::Right),
+                                    1.6f)
+                          .GetRef<platform::TextLabel>();
+        script.slipLines.push_back(entry);
+    }
+    script.advice = pieces::FitIn(Caption(s, plate, "Advice", "", {-4.45f, -2.7f}, 0.28f,
+                                          platform::TextAlign::Center),
+                                  7.6f)
+                        .GetRef<platform::TextLabel>();
+    script.advice->bold = true;
+}
+
 // Seven bars, one per day, today's on the right and in orange; they grow from their foot.
 void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
-    script.timeCaption = pieces::FitIn(Caption(s, plate, "TimeCaption", "", {-4.45f, -1.75f}, 0.3f,
+    script.timeCaption = pieces::FitIn(Caption(s, plate, "TimeCaption", "", {-4.45f, -3.15f}, 0.26f,
                                                platform::TextAlign::Center),
                                        7.4f)
                              .GetRef<platform::TextLabel>();
     constexpr float kFoot = -4.05f;
-    constexpr float kTop = 1.85f;
+    constexpr float kTop = 0.6f;
     for (int d = 0; d < ParentsCorner::kDays; ++d) {
         const float x = -7.45f + d * 1.0f;
         GameObject& bar = pieces::Place(s, &plate, "TimeBar" + std::to_string(d), {x, kFoot});
@@ -162,6 +189,27 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
            {.disc = "counter/button_round_blue", .symbol = "+", .size = 0.9f, .sortingOrder = 12});
 }
 
+// The viewed child's own row: the name, a new picture, and removing the child from the game.
+void BuildChildRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    constexpr float y = -2.58f;
+    script.childRowTitle = pieces::FitIn(Caption(s, plate, "ChildRowTitle", "", {0.85f, y}, 0.36f,
+                                                 platform::TextAlign::Left),
+                                         2.5f)
+                               .GetRef<platform::TextLabel>();
+    GameObject& picture = Button(s, plate, corner, "NextPicture", "NextPicture", {3.9f, y},
+                                 {.disc = "counter/button_round_blue",
+                                  .icon = "profiles/fox",
+                                  .size = 0.95f,
+                                  .sortingOrder = 12});
+    picture.children().front()->SetLocalScale({1.4f, 1.4f, 1});
+    script.nextPicture = picture.ref();
+    script.nextPictureIcon = picture.children().front()->GetRef<platform::Sprite>();
+    script.removeChild =
+        Button(s, plate, corner, "RemoveChild", "AskToRemoveChild", {5.05f, y},
+               {.disc = "counter/button_round_red", .symbol = "✕", .size = 0.95f, .sortingOrder = 12})
+            .ref();
+}
+
 void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
     // Rows of buttons 1.13 apart leave 2 mm between the buttons of neighbouring rows.
     BuildSoundRow(s, plate, corner, "Music", language::Text("corner_music"), 3.3f, script.music);
@@ -171,7 +219,7 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
 
     pieces::FitIn(Caption(s, plate, "LanguageTitle", language::Text("corner_language"),
                           {0.85f, -0.09f}, 0.36f, platform::TextAlign::Left),
-                  3.3f);
+                  2.5f);  // up to its button
     // The button goes on to the next language; beside it the chosen one's name.
     Button(s, plate, corner, "NextLanguage", "NextLanguage", {3.9f, -0.09f},
            {.disc = "counter/button_round_blue",
@@ -200,18 +248,7 @@ void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
         script.limitDiscs.push_back(limit.GetRef<platform::Sprite>());
     }
 
-    pieces::FitIn(Caption(s, plate, "AdsTitle", language::Text("corner_ads"), {0.85f, -2.58f},
-                          0.36f, platform::TextAlign::Left),
-                  2.5f);
-    GameObject& ads = Button(s, plate, corner, "AdsOnOff", "AdsOnOff", {3.9f, -2.58f},
-                             {.disc = "counter/button_round", .size = 0.95f, .sortingOrder = 12});
-    script.adsDisc = ads.GetRef<platform::Sprite>();
-    script.adsLabel = pieces::FitIn(Caption(s, ads, "AdsState", "", {3.9f, -2.58f}, 0.28f,
-                                            platform::TextAlign::Center),
-                                    0.8f)  // within the disc
-                          .GetRef<platform::TextLabel>();
-    script.adsLabel->color = {255, 255, 255, 255};
-    script.adsLabel->sortingOrder = 13;
+    BuildChildRow(s, plate, corner, script);
 }
 
 // The money at the till, right of the ads switch: the button goes on to the next currency;
@@ -282,19 +319,20 @@ void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner
         ActionButton(s, plate, corner,
                      {.name = "RateUsBtn",
                       .message = "OpenStorePage",
-                      .x = 5.25f,
+                      .x = 5.1f,
                       .look = {.disc = "counter/button_round", .icon = "counter/star_full"},
                       .captionName = "RateCaption",
-                      .caption = language::Text("corner_rate")})
+                      .caption = language::Text("corner_rate"),
+                      .captionWidth = 1.6f})
             .button.ref();
     script.playAsLabel =
         ActionButton(s, plate, corner,
                      {.name = "PlayAsViewedChild",
                       .message = "PlayAsViewedChild",
-                      .x = 7.2f,
+                      .x = 7.0f,
                       .look = {.disc = "counter/button_round", .icon = "counter/icon_play"},
                       .captionName = "PlayAsCaption",
-                      .captionWidth = 2.3f})  // between the rate caption and the plate's edge
+                      .captionWidth = 2.1f})  // between the rate caption and the plate's frame
             .caption.GetRef<platform::TextLabel>();
 }
 
@@ -322,11 +360,19 @@ void BuildParentsCorner(Scene& s) {
     BuildChildTabs(s, root, corner, script);
     BuildStarsGrid(s, root, script);
     BuildCounts(s, root, script);
+    BuildReport(s, root, script);
     BuildTimeChart(s, root, script);
     BuildSettings(s, root, corner, script);
     BuildCurrencyRow(s, root);
     BuildActions(s, root, corner, script);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
+    script.removeDialog = BuildChildQuestionDialog(s, corner, "RemoveViewedChild",
+                                                   {.dialog = "RemoveChildDialog",
+                                                    .question = "RemoveQuestion",
+                                                    .confirm = "ConfirmRemove",
+                                                    .cancel = "CancelRemove",
+                                                    .questionKey = "remove_question"})
+                              .ref();
 }
 
 }  // namespace

@@ -6,4 +6,5 @@
 class BillDrag : public platform::Cloneable<BillDrag, DragBehaviour> {
 public:
     const char* TypeName() const override { return "BillDrag"; }
+    const char* StraySlipName() const override { return "drop_bill"; }
 };

@@ -12,6 +12,7 @@
 #include "core/progress_limits.hpp"
 #include "core/stars_rule.hpp"
 #include "menus/selection_scene.hpp"
+#include "parents/level_record.hpp"
 #include "parents/play_clock.hpp"
 #include "parents/play_time.hpp"
 #include "platform/box_collider_2d.hpp"
@@ -164,6 +165,7 @@ void CallAgainAll::MakeLevelResult() {
     RecordUnlockAndStars();
     GameDataHelper::SaveProgess();
     parents::CountLevelPlayed();
+    parents::FinishLevelRecord(GameManager::Instance().currentLevel, SelectionScene::LevelNo);
     OpenNextCategoryAfterLevelTen();
     ShowWinDialog();
     SaveCoinsAndBags();

@@ -115,7 +115,7 @@ public:
     // Cleared when a level begins.
     static inline std::int32_t SlipsInLevel = 0;
     // What slipped shakes: the thing touched, or else the key pressed last.
-    static void CountSlip(platform::GameObject* touched = nullptr);
+    static void CountSlip(const std::string& what, platform::GameObject* touched = nullptr);
     // Whether the goods on the counter have stopped and wait for their price to be keyed.
     bool PriceKeyOffered() const { return priceDue_ != 0; }
 

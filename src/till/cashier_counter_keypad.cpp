@@ -7,6 +7,7 @@
 #include "core/game_manager.hpp"
 #include "core/object_switches.hpp"
 #include "money/amount_text.hpp"
+#include "parents/level_record.hpp"
 #include "platform/engine.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/sprite.hpp"
@@ -65,8 +66,10 @@ std::array<const CashierCounter::ObjectRef*, 10> CashierCounter::DigitKeys() con
 }
 
 // The key pressed by mistake shakes with the soft sound, and the right key's pulse grows.
-void CashierCounter::CountSlip(platform::GameObject* touched) {
+// The parents' report keeps what kind of slip it was.
+void CashierCounter::CountSlip(const std::string& kind, platform::GameObject* touched) {
     ++SlipsInLevel;
+    parents::NoteSlip(kind);
     platform::GameObject* what = touched ? touched : GameManager::Instance().ButtonTag.get();
     if (what && platform::Engine::HasCurrent())
         platform::Engine::Current().pointer().Slip(platform::Engine::Current(), *what);
@@ -83,7 +86,7 @@ void CashierCounter::PressDigit(int digit) {
         OfferPlus();
         return;
     }
-    CountSlip();
+    CountSlip(priceDue_ != 0 ? parents::WrongKeySlip(digit, priceDue_) : "key_early");
     if (!switches::ButtonEnabled(keyplus)) PulsePriceKey();
 }
 
@@ -141,12 +144,12 @@ void CashierCounter::KeyPress9() {
 
 // Prices are whole numbers: the dot has nothing to add, and it is a slip.
 void CashierCounter::KeyPressDot() {
-    CountSlip();
+    CountSlip("dot");
 }
 
 // Clearing takes the keyed digit away; the price key pulses again while a price is due.
 void CashierCounter::KeyPressClear() {
-    CountSlip();
+    CountSlip("clear");
     if (priceDue_ == 0) return;
     switches::ShowText(CalculatorBillText, "");
     WithdrawPlus();
@@ -157,7 +160,7 @@ void CashierCounter::KeyPressClear() {
 // at any other moment it does nothing.
 platform::Sequence CashierCounter::KeyPressPlus() {
     if (!DisplayHoldsPriceDue()) {
-        if (priceDue_ != 0) CountSlip();
+        if (priceDue_ != 0) CountSlip("plus");
         co_return;
     }
     TotalAmount += priceDue_;

@@ -6,6 +6,7 @@
 #include "core/game_save_data.hpp"
 #include "core/object_switches.hpp"
 #include "core/progress_limits.hpp"
+#include "parents/level_record.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -49,6 +50,7 @@ void CashierCounter::StartCashierLevel() {
     switches::ShowNumber(LevelNoText, k);
     // Every cashier level begins here; the stars count the child's slips in it.
     SlipsInLevel = 0;
+    parents::StartLevelRecord();
 
     GameManager& game = GameManager::Instance();
     const std::int32_t* customers = game.CustomersInLevel(k);
@@ -82,6 +84,7 @@ void CashierCounter::StartShoppingCustomer() {
     if (!firstCustomer) return;
 
     SlipsInLevel = 0;
+    parents::StartLevelRecord();
     const int k = SelectionScene::LevelNo;
     const std::int32_t* customers = game.CustomersInLevel(k);
     if (!customers) return;

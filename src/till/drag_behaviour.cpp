@@ -49,7 +49,7 @@ void DragBehaviour::OnPointerUp() {
     if (enabled()) {
         // Carried off and let go where nothing takes it: a slip (it shakes), and it goes home.
         if (CountsStraySlips() && Distance(gameObject().position(), ReleasePlace()) > kStraySlip)
-            CashierCounter::CountSlip(&gameObject());
+            CashierCounter::CountSlip(StraySlipName(), &gameObject());
         gameObject().SetPosition(ReleasePlace());
     } else if (onAtPress_) {
         // Taken where it belongs (the bag, the box, the purse switched it off): a right move.

@@ -50,6 +50,8 @@ protected:
     virtual void Turn() {}
     // Whether a drop where nothing takes the object is one of the child's slips at the till.
     virtual bool CountsStraySlips() const { return true; }
+    // The kind of slip a drop where nothing takes it is, for the parents' report.
+    virtual const char* StraySlipName() const { return "drop"; }
 
 private:
     platform::Vec3 TouchPointInWorld() const;

@@ -14,6 +14,7 @@ public:
     void OnPointerDown() override;
 
     const char* TypeName() const override { return "MyMoneyDrag"; }
+    const char* StraySlipName() const override { return "drop_money"; }
 
 protected:
     void Turn() override;

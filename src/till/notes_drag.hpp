@@ -6,4 +6,5 @@
 class NotesDrag : public platform::Cloneable<NotesDrag, DragBehaviour> {
 public:
     const char* TypeName() const override { return "NotesDrag"; }
+    const char* StraySlipName() const override { return "drop_notes"; }
 };

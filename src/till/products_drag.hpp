@@ -7,4 +7,5 @@
 class ProductsDrag : public platform::Cloneable<ProductsDrag, DragBehaviour> {
 public:
     const char* TypeName() const override { return "ProductsDrag"; }
+    const char* StraySlipName() const override { return "drop_goods"; }
 };
