@@ -25,10 +25,13 @@ json SoundToJson(const SoundSetting& sound) {
 json ProfileToJson(const Profile& profile) {
     json days = json::object();
     for (const auto& [day, seconds] : profile.secondsPerDay) days[day] = seconds;
-    return {{"name", profile.name},     {"picture", profile.picture},
-            {"folder", profile.folder}, {"levelsPlayed", profile.levelsPlayed},
+    return {{"name", profile.name},
+            {"picture", profile.picture},
+            {"folder", profile.folder},
+            {"levelsPlayed", profile.levelsPlayed},
             {"levelsPlayedBeforeClear", profile.levelsPlayedBeforeClear},
-            {"secondsPerDay", days},    {"lastCategory", profile.lastCategory}};
+            {"secondsPerDay", days},
+            {"lastCategory", profile.lastCategory}};
 }
 
 // Reads the fields of one JSON object; a field that is there but unusable keeps the value the
@@ -221,7 +224,7 @@ const std::vector<std::string>& ProfilePictures() {
 
 Settings DefaultSettings() {
     Settings settings;
-    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, 0, {}, 0});
+    settings.profiles.push_back(Profile{"", ProfilePictures().front(), "", 0, {}, 0, 0});
     return settings;
 }
 

@@ -25,13 +25,13 @@ struct Profile {
     std::string picture;
     std::string folder;
     std::int64_t levelsPlayed = 0;
-    // The levels played that the last clear set aside; an undo of that clear brings them back.
-    std::int64_t levelsPlayedBeforeClear = 0;
     // Seconds played per day, "YYYY-MM-DD" -> seconds; the last 14 days are kept.
     std::vector<std::pair<std::string, std::int64_t>> secondsPerDay;
     // The category (1 to 3) of the level this child tapped last, so that the selection opens
     // on its list after a restart too; 0 before the first level.
     int lastCategory = 0;
+    // The levels played that the last clear set aside; an undo of that clear brings them back.
+    std::int64_t levelsPlayedBeforeClear = 0;
     bool operator==(const Profile&) const = default;
 };
 

@@ -7,9 +7,10 @@
 #include "platform/sprite.hpp"
 #include "platform/text_label.hpp"
 
-// The second question before a child's progress is cleared (or a child is removed), asked after the grown-up gate: it
-// names the child and shows their picture. The tick sends message to the target's scripts, which
-// do the clearing; the cross only closes. Its object is the dialog; it starts hidden.
+// The second question before a child's progress is cleared (or a child is removed), asked after the
+// grown-up gate: it names the child and shows their picture. The tick sends message to the target's
+// scripts, which do the clearing; the cross only closes. Its object is the dialog; it starts
+// hidden.
 class ClearProgressDialog : public platform::Cloneable<ClearProgressDialog, platform::Script> {
 public:
     platform::ObjectRef target;

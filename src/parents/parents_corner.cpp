@@ -93,7 +93,6 @@ void ParentsCorner::Start() {
     Refresh();
 }
 
-
 void ParentsCorner::Refresh() {
     RefreshChildren();
     RefreshProgress();

@@ -18,8 +18,8 @@ const std::vector<std::string>& LanguageChoices();
 // The parents' corner, reached through the grown-up gate: how each child is doing (stars of every
 // level, each level tinted by its slips per try, the slips that came most and a piece of advice,
 // coins, levels played, time played this week as bars) and the settings (sound, language,
-// daily play time), a child's picture and removing a child, clearing a child's progress and taking a clear back, playing as another
-// child. Every change is written to the settings file at once.
+// daily play time), a child's picture and removing a child, clearing a child's progress and taking
+// a clear back, playing as another child. Every change is written to the settings file at once.
 class ParentsCorner : public platform::Cloneable<ParentsCorner, platform::Script> {
 public:
     static constexpr int kCategories = 3;

@@ -16,10 +16,9 @@ using nlohmann::json;
 constexpr std::int64_t kMaxCount = 1'000'000'000;
 
 bool IsSlipName(const std::string& what) {
-    return !what.empty() && what.size() <= 24 &&
-           std::all_of(what.begin(), what.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-           });
+    return !what.empty() && what.size() <= 24 && std::all_of(what.begin(), what.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 std::int64_t Capped(std::int64_t n) {

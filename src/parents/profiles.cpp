@@ -23,12 +23,10 @@ struct PictureInfo {
     const char* name;
     const char* art;
 };
-constexpr PictureInfo kPictures[] = {{"fox", "Fox", "profiles/fox"},
-                                     {"apple", "Apple", "goods/apple"},
-                                     {"frog", "Frog", "profiles/frog"},
-                                     {"banana", "Banana", "goods/banana"},
-                                     {"cherry", "Cherry", "goods/cherry"},
-                                     {"carrot", "Carrot", "goods/carrot"}};
+constexpr PictureInfo kPictures[] = {
+    {"fox", "Fox", "profiles/fox"},       {"apple", "Apple", "goods/apple"},
+    {"frog", "Frog", "profiles/frog"},    {"banana", "Banana", "goods/banana"},
+    {"cherry", "Cherry", "goods/cherry"}, {"carrot", "Carrot", "goods/carrot"}};
 
 const PictureInfo& PictureOf(const Profile& profile) {
     for (const PictureInfo& info : kPictures)
@@ -193,7 +191,8 @@ bool NextFreePicture(int index) {
     const auto& pictures = ProfilePictures();
     std::string& own = settings.profiles[index].picture;
     const auto at = std::find(pictures.begin(), pictures.end(), own);
-    const std::size_t from = at == pictures.end() ? 0 : static_cast<std::size_t>(at - pictures.begin());
+    const std::size_t from =
+        at == pictures.end() ? 0 : static_cast<std::size_t>(at - pictures.begin());
     for (std::size_t step = 1; step < pictures.size(); ++step) {
         const std::string& next = pictures[(from + step) % pictures.size()];
         if (PictureTaken(settings, next)) continue;

@@ -26,8 +26,8 @@ std::string SlipSentence(const std::string& what) {
     if (const WrongKey key = ReadWrongKey(what); key.due >= 0)
         return language::Text("report_slip_key", {{"pressed", std::to_string(key.pressed)},
                                                   {"due", std::to_string(key.due)}});
-    for (const char* kind : {"dot", "clear", "plus", "drop_notes", "drop_goods", "drop_bill",
-                             "drop_money"})
+    for (const char* kind :
+         {"dot", "clear", "plus", "drop_notes", "drop_goods", "drop_bill", "drop_money"})
         if (what == kind) return language::Text(std::string("report_slip_") + kind);
     return {};
 }

@@ -18,4 +18,5 @@ struct ChildQuestionNames {
     std::string questionKey{};
 };
 platform::GameObject& BuildChildQuestionDialog(platform::Scene& scene, platform::GameObject& target,
-                                               std::string message, const ChildQuestionNames& names);
+                                               std::string message,
+                                               const ChildQuestionNames& names);

@@ -205,8 +205,9 @@ void BuildChildRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     script.nextPicture = picture.ref();
     script.nextPictureIcon = picture.children().front()->GetRef<platform::Sprite>();
     script.removeChild =
-        Button(s, plate, corner, "RemoveChild", "AskToRemoveChild", {5.05f, y},
-               {.disc = "counter/button_round_red", .symbol = "✕", .size = 0.95f, .sortingOrder = 12})
+        Button(
+            s, plate, corner, "RemoveChild", "AskToRemoveChild", {5.05f, y},
+            {.disc = "counter/button_round_red", .symbol = "✕", .size = 0.95f, .sortingOrder = 12})
             .ref();
 }
 
@@ -329,10 +330,10 @@ void BuildActions(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner
         ActionButton(s, plate, corner,
                      {.name = "PlayAsViewedChild",
                       .message = "PlayAsViewedChild",
-                      .x = 7.0f,
+                      .x = 7.05f,
                       .look = {.disc = "counter/button_round", .icon = "counter/icon_play"},
                       .captionName = "PlayAsCaption",
-                      .captionWidth = 2.1f})  // between the rate caption and the plate's frame
+                      .captionWidth = 2.3f})  // between the rate caption and the plate's frame
             .caption.GetRef<platform::TextLabel>();
 }
 

@@ -135,10 +135,36 @@ TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
     std::ofstream(game.dataFolder() + "/GameDataFile.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
 
+    // Every kind of slip the report has words for, each counted a billion times; the advice
+    // that takes the most room.
+    std::string slips;
+    for (const char* what : {"key8for3", "drop_notes", "drop_goods", "drop_bill", "drop_money",
+                             "dot", "clear", "plus"})
+        slips += std::string(slips.empty() ? "" : ",") + "{\"what\":\"" + what +
+                 "\",\"count\":1000000000}";
+    std::ofstream(game.dataFolder() + "/report.json")
+        << "{\"levels\":[{\"category\":1,\"level\":1,\"tries\":1,\"slips\":1}],"
+        << "\"slips\":[" << slips << "]}";
+
     game.Load("ParentsCorner");
-    EXPECT_EQ(game.Label("Coins"), std::to_string(INT32_MAX)) << "a number keeps every digit";
+    EXPECT_EQ(game.Label("Coins").rfind(std::to_string(INT32_MAX), 0), 0u)
+        << "a number keeps every digit: " << game.Label("Coins");
     EXPECT_EQ(game.Label("ChildName").rfind("WWW", 0), 0u) << game.Label("ChildName");
     for (const Overflow& o : Overflows(game, "ParentsCorner")) ADD_FAILURE() << o;
+    // Each sentence of the report, in turn on the lines, and every piece of advice.
+    for (const char* what :
+         {"drop_notes", "drop_goods", "drop_bill", "drop_money", "dot", "clear", "plus"}) {
+        game.ShownObject("SlipSentence0")
+            .Get<platform::TextLabel>()
+            ->SetText(language::Text(std::string("report_slip_") + what));
+        for (const Overflow& o : Overflows(game, "ParentsCorner, slips")) ADD_FAILURE() << o;
+    }
+    for (const char* advice :
+         {"report_advice_count_on", "report_advice_find_key", "report_advice_keys",
+          "report_advice_drag", "report_advice_well", "report_advice_nothing"}) {
+        game.ShownObject("Advice").Get<platform::TextLabel>()->SetText(language::Text(advice, 9));
+        for (const Overflow& o : Overflows(game, "ParentsCorner, advice")) ADD_FAILURE() << o;
+    }
     // The name is cut, the words around it stay: "Als WWW… spielen", "… von WWW… löschen?".
     const auto wordsStayWhole = [&](const std::string& label, const std::string& key) {
         const std::string pattern = language::Text(key);
@@ -155,6 +181,10 @@ TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
     ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
     wordsStayWhole("ClearQuestion", "clear_question");
     for (const Overflow& o : Overflows(game, "ParentsCorner, asking to clear")) ADD_FAILURE() << o;
+    ASSERT_TRUE(game.Tap("CancelClear"));
+    ASSERT_TRUE(game.Tap("CornerPlates/RemoveChild"));
+    wordsStayWhole("RemoveQuestion", "remove_question");
+    for (const Overflow& o : Overflows(game, "ParentsCorner, asking to remove")) ADD_FAILURE() << o;
 
     game.Load("ProfilePicker");
     for (const Overflow& o : Overflows(game, "ProfilePicker")) ADD_FAILURE() << o;

@@ -21,6 +21,7 @@
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/level_record.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
 #include "platform/audio_source.hpp"
@@ -172,8 +173,8 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(OnScene("ParentsCorner"));
     EXPECT_EQ(Label("ChildName"), "Mia");
-    EXPECT_EQ(Label("Coins"), "450");
-    EXPECT_EQ(Label("LevelsPlayed"), "7");
+    EXPECT_EQ(Label("Coins"), "450 coins");
+    EXPECT_EQ(Label("LevelsPlayed"), "7 levels played");
     EXPECT_EQ(Label("TimeCaption"), "Today 5 min, this week 25 min");
     // Stars as a picture: level 1 shows three, level 2 two, level 4 none.
     const auto starsShown = [&](const std::string& cell) {
@@ -194,7 +195,7 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
     EXPECT_FLOAT_EQ(game->ShownObject("CornerPlates/TimeBar5").localScale().y, 1200.f / 1800.f);
 
     for (const char* button : {"MusicOnOff", "EffectsSofter", "EffectsSofter", "VoiceOnOff",
-                               "Limit30", "NextLanguage", "NextLanguage", "AdsOnOff"})
+                               "Limit30", "NextLanguage", "NextLanguage"})
         ASSERT_TRUE(game->Tap(std::string("CornerPlates/") + button)) << button;
     const auto checkSettings = [](const parents::Settings& on) {
         EXPECT_FALSE(on.music.on);
@@ -202,14 +203,13 @@ TEST_F(ParentsPlay, TheParentsCornerShowsTheChildAndKeepsEverySetting) {
         EXPECT_FALSE(on.voice.on);
         EXPECT_EQ(on.dailyMinutes, 30);
         EXPECT_EQ(on.language, "de");
-        EXPECT_TRUE(on.adsOff);
     };
     checkSettings(SettingsOnDisk());
-    // They take effect at once: the music rests, effects are softer, the ad service is off.
+    // They take effect at once: the music rests, effects are softer.
     const auto* music = game->FindShownObject("SoundBG")->Get<platform::AudioSource>();
     EXPECT_FALSE(music->playing());
     EXPECT_FLOAT_EQ(game->engine().services().effectsVolume, 0.6f);
-    EXPECT_FALSE(GameSettings::AdsOn());
+    EXPECT_FALSE(game->IsShown("CornerPlates/AdsOnOff")) << "the ad service shows nothing";
     EXPECT_EQ(Label("CornerPlates/LanguageName"), "Deutsch");
     EXPECT_EQ(language::CurrentCode(), "de") << "the next scene speaks German";
     EXPECT_FALSE(voice::TheSpeaker().on());
@@ -272,6 +272,9 @@ TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {
     GameSaveData played;
     played.UserValue = 450;
     WriteProgress(folder + "/GameDataFile.bin", played);
+    parents::Settings s = parents::DefaultSettings();
+    s.profiles[0].levelsPlayed = 9;
+    WriteSettings(s);
     game->Load("Menu");
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(OnScene("ParentsCorner"));
@@ -280,11 +283,13 @@ TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {
     ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
     EXPECT_EQ(Label("ClearQuestion"), "Clear all progress of Fox?");
     ASSERT_TRUE(game->Tap("ConfirmClear"));
-    EXPECT_EQ(Label("Coins"), "100");
+    EXPECT_EQ(Label("Coins"), "100 coins");
+    EXPECT_EQ(Label("LevelsPlayed"), "0 levels played") << "what the cleared file holds";
     EXPECT_EQ(game->SavedProgress()->UserValue, 100);
 
     ASSERT_TRUE(game->Tap("CornerPlates/UndoClear"));
-    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(Label("Coins"), "450 coins");
+    EXPECT_EQ(Label("LevelsPlayed"), "9 levels played");
     EXPECT_EQ(game->SavedProgress()->UserValue, 450);
     EXPECT_FALSE(game->IsShown("CornerPlates/UndoClear"));
 }
@@ -298,7 +303,7 @@ TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));
     EXPECT_EQ(Label("ChildName"), "Apple");
-    EXPECT_EQ(Label("Coins"), "100");
+    EXPECT_EQ(Label("Coins"), "100 coins");
     EXPECT_TRUE(game->IsShown("CornerPlates/ChildTab1"));
     ASSERT_TRUE(game->Tap("CornerPlates/PlayAsViewedChild"));
     game->RunFrames(1);
@@ -333,6 +338,86 @@ TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     game->RunFrames(1);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 100);
     EXPECT_EQ(GameDataHelper::GetFilePath(), folder + "/child2/GameDataFile.bin");
+}
+
+}  // namespace
+
+namespace {
+
+// A parent gives a child another picture, then removes a child: the question names the child,
+// the child's files are kept aside, and the last child cannot be removed.
+TEST_F(ParentsPlay, AChildGetsANewPictureAndIsRemovedWithTheFilesKept) {
+    GameSaveData played;
+    played.UserValue = 450;
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_FALSE(game->IsShown("CornerPlates/RemoveChild")) << "one child always stays";
+    ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));
+    ASSERT_TRUE(game->Tap("CornerPlates/PlayAsViewedChild"));  // Apple plays: makes its file
+    game->RunFrames(1);
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    ASSERT_EQ(Label("ChildName"), "Apple");
+
+    // Fox and apple are taken: the next free picture is the frog.
+    ASSERT_TRUE(game->Tap("CornerPlates/NextPicture"));
+    EXPECT_EQ(SettingsOnDisk().profiles[1].picture, "frog");
+    EXPECT_EQ(game->ShownObject("CornerPlates/ChildTab1/icon").Get<platform::Sprite>()->picture,
+              "profiles/frog");
+    EXPECT_EQ(Label("ChildName"), "Frog");
+
+    // Removing asks first, naming the child; the cross keeps the child.
+    ASSERT_TRUE(game->Tap("CornerPlates/RemoveChild"));
+    EXPECT_EQ(Label("RemoveQuestion"), "Remove Frog from the game?");
+    ASSERT_TRUE(game->Tap("CancelRemove"));
+    EXPECT_EQ(SettingsOnDisk().profiles.size(), 2u);
+    ASSERT_TRUE(game->Tap("CornerPlates/RemoveChild"));
+    ASSERT_TRUE(game->Tap("ConfirmRemove"));
+    game->RunFrames(2);  // the settings are written at a quiet frame's end
+    EXPECT_EQ(SettingsOnDisk().profiles.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/child2"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/child2.removed/GameDataFile.bin"));
+    EXPECT_EQ(Label("ChildName"), "Fox");
+    EXPECT_FALSE(game->IsShown("CornerPlates/ChildTab1"));
+    EXPECT_FALSE(game->IsShown("CornerPlates/RemoveChild"));
+    // The child that played was removed: the first child plays on, with their own progress.
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
+    EXPECT_EQ(GameDataHelper::GetFilePath(), folder + "/GameDataFile.bin");
+}
+
+// What the till saw goes into the child's report, and the corner reads it back in words.
+TEST_F(ParentsPlay, TheCornerReadsTheSlipsOfAFinishedLevelFromTheReport) {
+    game->Load("Menu");
+    parents::StartLevelRecord();
+    for (const char* slip : {"key8for3", "key8for3", "drop_notes"}) parents::NoteSlip(slip);
+    parents::FinishLevelRecord(1, 2);
+    parents::StartLevelRecord();
+    parents::FinishLevelRecord(1, 1);
+    parents::StartLevelRecord();
+    parents::NoteSlip("key8for3");
+    parents::NoteSlip("plus");
+    parents::FinishLevelRecord(1, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/report.json"));
+
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    EXPECT_EQ(Label("SlipSentence0"), "Presses 8 for 3");
+    EXPECT_EQ(Label("SlipCount0"), "3 times");
+    const std::string second = Label("SlipSentence1"), third = Label("SlipSentence2");
+    EXPECT_TRUE((second == "Drops notes beside the box" && third == "Presses + before the price") ||
+                (third == "Drops notes beside the box" && second == "Presses + before the price"))
+        << second << " / " << third;
+    EXPECT_EQ(Label("SlipCount1"), "1 time");
+    EXPECT_EQ(Label("Advice"), "Practise finding 3 on the keys");
+    // Level 1: two tries, two slips (one a try: "some"); level 2: one try, three slips.
+    const auto tint = [&](const char* cell) {
+        return game->ShownObject(std::string("CornerPlates/") + cell).Get<platform::Sprite>()->tint;
+    };
+    EXPECT_EQ(tint("Level1_1").g, 210);
+    EXPECT_EQ(tint("Level1_2").g, 130);
+    EXPECT_EQ(tint("Level1_3").g, 168) << "not played, locked";
 }
 
 }  // namespace

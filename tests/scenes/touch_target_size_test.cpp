@@ -365,6 +365,11 @@ TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
         if (added == 3) sizes.Settle("ParentsCorner  three children");
     }
     sizes.Settle("ParentsCorner  four children");
+    // The viewed child's row: a new picture (two are free), and removing asks first.
+    ASSERT_TRUE(game.Tap("CornerPlates/NextPicture"));
+    ASSERT_TRUE(game.Tap("CornerPlates/RemoveChild"));
+    sizes.Settle("ParentsCorner  remove question");
+    ASSERT_TRUE(game.Tap("CancelRemove"));
     // The first child has played (the menu made the save file): clearing it leaves an undo.
     ASSERT_TRUE(game.Tap("CornerPlates/ChildTab0"));
     ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
