@@ -10,6 +10,7 @@
 #include "language/shipped_tables.hpp"
 #include "parents/clear_progress_dialog.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/name_keyboard.hpp"
 #include "parents/play_report.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
@@ -250,6 +251,11 @@ void ParentsCorner::AskToRemove() {
     if (auto* dialog = removeDialog->Get<ClearProgressDialog>()) dialog->Ask(viewed_);
 }
 
+void ParentsCorner::AskForName() {
+    if (!nameKeyboard) return;
+    if (auto* keyboard = nameKeyboard->Get<NameKeyboard>()) keyboard->Open(viewed_);
+}
+
 void ParentsCorner::RemoveViewedChild() {
     if (parents::RemoveProfile(viewed_)) viewed_ = std::max(0, viewed_ - 1);
     Refresh();
@@ -334,6 +340,8 @@ void ParentsCorner::Messages(platform::MessageTable& t) {
     t.On("NextPicture", [this] { NextPictureOfViewedChild(); });
     t.On("AskToRemoveChild", [this] { AskToRemove(); });
     t.On("RemoveViewedChild", [this] { RemoveViewedChild(); });
+    t.On("AskForName", [this] { AskForName(); });
+    t.On("NameChanged", [this] { Refresh(); });
     t.On("AskToClearChild", [this] { AskToClear(); });
     t.On("ClearViewedChild", [this] { ClearViewedChild(); });
     t.On("UndoClear", [this] { UndoClearOfViewedChild(); });

@@ -18,8 +18,9 @@ const std::vector<std::string>& LanguageChoices();
 // The parents' corner, reached through the grown-up gate: how each child is doing (stars of every
 // level, each level tinted by its slips per try, the slips that came most and a piece of advice,
 // coins, levels played, time played this week as bars) and the settings (sound, language,
-// daily play time), a child's picture and removing a child, clearing a child's progress and taking
-// a clear back, playing as another child. Every change is written to the settings file at once.
+// daily play time), a child's name and picture and removing a child, clearing a child's progress
+// and taking a clear back, playing as another child. Every change is written to the settings file
+// at once.
 class ParentsCorner : public platform::Cloneable<ParentsCorner, platform::Script> {
 public:
     static constexpr int kCategories = 3;
@@ -59,6 +60,8 @@ public:
     platform::Ref<platform::Sprite> nextPictureIcon;
     platform::ObjectRef removeChild;
     platform::ObjectRef removeDialog;
+    platform::ObjectRef renameChild;
+    platform::ObjectRef nameKeyboard;
     // The report: the three slips that came most, with their counts, and the advice.
     struct SlipLine {
         platform::ObjectRef line;
@@ -90,6 +93,7 @@ private:
     void NextLanguage();
     void NextPictureOfViewedChild();
     void AskToRemove();
+    void AskForName();
     void RemoveViewedChild();
     void RefreshReport();
     void AskToClear();

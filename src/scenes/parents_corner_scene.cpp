@@ -4,6 +4,7 @@
 
 #include "language/current_language.hpp"
 #include "parents/currency_row.hpp"
+#include "parents/name_keyboard.hpp"
 #include "parents/parents_corner.hpp"
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
@@ -209,6 +210,65 @@ void BuildChildRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
             s, plate, corner, "RemoveChild", "AskToRemoveChild", {5.05f, y},
             {.disc = "counter/button_round_red", .symbol = "✕", .size = 0.95f, .sortingOrder = 12})
             .ref();
+    script.renameChild = Button(s, plate, corner, "RenameChild", "AskForName", {6.2f, y},
+                                {.disc = "counter/button_round_blue",
+                                 .symbol = "Aa",
+                                 .size = 0.95f,
+                                 .sortingOrder = 12})
+                             .ref();
+}
+
+// The letter keyboard a grown-up names a child with: three rows of letters, then the space and
+// the key that takes a letter back, the tick and the cross. Keys are 12 mm, 2.3 mm apart.
+void BuildNameKeyboard(Scene& s, GameObject& corner, ParentsCorner& script) {
+    constexpr int kOrder = 70;
+    constexpr float kKey = 1.0f;
+    constexpr float kStep = 1.2f;
+    GameObject& dialog = s.Create("NameKeyboard");
+    auto& keyboard = dialog.Add<NameKeyboard>();
+    keyboard.target = corner.ref();
+    keyboard.message = "NameChanged";
+    pieces::TapBlocker(s, dialog, kOrder);
+    GameObject& plate = pieces::Picture(s, &dialog, "NamePlate", "menu/exit_dialog", {0, 0},
+                                        {13.6f, 8.6f}, kOrder + 1);
+    keyboard.typed = pieces::FitIn(pieces::Text(s, &plate, "TypedName", "", {0, 2.75f}, 0.5f,
+                                                kOrder + 2, {255, 255, 255, 255}),
+                                   11.0f)
+                         .GetRef<platform::TextLabel>();
+    const RoundButtonLook key{
+        .disc = "counter/button_round_blue", .size = kKey, .sortingOrder = kOrder + 3};
+    const auto place = [&](const std::string& name, const std::string& message, Vec2 at,
+                           RoundButtonLook look) {
+        GameObject& button = pieces::Place(s, &plate, name, at);
+        MakeCanvasRoundButton(button, dialog, message, look);
+    };
+    const int perRow[] = {10, 9, 7};
+    int letter = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < perRow[row]; ++i, ++letter) {
+            const std::string l(1, static_cast<char>('A' + letter));
+            const float x = (static_cast<float>(i) - (perRow[row] - 1) / 2.f) * kStep;
+            RoundButtonLook look = key;
+            look.symbol = l;
+            place("Letter" + l, "Letter" + l, {x, 1.05f - row * kStep}, look);
+        }
+    const float y = 1.05f - 3 * kStep - 0.1f;
+    RoundButtonLook space = key;
+    space.symbol = "␣";
+    place("TypeSpace", "TypeSpace", {-2.4f, y}, space);
+    RoundButtonLook back = key;
+    back.icon = "counter/icon_back";
+    place("TakeBack", "TakeBack", {-1.15f, y}, back);
+    place(
+        "KeepName", "KeepName", {1.6f, y},
+        {.disc = "counter/button_round", .symbol = "✓", .size = 1.2f, .sortingOrder = kOrder + 3});
+    place("CancelName", "CancelName", {3.1f, y},
+          {.disc = "counter/button_round_red",
+           .symbol = "✕",
+           .size = 1.2f,
+           .sortingOrder = kOrder + 3});
+    dialog.SetActive(false);
+    script.nameKeyboard = dialog.ref();
 }
 
 void BuildSettings(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
@@ -367,6 +427,7 @@ void BuildParentsCorner(Scene& s) {
     BuildCurrencyRow(s, root);
     BuildActions(s, root, corner, script);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
+    BuildNameKeyboard(s, corner, script);
     script.removeDialog = BuildChildQuestionDialog(s, corner, "RemoveViewedChild",
                                                    {.dialog = "RemoveChildDialog",
                                                     .question = "RemoveQuestion",

@@ -185,6 +185,9 @@ TEST_P(LabelsInEveryLanguage, FitWithTheLongestTextsTheyGetWhilePlaying) {
     ASSERT_TRUE(game.Tap("CornerPlates/RemoveChild"));
     wordsStayWhole("RemoveQuestion", "remove_question");
     for (const Overflow& o : Overflows(game, "ParentsCorner, asking to remove")) ADD_FAILURE() << o;
+    ASSERT_TRUE(game.Tap("CancelRemove"));
+    ASSERT_TRUE(game.Tap("CornerPlates/RenameChild"));
+    for (const Overflow& o : Overflows(game, "ParentsCorner, naming")) ADD_FAILURE() << o;
 
     game.Load("ProfilePicker");
     for (const Overflow& o : Overflows(game, "ProfilePicker")) ADD_FAILURE() << o;

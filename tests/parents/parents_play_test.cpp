@@ -387,6 +387,44 @@ TEST_F(ParentsPlay, AChildGetsANewPictureAndIsRemovedWithTheFilesKept) {
     EXPECT_EQ(GameDataHelper::GetFilePath(), folder + "/GameDataFile.bin");
 }
 
+// A grown-up names a child on the corner's letter keyboard: each word begins with a capital, the
+// arrow takes a letter back, the cross keeps the old name and a name stops at its longest.
+TEST_F(ParentsPlay, AChildIsNamedOnTheLetterKeyboard) {
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(OnScene("ParentsCorner"));
+    ASSERT_EQ(Label("ChildName"), "Fox");
+    const auto type = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) ASSERT_TRUE(game->Tap(key)) << key;
+    };
+
+    ASSERT_TRUE(game->Tap("CornerPlates/RenameChild"));
+    EXPECT_EQ(Label("TypedName"), "_");
+    type({"LetterA", "LetterN", "LetterX", "TakeBack", "LetterN", "TypeSpace", "TypeSpace",
+          "LetterL", "LetterU"});
+    EXPECT_EQ(Label("TypedName"), "Ann Lu_");
+    type({"KeepName"});
+    EXPECT_FALSE(game->IsShown("NameKeyboard"));
+    EXPECT_EQ(Label("ChildName"), "Ann Lu");
+    EXPECT_EQ(Label("ChildRowTitle"), "Ann Lu");
+    EXPECT_EQ(SettingsOnDisk().profiles[0].name, "Ann Lu");
+
+    // The cross leaves the name as it was.
+    ASSERT_TRUE(game->Tap("CornerPlates/RenameChild"));
+    EXPECT_EQ(Label("TypedName"), "Ann Lu_");
+    type({"TakeBack", "TakeBack", "LetterZ", "CancelName"});
+    EXPECT_EQ(Label("ChildName"), "Ann Lu");
+
+    // No longer than a name may be; emptied, the child is called by the picture again.
+    ASSERT_TRUE(game->Tap("CornerPlates/RenameChild"));
+    for (int i = 0; i < 45; ++i) ASSERT_TRUE(game->Tap("LetterW"));
+    EXPECT_EQ(Label("TypedName").size(), parents::kMaxProfileNameBytes + 1);
+    for (int i = 0; i < 45; ++i) ASSERT_TRUE(game->Tap("TakeBack"));
+    type({"KeepName"});
+    EXPECT_EQ(Label("ChildName"), "Fox");
+    EXPECT_EQ(SettingsOnDisk().profiles[0].name, "");
+}
+
 // What the till saw goes into the child's report, and the corner reads it back in words.
 TEST_F(ParentsPlay, TheCornerReadsTheSlipsOfAFinishedLevelFromTheReport) {
     game->Load("Menu");

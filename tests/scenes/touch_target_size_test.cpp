@@ -370,6 +370,9 @@ TEST_F(GrownUpTargets, AreBigAndApartAndAwayFromTheEdge) {
     ASSERT_TRUE(game.Tap("CornerPlates/RemoveChild"));
     sizes.Settle("ParentsCorner  remove question");
     ASSERT_TRUE(game.Tap("CancelRemove"));
+    ASSERT_TRUE(game.Tap("CornerPlates/RenameChild"));
+    sizes.Settle("ParentsCorner  name keyboard");
+    ASSERT_TRUE(game.Tap("CancelName"));
     // The first child has played (the menu made the save file): clearing it leaves an undo.
     ASSERT_TRUE(game.Tap("CornerPlates/ChildTab0"));
     ASSERT_TRUE(game.Tap("CornerPlates/ClearChild"));
