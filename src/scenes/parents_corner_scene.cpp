@@ -101,14 +101,15 @@ void BuildCounts(Scene& s, GameObject& plate, ParentsCorner& script) {
     pieces::Picture(s, &plate, "CoinsIcon", "counter/icon_coin", {-7.9f, -0.9f}, {0.7f, 0.7f}, 12);
     script.coins = pieces::FitIn(Caption(s, plate, "Coins", "", {-7.4f, -0.9f}, 0.42f,
                                          platform::TextAlign::Left),
-                                 2.5f)  // up to the levels' sign
+                                 2.35f)  // up to the levels' sign
                        .GetRef<platform::TextLabel>();
-    pieces::Picture(s, &plate, "LevelsPlayedIcon", "menu/level_button", {-4.4f, -0.9f},
+    pieces::Picture(s, &plate, "LevelsPlayedIcon", "menu/level_button", {-4.65f, -0.9f},
                     {0.7f, 0.7f}, 12);
-    Caption(s, plate, "LevelsPlayedMark", "✓", {-4.4f, -0.87f}, 0.34f, platform::TextAlign::Center);
-    script.levelsPlayed = pieces::FitIn(Caption(s, plate, "LevelsPlayed", "", {-3.9f, -0.9f}, 0.42f,
-                                                platform::TextAlign::Left),
-                                        3.3f)
+    Caption(s, plate, "LevelsPlayedMark", "✓", {-4.65f, -0.87f}, 0.34f,
+            platform::TextAlign::Center);
+    script.levelsPlayed = pieces::FitIn(Caption(s, plate, "LevelsPlayed", "", {-4.15f, -0.9f},
+                                                0.42f, platform::TextAlign::Left),
+                                        3.55f)
                               .GetRef<platform::TextLabel>();
 }
 
