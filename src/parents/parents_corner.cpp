@@ -291,7 +291,6 @@ void ParentsCorner::RefreshReport() {
     switches::SetShown(removeChild, several);
     switches::SetShown(nextPicture, parents::AnotherPictureIsFree());
     if (nextPictureIcon) nextPictureIcon->picture = parents::ProfileArt(profile);
-    switches::ShowText(childRowTitle, parents::ProfileName(profile));
 }
 
 void ParentsCorner::AskToClear() {

@@ -54,8 +54,7 @@ public:
     SoundRow music, effects, voice;
     platform::Ref<platform::TextLabel> language;
     std::vector<platform::Ref<platform::Sprite>> limitDiscs;  // off, 15, 30, 45, 60
-    // The viewed child's own row: a new picture and removing the child.
-    platform::Ref<platform::TextLabel> childRowTitle;
+    // The viewed child's own buttons: a new picture, the name, removing the child.
     platform::ObjectRef nextPicture;
     platform::Ref<platform::Sprite> nextPictureIcon;
     platform::ObjectRef removeChild;

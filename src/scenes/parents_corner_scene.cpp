@@ -191,14 +191,12 @@ void BuildSoundRow(Scene& s, GameObject& plate, GameObject& corner, const std::s
            {.disc = "counter/button_round_blue", .symbol = "+", .size = 0.9f, .sortingOrder = 12});
 }
 
-// The viewed child's own row: the name, a new picture, and removing the child from the game.
+// The viewed child's own buttons, left of the money in the row under the play time: the child's
+// picture (a tap gives the next free one), the name ("Aa", the letter keyboard), and removing the
+// child from the game (asked first, naming the child).
 void BuildChildRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
     constexpr float y = -2.58f;
-    script.childRowTitle = pieces::FitIn(Caption(s, plate, "ChildRowTitle", "", {0.85f, y}, 0.36f,
-                                                 platform::TextAlign::Left),
-                                         2.5f)
-                               .GetRef<platform::TextLabel>();
-    GameObject& picture = Button(s, plate, corner, "NextPicture", "NextPicture", {3.9f, y},
+    GameObject& picture = Button(s, plate, corner, "NextPicture", "NextPicture", {1.35f, y},
                                  {.disc = "counter/button_round_blue",
                                   .icon = "profiles/fox",
                                   .size = 0.95f,
@@ -208,10 +206,10 @@ void BuildChildRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorne
     script.nextPictureIcon = picture.children().front()->GetRef<platform::Sprite>();
     script.removeChild =
         Button(
-            s, plate, corner, "RemoveChild", "AskToRemoveChild", {5.05f, y},
+            s, plate, corner, "RemoveChild", "AskToRemoveChild", {3.65f, y},
             {.disc = "counter/button_round_red", .symbol = "✕", .size = 0.95f, .sortingOrder = 12})
             .ref();
-    script.renameChild = Button(s, plate, corner, "RenameChild", "AskForName", {6.2f, y},
+    script.renameChild = Button(s, plate, corner, "RenameChild", "AskForName", {2.5f, y},
                                 {.disc = "counter/button_round_blue",
                                  .symbol = "Aa",
                                  .size = 0.95f,

@@ -406,7 +406,6 @@ TEST_F(ParentsPlay, AChildIsNamedOnTheLetterKeyboard) {
     type({"KeepName"});
     EXPECT_FALSE(game->IsShown("NameKeyboard"));
     EXPECT_EQ(Label("ChildName"), "Ann Lu");
-    EXPECT_EQ(Label("ChildRowTitle"), "Ann Lu");
     EXPECT_EQ(SettingsOnDisk().profiles[0].name, "Ann Lu");
 
     // The cross leaves the name as it was.
