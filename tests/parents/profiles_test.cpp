@@ -160,3 +160,36 @@ TEST_F(Profiles, ClearingAnotherChildLeavesThePlayingChildAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first child's files lie in the data folder itself: removing that child moves each aside
+// under a name of its own, and the child left plays on from their own folder.
+TEST_F(Profiles, RemovingTheFirstChildKeepsTheirFilesAndTheLastChildStays) {
+    const Bytes first = save_file::Encode(Played(450, 3));
+    WriteBytes(FirstSave(), first);
+    WriteBytes(folder / "report.json", Bytes{'{', '}'});
+    parents::UseProfile(0);
+    ASSERT_EQ(parents::AddProfile(), 1);
+    std::filesystem::create_directories(folder / "child2");
+    WriteBytes(folder / "child2/GameDataFile.bin", save_file::Encode(Played(75, 2)));
+
+    EXPECT_FALSE(parents::RemoveProfile(2)) << "no such child";
+    ASSERT_TRUE(parents::RemoveProfile(0));
+    EXPECT_FALSE(std::filesystem::exists(FirstSave()));
+    EXPECT_EQ(ReadBytes(FirstSave() + ".removed"), first);
+    EXPECT_TRUE(std::filesystem::exists(folder / "report.json.removed"));
+    ASSERT_EQ(parents::CurrentSettings().profiles.size(), 1u);
+    EXPECT_EQ(parents::CurrentProfile().folder, "child2");
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 75);
+
+    EXPECT_FALSE(parents::RemoveProfile(0)) << "one child always stays";
+    // A new child gets a fresh folder, not the removed one's files.
+    ASSERT_EQ(parents::AddProfile(), 1);
+    EXPECT_NE(parents::CurrentSettings().profiles[1].folder, "");
+    EXPECT_EQ(parents::ProgressOf(1), GameSaveData{});
+    Restart();
+    EXPECT_EQ(parents::CurrentSettings().profiles.size(), 2u);
+}
+
+}  // namespace
