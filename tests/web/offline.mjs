@@ -4,7 +4,7 @@
 //   node --test offline.mjs     (TINYTILL_SITE: the built site folder)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -65,14 +65,16 @@ test('the manifest and the service worker install; with the network cut a reload
     assert.equal(worker.state, 'activated', 'the service worker is installed and active');
     assert.equal(worker.caches.filter((name) => name.startsWith('tinytill-')).length, 1);
 
-    // The voice of the page's language is kept as the page fetches it; no other language is.
-    const voicesKept = () => page.evaluate(async () => {
+    // The voice of the page's language is kept as the page fetches it, every clip of it (the
+    // numbers, prompts, goods and lines); no other language is.
+    const englishClips = readdirSync(path.join(kSite, 'voices/en')).length;
+    const voicesKept = () => page.evaluate(async (wanted) => {
       const cache = await caches.open((await caches.keys()).find((n) => n.startsWith('tinytill-')));
-      return !!(await cache.match('voices/en/number_7.ogg')) &&
-             !!(await cache.match('voices/en/prompt_play.ogg'));
-    });
-    for (const until = Date.now() + 20000; !(await voicesKept());) {
-      assert.ok(Date.now() < until, 'the voice clips were not kept');
+      const kept = (await cache.keys()).filter((r) => r.url.includes('/voices/en/')).length;
+      return kept >= wanted;
+    }, englishClips);
+    for (const until = Date.now() + 60000; !(await voicesKept());) {
+      assert.ok(Date.now() < until, 'the voice clips were not all kept');
       await page.waitForTimeout(250);
     }
     assert.equal(await page.evaluate(async () => {
