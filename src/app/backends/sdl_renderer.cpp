@@ -20,6 +20,15 @@ void Tint(SDL_Texture* texture, const platform::Color& color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+SDL_Rect PixelBox(const platform::DamageBox& box, const ViewMapping& m) {
+    const PixelRect r = PixelsOf(box, m);
+    return {r.x, r.y, r.width, r.height};
+}
+
+long AreaOf(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& assetFolder)
@@ -48,16 +57,89 @@ void SdlRenderer::Draw(const platform::DrawList& list, const SDL_Rect& viewport)
                                255);
         SDL_RenderFillRect(renderer_, &viewport);
     }
-    for (std::size_t i = first; i < list.commands.size(); ++i) {
-        const platform::DrawCommand& c = list.commands[i];
-        if (c.kind == platform::DrawCommand::Kind::Image)
-            DrawImage(c, m);
-        else
-            DrawText(c, m);
-    }
+    for (std::size_t i = first; i < list.commands.size(); ++i) DrawEntry(list.commands[i], m);
     SDL_RenderSetClipRect(renderer_, nullptr);
     pictures_.EndFrame();
     texts_.EndFrame();
+}
+
+void SdlRenderer::DrawEntry(const platform::DrawCommand& c, const ViewMapping& m) {
+    if (c.kind == platform::DrawCommand::Kind::Image)
+        DrawImage(c, m);
+    else
+        DrawText(c, m);
+}
+
+PaintedArea SdlRenderer::DrawChanges(const platform::DrawList& list, PixelRect view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int size[6] = {view.x, view.y, view.width, view.height, width, height};
+    if (!std::equal(std::begin(size), std::end(size), std::begin(changesSize_))) {
+        std::copy(std::begin(size), std::end(size), std::begin(changesSize_));
+        changes_.Forget();
+    }
+    const platform::DrawDamage& damage = changes_.Next(list);
+    PaintedArea painted;
+    const long standInsBefore = pictures_.standIns();
+    if (damage.full) {
+        DrawWithBars(list, view);
+        painted.pixels = static_cast<long>(width) * height;
+        painted.entries = static_cast<int>(list.commands.size());
+        painted.rectangles = 1;
+        const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+        const ViewMapping m = ViewMapping::Of(list.view, view);
+        for (const platform::DrawCommand& c : list.commands) {
+            const SDL_Rect box = PixelBox(platform::BoundsOf(c), m);
+            SDL_Rect covered;
+            if (SDL_IntersectRect(&viewport, &box, &covered))
+                painted.coveredPixels += AreaOf(covered);
+        }
+    } else if (!damage.nothing()) {
+        const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+        const ViewMapping m = ViewMapping::Of(list.view, view);
+        pictures_.BeginFrame();
+        for (const platform::DamageBox& box : damage.boxes) {
+            const SDL_Rect reach = PixelBox(box, m);
+            SDL_Rect part;
+            if (SDL_IntersectRect(&viewport, &reach, &part))
+                DrawPart(list, part, m, viewport, painted);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        pictures_.EndFrame();
+        texts_.EndFrame();
+    }
+    // A picture still being made was left out or drawn from another size: all again next time.
+    if (pictures_.standIns() != standInsBefore) changes_.Forget();
+    return painted;
+}
+
+// One damaged part, as a whole frame would draw it there: the backdrop or the background, then
+// every entry that reaches into it, clipped to it.
+void SdlRenderer::DrawPart(const platform::DrawList& list, const SDL_Rect& part,
+                           const ViewMapping& m, const SDL_Rect& viewport, PaintedArea& painted) {
+    SDL_RenderSetClipRect(renderer_, &part);
+    ++painted.rectangles;
+    painted.pixels += AreaOf(part);
+    std::size_t first = 0;
+    if (!list.commands.empty() && DrawOpaqueBackdrop(list.commands.front(), m, viewport)) {
+        first = 1;
+        ++painted.entries;
+        painted.coveredPixels += AreaOf(part);
+    } else {
+        const platform::Color& bg = list.view.background;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &part);
+    }
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const platform::DrawCommand& c = list.commands[i];
+        const SDL_Rect box = PixelBox(platform::BoundsOf(c), m);
+        SDL_Rect covered;
+        if (!SDL_IntersectRect(&part, &box, &covered)) continue;
+        DrawEntry(c, m);
+        ++painted.entries;
+        painted.coveredPixels += AreaOf(covered);
+    }
 }
 
 void SdlRenderer::DrawWithBars(const platform::DrawList& list, PixelRect view) {
