@@ -1,9 +1,11 @@
 #include "core/game_data_helper.hpp"
 
 #include "core/game_save_data.hpp"
+#include "core/save_writer.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
+#include "platform/log.hpp"
 
 GameLoadData GameDataHelper::gameLoadData;
 std::string GameDataHelper::filePath;
@@ -11,11 +13,25 @@ bool GameDataHelper::saveWaits_ = false;
 GameSaveData GameDataHelper::waitingRecord_;
 std::string GameDataHelper::waitingPath_;
 
+namespace {
+bool InAFrame() {
+    return platform::Engine::HasCurrent() && platform::Engine::Current().frameUnderWay();
+}
+
+// The record, copied as it is now, written by the save writer.
+void HandOver(const std::string& path, const GameSaveData& record) {
+    SaveWriter::Files().Submit(
+        path, [path, record] { GameDataHelper::gameLoadData.SerializeData(path, record); });
+}
+}  // namespace
+
 void GameDataHelper::SaveProgess() {
     platform::Engine* engine =
         platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
     if (!engine || !engine->frameUnderWay()) {
-        gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
+        FlushSaves();
+        HandOver(GetFilePath(), *GameSaveData::Instance);
+        SaveWriter::Files().Flush();
         return;
     }
     // Copied as it is now: what the scripts change after this save is not part of it.
@@ -29,7 +45,12 @@ void GameDataHelper::SaveProgess() {
 void GameDataHelper::WriteWaitingSave() {
     if (!saveWaits_) return;
     saveWaits_ = false;
-    gameLoadData.SerializeData(waitingPath_, waitingRecord_);
+    HandOver(waitingPath_, waitingRecord_);
+}
+
+void GameDataHelper::FlushSaves() {
+    WriteWaitingSave();
+    SaveWriter::Files().Flush();
 }
 
 void GameDataHelper::ForgetWaitingSave() {
@@ -37,17 +58,27 @@ void GameDataHelper::ForgetWaitingSave() {
 }
 
 void GameDataHelper::LoadProgress() {
-    WriteWaitingSave();
-    gameLoadData.DeserializeData(GetFilePath());
+    FlushSaves();
+    const std::string path = GetFilePath();
+    // The first start creates the file as DeserializeData would, but through the writer: the
+    // scene that starts does not wait for the disk. Outside a frame it is there on return.
+    if (!gameLoadData.memoryIsNewer() && !platform::FileExists(path)) {
+        platform::Log("File Create");
+        HandOver(path, *GameSaveData::Instance);
+        if (!InAFrame()) SaveWriter::Files().Flush();
+        gameLoadData.InitValue();
+        return;
+    }
+    gameLoadData.DeserializeData(path);
 }
 
 bool GameDataHelper::RestorePreviousProgress() {
-    WriteWaitingSave();
+    FlushSaves();
     return gameLoadData.RestorePrevious(GetFilePath());
 }
 
 void GameDataHelper::DeleteGameProgress() {
-    WriteWaitingSave();
+    FlushSaves();
     gameLoadData.DeleteData(GetFilePath());
 }
 

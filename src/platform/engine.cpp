@@ -249,7 +249,7 @@ void Engine::Frame(float dt) {
         ~UnderWay() { flag = false; }
     } underWay(frameUnderWay_);
     ++time_.frame;
-    syncsBeforeFrame_ = FileSyncCount();
+    syncsBeforeFrame_ = FileSyncCountOfThisThread();
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -286,7 +286,7 @@ void Engine::Frame(float dt) {
     }
     frameEndTasks_.clear();
     // One waits at a time, until a frame end finds the disk not yet waited on in its frame.
-    while (!quietFrameEndTasks_.empty() && FileSyncCount() == syncsBeforeFrame_)
+    while (!quietFrameEndTasks_.empty() && FileSyncCountOfThisThread() == syncsBeforeFrame_)
         RunFirstQuietTask();
 }
 
