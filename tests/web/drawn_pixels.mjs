@@ -50,3 +50,31 @@ test('a pulsing button is drawn again only around itself, a new scene whole', as
     assert.deepEqual(errors, []);
   });
 });
+
+// After changes drawn part by part (three settings changed by touch), the canvas holds what
+// a whole frame draws: a new size makes the page draw everything again, and the old size back
+// gives the same pixels.
+test('the picture drawn part by part is the one a whole frame draws', async () => {
+  const canvasPicture = (page) =>
+    page.evaluate(() => document.getElementById('game').toDataURL('image/png'));
+  await playOnTablet('?scene=ParentsCorner&ads=off', async ({ page, errors }) => {
+    await page.waitForTimeout(1500);
+    const screen = await Screen.of(page);
+    for (const name of ['CornerPlates/MusicOnOff', 'CornerPlates/Limit30',
+                        'CornerPlates/MusicLouder']) {
+      const button = screen.button(name);
+      assert.ok(button, name);
+      await page.touchscreen.tap(button.x, button.y);
+      await page.waitForTimeout(700);
+    }
+    await page.waitForTimeout(500);
+    const partByPart = await canvasPicture(page);
+    const size = page.viewportSize();
+    await page.setViewportSize({ width: size.width - 10, height: size.height });
+    await page.waitForTimeout(500);
+    await page.setViewportSize(size);
+    await page.waitForTimeout(1000);
+    assert.ok(partByPart === await canvasPicture(page), 'the canvas differs from a whole frame');
+    assert.deepEqual(errors, []);
+  });
+});
