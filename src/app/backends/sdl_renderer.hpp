@@ -59,6 +59,7 @@ private:
     bool DrawOpaqueBackdrop(const platform::DrawCommand& c, const ViewMapping& m,
                             const SDL_Rect& viewport);
     void DrawText(const platform::DrawCommand& c, const ViewMapping& m);
+    void CopyInsidePart(SDL_Texture* texture, const SDL_FRect& box, SDL_RendererFlip flip);
     SDL_Texture* Placeholder();
 
     SDL_Renderer* renderer_;
@@ -66,7 +67,9 @@ private:
     TextCache texts_;
     SDL_Texture* placeholder_ = nullptr;
     platform::DamageTracker changes_;
-    int changesSize_[6] = {};  // the view and target size of the last DrawChanges
+    const SDL_Rect* part_ = nullptr;  // the damaged part being drawn, if one is
+    bool software_ = false;           // the renderer scales on the processor
+    int changesSize_[6] = {};         // the view and target size of the last DrawChanges
 };
 
 }  // namespace backends
