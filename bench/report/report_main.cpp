@@ -6,6 +6,9 @@
 //   tinytill_report --quick         shorter runs, for a first look
 //   tinytill_report --only NAME     one section: frames, changes, drawing, slowdisk, levels or
 //                                   colliders
+//   tinytill_report --only slowdisk --disk-slowed-outside
+//                                   the win dialog without the report's own fsync delay, for
+//                                   strace -f -e inject=fsync:delay_enter=200ms
 //   tinytill_report --frames-of SCENE N
 //                                   only N idle frames of SCENE, nothing printed: for
 //                                   valgrind --tool=callgrind
@@ -59,6 +62,9 @@ double MsSince(Clock::time_point start) {
 struct Options {
     bool quick = false;
     std::string only;
+    // The slow disk comes from outside (strace -f -e inject=fsync:delay_enter=200ms), not from
+    // the report's own delay.
+    bool diskSlowedOutside = false;
 };
 
 // What one frame cost and did.
@@ -398,7 +404,6 @@ void ReportDrawing(const Options& o) {
 // ---- The win dialog's frame on a slow disk: every flush to it takes 200 ms. ----
 
 void ReportSlowDisk(const Options& o) {
-    (void)o;
     const int delayMs = 200;
     std::printf(
         "\n## The win dialog on a slow disk: every fsync takes %d ms (frame + draw, 1280x720 "
@@ -409,8 +414,9 @@ void ReportSlowDisk(const Options& o) {
         "writer writes it)\n");
     std::printf("%-8s %14s %18s %14s %14s\n", "", "win frame ms", "worst of next 60",
                 "frames > 16.7", "syncs waited");
-    platform::SetSyncStallForTests(
-        [delayMs] { std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); });
+    if (!o.diskSlowedOutside)
+        platform::SetSyncStallForTests(
+            [delayMs] { std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); });
     auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
     for (bool before : {true, false}) {
         const SceneCase level{"slow disk", "CashierCounter", 1};
@@ -539,6 +545,7 @@ int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--quick")) o.quick = true;
+        if (!std::strcmp(argv[i], "--disk-slowed-outside")) o.diskSlowedOutside = true;
         if (!std::strcmp(argv[i], "--only") && i + 1 < argc) o.only = argv[++i];
         if (!std::strcmp(argv[i], "--frames-of") && i + 2 < argc)
             return FramesOf(argv[i + 1], std::atoi(argv[i + 2]));
