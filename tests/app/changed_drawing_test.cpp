@@ -61,7 +61,7 @@ TEST_P(StillFrames, DrawNothingOrOnlyWhatMoves) {
     int nothingDrawn = 0, frames = 0;
     long most = 0;
     for (; frames < 180; ++frames) {
-        game.Frame();
+        game.RunFrames(1);
         platform::BuildDrawList(game.engine(), list);
         const long pixels = screen->RenderChanges(list).pixels;
         nothingDrawn += pixels == 0;
@@ -95,7 +95,7 @@ public:
 
 private:
     void Frame() {
-        game_.Frame();
+        game_.RunFrames(1);
         platform::BuildDrawList(game_.engine(), list_);
         const platform::DrawDamage& damage = tracker_.Next(list_);
         screen_->Render(list_);

@@ -108,7 +108,7 @@ TEST(SaveWriter, NoFrameWaitsForASlowDisk) {
     SlowDisk disk;
     int finishedAtTheWin = -1;
     for (int frame = 0; frame < 60 * 150 && finishedAtTheWin < 0; ++frame) {
-        game.Frame();
+        game.RunFrames(1);
         if (game.IsShown("WinDialog")) finishedAtTheWin = disk.finished;
     }
     ASSERT_GE(finishedAtTheWin, 0) << "the level was not won";
