@@ -50,12 +50,25 @@ void SaveWriter::Submit(const std::string& path, Write write) {
 
 void SaveWriter::Flush() {
     std::unique_lock lock(mutex_);
+    if (!jobs_.empty() || writing_) ++waitedFlushes_;
     idle_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+}
+
+bool SaveWriter::Writing(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    if (writing_ && writingPath_ == path) return true;
+    return std::any_of(jobs_.begin(), jobs_.end(),
+                       [&](const Job& job) { return job.path == path; });
 }
 
 long SaveWriter::submitted() const {
     std::lock_guard lock(mutex_);
     return submitted_;
+}
+
+long SaveWriter::waitedFlushes() const {
+    std::lock_guard lock(mutex_);
+    return waitedFlushes_;
 }
 
 long SaveWriter::replaced() const {
@@ -73,6 +86,7 @@ void SaveWriter::Run() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         writing_ = true;
+        writingPath_ = job.path;
         lock.unlock();
         job.write();
         job.write = nullptr;  // its copy of the content goes before the lock is taken

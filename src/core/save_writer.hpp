@@ -32,15 +32,20 @@ public:
     void Submit(const std::string& path, Write write);
     // Returns once every write handed over is done (on the disk, or failed as the write tells).
     void Flush();
+    // Whether a write of the file at path waits or is under way.
+    bool Writing(const std::string& path) const;
     // How many writes were handed over, and how many of them a later one replaced undone.
     long submitted() const;
     long replaced() const;
+    // How many Flush calls found a write not yet done, and so waited for the disk.
+    long waitedFlushes() const;
 
 private:
     struct Job {
         std::string path;
         Write write;
     };
+    std::string writingPath_;  // of the write under way
     void Run();
 
     mutable std::mutex mutex_;
@@ -51,5 +56,6 @@ private:
     bool stopping_ = false;
     long submitted_ = 0;
     long replaced_ = 0;
+    long waitedFlushes_ = 0;
     std::thread thread_;  // started by the first write
 };

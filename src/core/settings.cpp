@@ -268,7 +268,8 @@ SettingsParseResult ParseSettings(const std::string& text) {
 }
 
 Settings LoadSettingsFile(const std::string& path) {
-    SaveWriter::Files().Flush();  // the file as the writes handed over leave it
+    // The file as the writes handed over leave it.
+    if (SaveWriter::Files().Writing(path)) SaveWriter::Files().Flush();
     if (!platform::FileExists(path)) return DefaultSettings();
     const platform::FileReadResult file = platform::ReadWholeFile(path, kMaxSettingsBytes);
     if (file.status == platform::FileReadResult::Status::Failed) {

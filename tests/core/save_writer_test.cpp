@@ -96,9 +96,10 @@ private:
     std::thread::id game_;
 };
 
-// A level played by the bot on a disk whose every flush takes 200 ms: no frame flushes
-// anything itself, and the frame that opens the win dialog returns before its save's slow
-// flushes are done; once the writer is flushed, the file holds the won level.
+// A level played by the bot on a disk whose every flush takes 200 ms: no frame flushes the
+// disk itself nor waits for the writer (a new customer reads the progress as it was last
+// saved), and the frame that opens the win dialog returns before its save's slow flushes are
+// done; once the writer is flushed, the file holds the won level.
 TEST(SaveWriter, NoFrameWaitsForASlowDisk) {
     ChooseLevel(1, 1, 2);
     GameDriver game;
@@ -106,6 +107,8 @@ TEST(SaveWriter, NoFrameWaitsForASlowDisk) {
     TillBot::Attach(game.engine());
     GameDataHelper::FlushSaves();  // the file the scene made at its start
     SlowDisk disk;
+    const long waitedBefore = SaveWriter::Files().waitedFlushes();
+    const long savesBefore = SaveWriter::Files().submitted();
     int finishedAtTheWin = -1;
     for (int frame = 0; frame < 60 * 150 && finishedAtTheWin < 0; ++frame) {
         game.RunFrames(1);
@@ -113,11 +116,16 @@ TEST(SaveWriter, NoFrameWaitsForASlowDisk) {
     }
     ASSERT_GE(finishedAtTheWin, 0) << "the level was not won";
     EXPECT_EQ(disk.onTheGamesThread, 0) << "flushes made by the frames themselves";
+    EXPECT_EQ(SaveWriter::Files().waitedFlushes(), waitedBefore) << "frames that waited";
+    EXPECT_GT(SaveWriter::Files().submitted(), savesBefore + 2);
+    game.RunFrames(60);  // the dialog's first second
+    EXPECT_EQ(SaveWriter::Files().waitedFlushes(), waitedBefore) << "frames that waited";
     GameDataHelper::FlushSaves();
     EXPECT_GT(disk.finished, finishedAtTheWin) << "the win's save was written after its frame";
     const auto saved = game.SavedProgress();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->unlockLevel1, 2);
+    EXPECT_EQ(*saved, *GameSaveData::Instance);
 }
 
 }  // namespace
