@@ -406,14 +406,14 @@ void ReportDrawing(const Options& o) {
 void ReportSlowDisk(const Options& o) {
     const int delayMs = 200;
     std::printf(
-        "\n## The win dialog on a slow disk: every fsync takes %d ms (frame + draw, 1280x720 "
-        "software)\n",
+        "\n## The win dialog on a slow disk: every fsync takes %d ms (the engine's frame, and "
+        "the frame with its drawing, 1280x720, only what changed)\n",
         delayMs);
     std::printf(
         "(before: the frame waits for its save, as the frame-end write did; after: the save "
         "writer writes it)\n");
-    std::printf("%-8s %14s %18s %14s %14s\n", "", "win frame ms", "worst of next 60",
-                "frames > 16.7", "syncs waited");
+    std::printf("%-8s %12s %14s %20s %16s %12s\n", "", "win frame ms", "with drawing ms",
+                "worst of next 60 ms", "next 60 > 16.7", "saves");
     if (!o.diskSlowedOutside)
         platform::SetSyncStallForTests(
             [delayMs] { std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); });
@@ -422,27 +422,30 @@ void ReportSlowDisk(const Options& o) {
         const SceneCase level{"slow disk", "CashierCounter", 1};
         auto engine = StartScene(level, true);
         GameDataHelper::FlushSaves();
-        DrawnRun run{*engine, *screen, 0, {}};
-        double winMs = -1, worst = 0;
+        platform::DrawList list;
+        double winMs = -1, winDrawnMs = -1, worst = 0;
         int over = 0, after = -1;
-        const std::uint64_t ownSyncs = platform::FileSyncCountOfThisThread();
+        const long saves = SaveWriter::Files().submitted();
         for (int i = 0; i < 60 * 600 && after < 60; ++i) {
-            const FrameSample s = Measure([&] {
-                run.Frame();
-                if (before) SaveWriter::Files().Flush();
-            });
+            const auto start = Clock::now();
+            engine->Frame(kFrame);
+            if (before) SaveWriter::Files().Flush();
+            const double ms = MsSince(start);
+            platform::BuildDrawList(*engine, list);
+            screen->RenderChanges(list);
+            const double drawnMs = MsSince(start);
             if (after < 0 && engine->Find("WinDialog")) {
                 after = 0;
-                winMs = s.ms;
+                winMs = ms;
+                winDrawnMs = drawnMs;
             } else if (after >= 0) {
                 ++after;
-                worst = std::max(worst, s.ms);
+                worst = std::max(worst, ms);
+                over += ms > kFrameBudgetMs;
             }
-            if (after >= 0) over += s.ms > kFrameBudgetMs;
         }
-        std::printf(
-            "%-8s %14.1f %18.1f %14d %14llu\n", before ? "before" : "after", winMs, worst, over,
-            static_cast<unsigned long long>(platform::FileSyncCountOfThisThread() - ownSyncs));
+        std::printf("%-8s %12.1f %14.1f %20.1f %16d %12ld\n", before ? "before" : "after", winMs,
+                    winDrawnMs, worst, over, SaveWriter::Files().submitted() - saves);
         GameDataHelper::FlushSaves();
     }
     platform::SetSyncStallForTests(nullptr);
