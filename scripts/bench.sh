@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every performance figure side by side: the frame's own work per scene, the
-# allocations, saves and syncs per frame, the worst frame at each scene change, whole levels,
-# the frame cost by collider count, and start-up against a bare SDL2 window program.
+# allocations, saves and syncs per frame, the worst frame at each scene change, the pixels drawn
+# and frames presented (whole frames against changes only), the win dialog on a slow disk, whole
+# levels, the frame cost by collider count, and start-up against a bare SDL2 window program.
 # Usage: scripts/bench.sh [--quick] [--callgrind]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -98,9 +98,12 @@ play_args() {
 # each new name is flushed after it.
 new_folder_is_flushed() {
   play_args "$work/new/TinyTill" 4 5
-  strace -y -e trace=mkdir,rename,fsync -o "$work/new-trace.txt" "${args[@]}" >/dev/null 2>&1
+  # The saves are written by a thread of their own: strace follows every thread (-f), and each
+  # line then starts with the thread's id.
+  strace -f -y -e trace=mkdir,rename,fsync -o "$work/new-trace.txt" "${args[@]}" >/dev/null 2>&1
   for synced in "$work" "$work/new" "$work/new/TinyTill"; do
-    grep -q "^fsync([0-9]*<$synced>)" "$work/new-trace.txt" || fail "the folder $synced was not flushed"
+    grep -Eq "^([0-9]+ +)?fsync\([0-9]*<$synced>\)" "$work/new-trace.txt" ||
+      fail "the folder $synced was not flushed"
   done
 }
 
@@ -135,30 +138,43 @@ played_folder() {
 # are those that create, write, flush, close and rename its temporary files (a swap of names
 # puts the new file in place and the old one in the temporary's, which is then renamed to the
 # step back) and flush the folder; the first three saves of the run are taken, and more until
-# one of them has kept its old file as the step back.
+# one of them has kept its old file as the step back. strace numbers each kind of call in each
+# thread on its own: the points are the save writer's calls, numbered in its thread, and only
+# those whose number the game's own thread never reaches (so the kill surely comes at the
+# writer's call).
 kills_at_save_calls() {
   local calls="openat,fchmod,write,fsync,close,rename,renameat2,unlink,mkdir"
-  local points point call when status log summary killed=0 failures_before=$failures
+  local points point call when status log summary killed=0 unreached=0 failures_before=$failures
   rm -rf "$work/traced" && cp -a "$start" "$work/traced"
   play_args "$work/traced" 6 200
-  strace -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
+  strace -f -y -e trace="$calls" -o "$work/trace.txt" "${args[@]}" >/dev/null 2>&1
   points=$(awk -v folder="$work/traced" '
-    { name = substr($0, 1, index($0, "(") - 1); count[name]++ }
+    { thread = $1; call = substr($0, index($0, " ") + 1); sub(/^ +/, "", call)
+      name = substr(call, 1, index(call, "(") - 1) }
+    NR == FNR { if (!game) game = thread; if (thread == game) ofGame[name]++; next }
+    { count[thread, name]++ }
+    thread == game || count[thread, name] <= ofGame[name] { next }
     !index($0, folder) { next }
     name == "openat" && !/O_EXCL|O_DIRECTORY/ { next }
     name == "close" && !/tmp-|traced>/ { next }
-    { print name ":" count[name] }
+    { print name ":" count[thread, name] }
     name == "rename" && /GameDataFile\.bin"\)/ { ++saves }
     name == "rename" && /GameDataFile\.bin\.prev"\)/ { ++saves; keptBack = 1 }
     saves >= 3 && keptBack { exit }
-  ' "$work/trace.txt")
+  ' "$work/trace.txt" "$work/trace.txt")
   for point in $points; do
     call=${point%%:*} when=${point##*:}
     rm -rf "$work/kill" && cp -a "$start" "$work/kill"
     play_args "$work/kill" 6 200
     # In a subshell of its own, so that the shell does not report each kill.
-    status=$( (strace -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$when" \
+    status=$( (strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$when" \
         "${args[@]}" >/dev/null 2>&1; echo $?) 2>/dev/null)
+    # The writer takes only the last of the saves that wait for it, so a run without the
+    # trace's slowness may make fewer calls than the traced one: a point not reached is counted.
+    if [ "$status" -eq 0 ]; then
+      unreached=$((unreached + 1))
+      continue
+    fi
     if [ "$status" -ne 137 ]; then
       fail "the run was not killed at $point (exit code $status)"
       continue
@@ -171,7 +187,8 @@ kills_at_save_calls() {
     [ -z "$log" ] || fail "after the kill at $point the next start says: $log"
   done
   summary=$(tr ' ' '\n' <<<"$points" | cut -d: -f1 | sort | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep = ", "}')
-  echo "crash test: $killed kills at the system calls of three saves ($summary), $((failures - failures_before)) problems"
+  echo "crash test: $killed kills at the system calls of three saves ($summary), $unreached not" \
+    "reached (saves taken together), $((failures - failures_before)) problems"
   [ "$killed" -ge 30 ] || fail "only $killed save system calls were found to kill at"
 }
 
@@ -186,7 +203,7 @@ write_errors() {
     if [ "$injection" = "full disk" ]; then
       injected=(env LD_PRELOAD="$full_disk")
     else
-      injected=(strace -o /dev/null -e trace="${injection%%:*}" -e inject="$injection")
+      injected=(strace -f -o /dev/null -e trace="${injection%%:*}" -e inject="$injection")
     fi
     log=$("${injected[@]}" "${game[@]}" --headless --autoplay --seed 8 --data-dir "$work/full" \
       --seconds 120 2>&1 >/dev/null | grep -i 'save file' || true)

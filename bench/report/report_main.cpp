@@ -4,7 +4,11 @@
 //
 //   tinytill_report                 every section
 //   tinytill_report --quick         shorter runs, for a first look
-//   tinytill_report --only NAME     one section: frames, changes, levels or colliders
+//   tinytill_report --only NAME     one section: frames, changes, drawing, slowdisk, levels or
+//                                   colliders
+//   tinytill_report --only slowdisk --disk-slowed-outside
+//                                   the win dialog without the report's own fsync delay, for
+//                                   strace -f -e inject=fsync:delay_enter=200ms
 //   tinytill_report --frames-of SCENE N
 //                                   only N idle frames of SCENE, nothing printed: for
 //                                   valgrind --tool=callgrind
@@ -20,11 +24,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/backends/headless_backend.hpp"
+#include "app/backends/letterbox.hpp"
+#include "app/backends/view_mapping.hpp"
 #include "app/bot/till_bot.hpp"
+#include "core/game_data_helper.hpp"
 #include "core/game_manager.hpp"
+#include "core/save_writer.hpp"
 #include "menus/selection_scene.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
@@ -53,6 +62,9 @@ double MsSince(Clock::time_point start) {
 struct Options {
     bool quick = false;
     std::string only;
+    // The slow disk comes from outside (strace -f -e inject=fsync:delay_enter=200ms), not from
+    // the report's own delay.
+    bool diskSlowedOutside = false;
 };
 
 // What one frame cost and did.
@@ -276,6 +288,169 @@ void ReportSceneChanges(const Options& o) {
     }
 }
 
+// ---- Pixels drawn: every frame whole (as before) against only what changed (as now). ----
+
+// The pixels of the view the list's pictures and lines cover, each counted: what drawing the
+// whole frame paints on top of its background.
+long CoveredByAll(const platform::DrawList& list, backends::PixelRect view) {
+    const backends::ViewMapping m = backends::ViewMapping::Of(list.view, view);
+    long covered = 0;
+    for (const platform::DrawCommand& c : list.commands) {
+        const backends::PixelRect r = backends::PixelsOf(platform::BoundsOf(c), m);
+        const long w = std::min(r.x + r.width, view.x + view.width) - std::max(r.x, view.x);
+        const long h = std::min(r.y + r.height, view.y + view.height) - std::max(r.y, view.y);
+        if (w > 0 && h > 0) covered += w * h;
+    }
+    return covered;
+}
+
+// Frames drawn both ways at once: a whole frame into one picture, the changes into another.
+struct BothWays {
+    BothWays(platform::Engine& e, backends::HeadlessBackend& w, backends::HeadlessBackend& c)
+        : engine(e), whole(w), changes(c) {}
+    platform::Engine& engine;
+    backends::HeadlessBackend& whole;
+    backends::HeadlessBackend& changes;
+    platform::DrawList list;
+    std::vector<double> wholePixels, wholeCovered, wholeMs, pixels, covered, ms;
+    int presented = 0, frames = 0;
+
+    // Only the frames from here on count.
+    void StartCounting() {
+        for (auto* v : {&wholePixels, &wholeCovered, &wholeMs, &pixels, &covered, &ms}) v->clear();
+        presented = frames = 0;
+    }
+
+    void Frame() {
+        engine.Frame(kFrame);
+        platform::BuildDrawList(engine, list);
+        const auto wholeStart = Clock::now();
+        whole.Render(list);
+        wholeMs.push_back(MsSince(wholeStart));
+        wholePixels.push_back(static_cast<double>(whole.width()) * whole.height());
+        wholeCovered.push_back(static_cast<double>(
+            CoveredByAll(list, backends::Letterbox(whole.width(), whole.height()))));
+        const auto start = Clock::now();
+        const backends::PaintedArea painted = changes.RenderChanges(list);
+        ms.push_back(MsSince(start));
+        pixels.push_back(static_cast<double>(painted.pixels));
+        covered.push_back(static_cast<double>(painted.coveredPixels));
+        presented += painted.pixels > 0;
+        ++frames;
+    }
+    void Print(const char* label) const {
+        auto mean = [](const std::vector<double>& v) {
+            double sum = 0;
+            for (double x : v) sum += x;
+            return v.empty() ? 0 : sum / static_cast<double>(v.size());
+        };
+        const double perSecond = 60.0 * presented / std::max(frames, 1);
+        std::printf("%-22s %6d | %9.0f %9.0f %5.0f %6.2f | %9.0f %9.0f %9.0f %5.0f %6.2f\n", label,
+                    frames, mean(wholePixels), mean(wholeCovered), 60.0, bench::Median(wholeMs),
+                    mean(pixels), bench::Max(pixels), mean(covered), perSecond, bench::Median(ms));
+    }
+};
+
+void ReportDrawing(const Options& o) {
+    const int seconds = o.quick ? 5 : 20;
+    std::printf(
+        "\n## Pixels drawn per frame and frames presented per second, 1280x720 (921600 px), "
+        "software drawing, %d s each\n",
+        seconds);
+    std::printf(
+        "(before: every frame drawn whole and presented; after: only where the picture "
+        "changed, nothing presented when nothing did)\n");
+    std::printf("%-22s %6s | %9s %9s %5s %6s | %9s %9s %9s %5s %6s\n", "", "", "before", "", "", "",
+                "after", "", "", "", "");
+    std::printf("%-22s %6s | %9s %9s %5s %6s | %9s %9s %9s %5s %6s\n", "what", "frames", "px/frame",
+                "covered", "fps", "ms", "px/frame", "px max", "covered", "fps", "ms");
+    auto whole = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    auto changes = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    struct Still {
+        const char* label;
+        SceneCase scene;
+        bool bot;
+    };
+    const Still runs[] = {
+        {"parents' corner, still", {"corner", "ParentsCorner", 0}, false},
+        {"menu (a button pulses)", {"menu", "Menu", 0}, false},
+        {"level 1, bot playing", {"counter", "CashierCounter", 1}, true},
+        {"shop level, bot", {"shop", "Category2", 2}, true},
+    };
+    for (const Still& run : runs) {
+        auto engine = StartScene(run.scene, run.bot);
+        BothWays both(*engine, *whole, *changes);
+        both.Frame();  // the first frame is whole both ways
+        both.StartCounting();
+        for (int i = 0; i < 60 * seconds; ++i) both.Frame();
+        both.Print(run.label);
+    }
+    // Scene changes: the 60 frames after each of menu -> selection -> level -> menu.
+    UseFreshDataFolder("drawn-changes");
+    platform::Engine engine;
+    SetUpGame(engine);
+    engine.LoadSceneNow("Menu");
+    BothWays both(engine, *whole, *changes);
+    for (int i = 0; i < 60; ++i) both.Frame();
+    both.StartCounting();
+    for (const char* scene : {"SelectMenuType", "CashierCounter", "Menu"}) {
+        if (std::string(scene) == "CashierCounter") ChooseLevelOne(1);
+        engine.LoadScene(scene);
+        for (int i = 0; i < 60; ++i) both.Frame();
+    }
+    both.Print("scene changes (3 x 60)");
+}
+
+// ---- The win dialog's frame on a slow disk: every flush to it takes 200 ms. ----
+
+void ReportSlowDisk(const Options& o) {
+    const int delayMs = 200;
+    std::printf(
+        "\n## The win dialog on a slow disk: every fsync takes %d ms (the engine's frame, and "
+        "the frame with its drawing, 1280x720, only what changed)\n",
+        delayMs);
+    std::printf(
+        "(before: the frame waits for its save, as the frame-end write did; after: the save "
+        "writer writes it)\n");
+    std::printf("%-8s %12s %14s %20s %16s %12s\n", "", "win frame ms", "with drawing ms",
+                "worst of next 60 ms", "next 60 > 16.7", "saves");
+    if (!o.diskSlowedOutside)
+        platform::SetSyncStallForTests(
+            [delayMs] { std::this_thread::sleep_for(std::chrono::milliseconds(delayMs)); });
+    auto screen = backends::HeadlessBackend::Create(1280, 720, TINYTILL_ASSET_DIR);
+    for (bool before : {true, false}) {
+        const SceneCase level{"slow disk", "CashierCounter", 1};
+        auto engine = StartScene(level, true);
+        GameDataHelper::FlushSaves();
+        platform::DrawList list;
+        double winMs = -1, winDrawnMs = -1, worst = 0;
+        int over = 0, after = -1;
+        const long saves = SaveWriter::Files().submitted();
+        for (int i = 0; i < 60 * 600 && after < 60; ++i) {
+            const auto start = Clock::now();
+            engine->Frame(kFrame);
+            if (before) SaveWriter::Files().Flush();
+            const double ms = MsSince(start);
+            platform::BuildDrawList(*engine, list);
+            screen->RenderChanges(list);
+            const double drawnMs = MsSince(start);
+            if (after < 0 && engine->Find("WinDialog")) {
+                after = 0;
+                winMs = ms;
+                winDrawnMs = drawnMs;
+            } else if (after >= 0) {
+                ++after;
+                worst = std::max(worst, ms);
+                over += ms > kFrameBudgetMs;
+            }
+        }
+        std::printf("%-8s %12.1f %14.1f %20.1f %16d %12ld\n", before ? "before" : "after", winMs,
+                    winDrawnMs, worst, over, SaveWriter::Files().submitted() - saves);
+        GameDataHelper::FlushSaves();
+    }
+    platform::SetSyncStallForTests(nullptr);
+}
+
 // ---- Whole levels played by the bot as fast as the machine allows, no drawing. ----
 
 void ReportLevels(const Options& o) {
@@ -373,6 +548,7 @@ int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--quick")) o.quick = true;
+        if (!std::strcmp(argv[i], "--disk-slowed-outside")) o.diskSlowedOutside = true;
         if (!std::strcmp(argv[i], "--only") && i + 1 < argc) o.only = argv[++i];
         if (!std::strcmp(argv[i], "--frames-of") && i + 2 < argc)
             return FramesOf(argv[i + 1], std::atoi(argv[i + 2]));
@@ -381,6 +557,8 @@ int main(int argc, char** argv) {
     auto wanted = [&](const char* name) { return o.only.empty() || o.only == name; };
     if (wanted("frames")) ReportFrames(o);
     if (wanted("changes")) ReportSceneChanges(o);
+    if (wanted("drawing")) ReportDrawing(o);
+    if (wanted("slowdisk")) ReportSlowDisk(o);
     if (wanted("levels")) ReportLevels(o);
     if (wanted("colliders")) ReportColliders(o);
     RemoveDataFolders();

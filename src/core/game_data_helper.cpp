@@ -1,9 +1,13 @@
 #include "core/game_data_helper.hpp"
 
 #include "core/game_save_data.hpp"
+#include "core/progress_limits.hpp"
+#include "core/save_file_format.hpp"
+#include "core/save_writer.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
+#include "platform/log.hpp"
 
 GameLoadData GameDataHelper::gameLoadData;
 std::string GameDataHelper::filePath;
@@ -11,11 +15,49 @@ bool GameDataHelper::saveWaits_ = false;
 GameSaveData GameDataHelper::waitingRecord_;
 std::string GameDataHelper::waitingPath_;
 
+namespace {
+bool InAFrame() {
+    return platform::Engine::HasCurrent() && platform::Engine::Current().frameUnderWay();
+}
+
+// The last record handed to the writer, and its file: what that file holds once it is written.
+std::string& LastHandedPath() {
+    static std::string path;
+    return path;
+}
+GameSaveData& LastHandedRecord() {
+    static GameSaveData record;
+    return record;
+}
+
+// The record, copied as it is now, written by the save writer.
+void HandOver(const std::string& path, const GameSaveData& record) {
+    LastHandedPath() = path;
+    LastHandedRecord() = record;
+    SaveWriter::Files().Submit(
+        path, [path, record] { GameDataHelper::gameLoadData.SerializeData(path, record); });
+}
+
+// A load while the file's last save is still on its way takes that save's record, as the file
+// will hold it (through the file's own format, so it reads back exactly as from the disk), and
+// the frame does not wait for the disk.
+bool LoadFromTheWritersRecord(const std::string& path) {
+    if (LastHandedPath() != path || !SaveWriter::Files().Writing(path)) return false;
+    save_file::DecodeResult decoded = save_file::Decode(save_file::Encode(LastHandedRecord()));
+    if (!decoded.record) return false;
+    progress::ClampToPlayableRange(*decoded.record);
+    GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*decoded.record));
+    return true;
+}
+}  // namespace
+
 void GameDataHelper::SaveProgess() {
     platform::Engine* engine =
         platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
     if (!engine || !engine->frameUnderWay()) {
-        gameLoadData.SerializeData(GetFilePath(), *GameSaveData::Instance);
+        FlushSaves();
+        HandOver(GetFilePath(), *GameSaveData::Instance);
+        SaveWriter::Files().Flush();
         return;
     }
     // Copied as it is now: what the scripts change after this save is not part of it.
@@ -29,7 +71,12 @@ void GameDataHelper::SaveProgess() {
 void GameDataHelper::WriteWaitingSave() {
     if (!saveWaits_) return;
     saveWaits_ = false;
-    gameLoadData.SerializeData(waitingPath_, waitingRecord_);
+    HandOver(waitingPath_, waitingRecord_);
+}
+
+void GameDataHelper::FlushSaves() {
+    WriteWaitingSave();
+    SaveWriter::Files().Flush();
 }
 
 void GameDataHelper::ForgetWaitingSave() {
@@ -37,17 +84,31 @@ void GameDataHelper::ForgetWaitingSave() {
 }
 
 void GameDataHelper::LoadProgress() {
+    const std::string path = GetFilePath();
     WriteWaitingSave();
-    gameLoadData.DeserializeData(GetFilePath());
+    if (LoadFromTheWritersRecord(path)) return;
+    // Another file's save still on its way (a child's before the switch) goes first: the
+    // writer's state must be still while the file is read. The settings' writes need no wait.
+    if (SaveWriter::Files().Writing(LastHandedPath())) SaveWriter::Files().Flush();
+    // The first start creates the file as DeserializeData would, but through the writer: the
+    // scene that starts does not wait for the disk. Outside a frame it is there on return.
+    if (!gameLoadData.memoryIsNewer() && !platform::FileExists(path)) {
+        platform::Log("File Create");
+        HandOver(path, *GameSaveData::Instance);
+        if (!InAFrame()) SaveWriter::Files().Flush();
+        gameLoadData.InitValue();
+        return;
+    }
+    gameLoadData.DeserializeData(path);
 }
 
 bool GameDataHelper::RestorePreviousProgress() {
-    WriteWaitingSave();
+    FlushSaves();
     return gameLoadData.RestorePrevious(GetFilePath());
 }
 
 void GameDataHelper::DeleteGameProgress() {
-    WriteWaitingSave();
+    FlushSaves();
     gameLoadData.DeleteData(GetFilePath());
 }
 

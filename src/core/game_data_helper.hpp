@@ -18,20 +18,24 @@ public:
     // that folder (empty until the first), so it follows the folder the running game plays in.
     static std::string filePath;
 
-    // Writes GameSaveData::Instance, as it is now, to the save file. During a frame the write
-    // waits for the frame's end, so that several saves of one frame make one write (one wait
-    // on the disk) of the last of them; the frame does not end before it is written.
+    // Writes GameSaveData::Instance, as it is now, to the save file. During a frame the save
+    // waits for the frame's end, so that several saves of one frame make one save of the last
+    // of them, which then goes to the save writer: the disk's work is done off the frame, and
+    // the frame does not wait for it. Outside a frame the file is written before this returns.
     static void SaveProgess();
     // Reads the save file into GameSaveData::Instance, or creates the file when it is missing.
-    // A save waiting for the frame's end is written first.
+    // The saves asked for before are written first (as by the next three too).
     static void LoadProgress();
     // Goes back to the save before the last change (GameDataFile.bin.prev), after writing a
     // save that waits; a second call goes forward again. False when there is none.
     static bool RestorePreviousProgress();
     // Deletes the save file, after writing a save that waits; the record in memory stays.
     static void DeleteGameProgress();
-    // Writes the save that waits for the frame's end, if there is one.
+    // Hands the save that waits for the frame's end, if there is one, to the save writer.
     static void WriteWaitingSave();
+    // Returns once every save asked for is on the disk: before the file is read, moved or
+    // cleared, when the game ends, and in tests that read the file.
+    static void FlushSaves();
     // Forgets a save that waits, unwritten (for the reset point).
     static void ForgetWaitingSave();
     // The save file's path: filePath joined with "GameDataFile.bin".

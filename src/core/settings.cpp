@@ -6,6 +6,7 @@
 #include <cctype>
 #include <optional>
 
+#include "core/save_writer.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
@@ -272,6 +273,8 @@ SettingsParseResult ParseSettings(const std::string& text) {
 }
 
 Settings LoadSettingsFile(const std::string& path) {
+    // The file as the writes handed over leave it.
+    if (SaveWriter::Files().Writing(path)) SaveWriter::Files().Flush();
     if (!platform::FileExists(path)) return DefaultSettings();
     const platform::FileReadResult file = platform::ReadWholeFile(path, kMaxSettingsBytes);
     if (file.status == platform::FileReadResult::Status::Failed) {
@@ -325,11 +328,14 @@ WaitingWrite& Waiting() {
     return waiting;
 }
 
+// A copy of the settings as they are now, written by the save writer, after the saves before.
 void WriteWaitingSettings() {
     WaitingWrite& waiting = Waiting();
     if (!waiting.waits) return;
     waiting.waits = false;
-    SaveSettingsFile(waiting.path, CurrentSettings());
+    SaveWriter::Files().Submit(waiting.path, [path = waiting.path, settings = CurrentSettings()] {
+        SaveSettingsFile(path, settings);
+    });
 }
 }  // namespace
 
@@ -339,14 +345,14 @@ Settings& CurrentSettings() {
     return *loaded;
 }
 
-// During a frame the file is written once, after the frame's save, in a frame that has not yet
-// waited on the disk (the next one when this one saved the progress): the settings as they are
-// then, so later changes of the same frame go in too.
+// During a frame the file is written once, after the frame's save, by the save writer: the
+// settings as they are at the frame's end, so later changes of the same frame go in too.
 bool SaveCurrentSettings() {
     platform::Engine* engine =
         platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
     if (!engine || !engine->frameUnderWay()) {
         Waiting().waits = false;
+        SaveWriter::Files().Flush();  // an older write of the file must not land after this one
         return SaveSettingsFile(SettingsFilePath(), CurrentSettings());
     }
     WaitingWrite& waiting = Waiting();

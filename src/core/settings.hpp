@@ -89,8 +89,8 @@ std::string SettingsFilePath();
 // The settings of this process: loaded from SettingsFilePath() at the first call.
 Settings& CurrentSettings();
 // Writes CurrentSettings() to SettingsFilePath(): at once outside a frame; during one, once
-// at a frame's end, so that several changes of a frame are one write and a frame that saved
-// the progress leaves it to the next (true then: it is on its way).
+// at a frame's end by the save writer, so that several changes of a frame are one write and
+// the frame does not wait for the disk (true then: it is on its way).
 bool SaveCurrentSettings();
 // Forgets the loaded settings, so the next CurrentSettings() reads the file again; a write
 // still waiting is done first, as the game does when it ends.

@@ -219,6 +219,7 @@ GameSaveData ProgressOf(int index) {
     const Settings& settings = CurrentSettings();
     if (index < 0 || index >= static_cast<int>(settings.profiles.size())) return {};
     if (index == CurrentProfileIndex() && GameSaveData::Instance) return *GameSaveData::Instance;
+    GameDataHelper::FlushSaves();  // a save of that child may still be on its way
     const platform::FileReadResult file = platform::ReadWholeFile(
         ProfileSaveFile(settings.profiles[index]), GameLoadData::kMaxFileBytes);
     if (file.status != platform::FileReadResult::Status::Ok) return {};

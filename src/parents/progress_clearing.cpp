@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game_data_helper.hpp"
 #include "core/game_load_data.hpp"
 #include "core/game_save_data.hpp"
 #include "core/save_file_format.hpp"
@@ -36,6 +37,8 @@ bool MoveOver(const std::string& from, const std::string& to) {
 bool ClearProgress(int index) {
     const Profile* profile = ProfileAt(index);
     if (!profile) return false;
+    // A save still on its way would land on the cleared file.
+    GameDataHelper::FlushSaves();
     const std::string save = ProfileSaveFile(*profile);
     const bool hadFile = platform::FileExists(save);
     if (hadFile && !MoveOver(save, BackupOf(save))) {
@@ -68,6 +71,7 @@ bool CanUndoClear(int index) {
 
 bool UndoClear(int index) {
     if (!CanUndoClear(index)) return false;
+    GameDataHelper::FlushSaves();
     const Profile& profile = *ProfileAt(index);
     const std::string save = ProfileSaveFile(profile);
     if (!MoveOver(BackupOf(save), save)) return false;

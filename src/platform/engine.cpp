@@ -237,8 +237,8 @@ void Engine::AdvancePresentation(float dt) {
 // time → starts of new scripts → pointer events → physics step → trigger events → starts of
 // scripts switched on by those events → frame ticks → timed sequences and delayed calls
 // → tweens → late frame steps → pictures and sounds → deferred destroys → scene load
-// → frame-end tasks (the save file written once) → a task that may wait for a frame that has
-// not yet waited on the disk (the settings file).
+// → frame-end tasks (the save handed to its writer once) → a task that may wait for a frame
+// that has not yet waited on the disk itself (the settings file).
 // Starts come before pointer events so that a tap in the first frame of a scene meets the
 // scene as its scripts set it up.
 void Engine::Frame(float dt) {
@@ -249,7 +249,7 @@ void Engine::Frame(float dt) {
         ~UnderWay() { flag = false; }
     } underWay(frameUnderWay_);
     ++time_.frame;
-    syncsBeforeFrame_ = FileSyncCount();
+    syncsBeforeFrame_ = FileSyncCountOfThisThread();
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -286,7 +286,7 @@ void Engine::Frame(float dt) {
     }
     frameEndTasks_.clear();
     // One waits at a time, until a frame end finds the disk not yet waited on in its frame.
-    while (!quietFrameEndTasks_.empty() && FileSyncCount() == syncsBeforeFrame_)
+    while (!quietFrameEndTasks_.empty() && FileSyncCountOfThisThread() == syncsBeforeFrame_)
         RunFirstQuietTask();
 }
 

@@ -69,8 +69,8 @@ public:
     // Outside a frame it runs at once.
     void AtFrameEnd(std::function<void()> task);
     // Runs task after the frame-end tasks of the first frame, this one or a later one, that has
-    // not yet waited on the disk (flushed a file), so that a frame waits on the disk at most
-    // once: for writes that may come a frame later, as the settings, never for the save.
+    // not yet waited on the disk (flushed a file on the frame's own thread), so that a frame
+    // waits on the disk at most once: for writes that may come a frame later.
     // Outside a frame it runs at once; an engine that ends runs the tasks still waiting.
     void AtQuietFrameEnd(std::function<void()> task);
 

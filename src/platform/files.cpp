@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -63,8 +66,26 @@ private:
     int fd_;
 };
 
-std::uint64_t changeCount = 0;
-std::uint64_t syncCount = 0;
+// Saves are written on a thread of their own, the settings on the frame's: the counts and the
+// notes below are shared by both.
+std::atomic<std::uint64_t> changeCount = 0;
+std::atomic<std::uint64_t> syncCount = 0;
+std::mutex leftoversMutex;
+// Never destroyed, as the set of leftovers below: the save writer may still write while the
+// program's statics go at its end.
+std::function<void()>& SyncStall() {
+    static auto* stall = new std::function<void()>;
+    return *stall;
+}
+
+thread_local std::uint64_t syncsOfThisThread = 0;
+
+int Sync(int fd) {
+    ++syncCount;
+    ++syncsOfThisThread;
+    if (const auto& stall = SyncStall()) stall();
+    return ::fsync(fd);
+}
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
@@ -84,8 +105,7 @@ void SyncFolderOf(const std::string& path) {
     if (folder.empty()) folder = ".";
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid()) return;
-    ++syncCount;
-    ::fsync(dir.get());
+    Sync(dir.get());
 }
 
 // Temporary files are the destination's name, this mark and six random characters.
@@ -113,12 +133,15 @@ bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
 // Nothing but this game writes its files, so a temporary found before this process's first
 // write to the destination is such a leftover.
 std::set<std::string>& CleanedOfLeftovers() {
-    static std::set<std::string> cleaned;
-    return cleaned;
+    static auto* cleaned = new std::set<std::string>;
+    return *cleaned;
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {
-    if (!CleanedOfLeftovers().insert(path).second) return;
+    {
+        std::lock_guard lock(leftoversMutex);
+        if (!CleanedOfLeftovers().insert(path).second) return;
+    }
     const std::string fileName = FileName(path);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(FolderOrHere(path), ec)) {
@@ -139,9 +162,8 @@ bool WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes
         return false;
     }
     temporary = pattern;
-    ++syncCount;
-    if (::fchmod(file.get(), 0644) != 0 || !WriteAll(file.get(), bytes) ||
-        ::fsync(file.get()) != 0 || !file.Close()) {
+    if (::fchmod(file.get(), 0644) != 0 || !WriteAll(file.get(), bytes) || Sync(file.get()) != 0 ||
+        !file.Close()) {
         SetError(error, SystemError("cannot write", temporary));
         ::unlink(temporary.c_str());
         return false;
@@ -182,7 +204,7 @@ constexpr bool kCanSwapNames = true;
 #else
 constexpr bool kCanSwapNames = false;
 #endif
-bool exchangeWorks = kCanSwapNames;
+std::atomic<bool> exchangeWorks = kCanSwapNames;
 
 enum class Swap { Done, Failed, Unsupported };
 
@@ -271,7 +293,12 @@ void KeepStepBackByCopy(bool on) {
 }
 
 void ForgetLeftoverChecks() {
+    std::lock_guard lock(leftoversMutex);
     CleanedOfLeftovers().clear();
+}
+
+void SetSyncStallForTests(std::function<void()> stall) {
+    SyncStall() = std::move(stall);
 }
 
 std::uint64_t FileChangeCount() {
@@ -280,6 +307,10 @@ std::uint64_t FileChangeCount() {
 
 std::uint64_t FileSyncCount() {
     return syncCount;
+}
+
+std::uint64_t FileSyncCountOfThisThread() {
+    return syncsOfThisThread;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,5 +90,11 @@ std::uint64_t FileChangeCount();
 // How many times this process has asked the disk to make a file or folder durable (fsync).
 // Each is a wait on the disk, so the benchmarks and tests count them per frame.
 std::uint64_t FileSyncCount();
+// The same, of the calling thread only: the waits that held it up.
+std::uint64_t FileSyncCountOfThisThread();
+
+// Runs stall before every flush to the disk, on the thread that flushes: a test makes the disk
+// slow with it. Empty: none.
+void SetSyncStallForTests(std::function<void()> stall);
 
 }  // namespace platform

@@ -47,6 +47,10 @@ float WidthPerHeight(const std::string& text) {
 
 }  // namespace
 
+float TextWidthAtMost(const std::string& text, float height) {
+    return WidthPerHeight(text) * height;
+}
+
 float LetterHeightToFit(const std::string& text, float width, float height) {
     const float perHeight = WidthPerHeight(text);
     if (perHeight <= 0) return height;

@@ -15,6 +15,9 @@ inline constexpr float kSmallestLetters = 0.16f;
 // The letter height at which the text surely fits that width (at most height).
 float LetterHeightToFit(const std::string& text, float width, float height);
 
+// The most room the text takes across at that letter height: the width it surely stays within.
+float TextWidthAtMost(const std::string& text, float height);
+
 // The text as it fits that width at that letter height: whole, or cut after the last letter
 // that fits and ended with "…". Letters are counted, not bytes, so no letter is cut in half.
 std::string CutToFit(const std::string& text, float width, float height);

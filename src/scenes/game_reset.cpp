@@ -61,6 +61,8 @@ void ResetGameState() {
     GameSaveData::Instance = std::make_shared<GameSaveData>();
     GameDataHelper::filePath.clear();
     GameDataHelper::ForgetWaitingSave();
+    // Saves already handed to the writer reach the disk before their writer's state is reset.
+    GameDataHelper::FlushSaves();
     GameDataHelper::gameLoadData = GameLoadData{};
     ResetTillCounters();
     ResetPaymentCounters();

@@ -46,6 +46,23 @@ TEST_F(DesktopBackendTest, TheScreenshotIsReadBackFromTheWindow) {
     EXPECT_EQ(shot->At(640, 360), 0x0AC81EFFu);
 }
 
+// A frame like the last is neither drawn nor presented; one that changed is, and the window then
+// shows the new picture.
+TEST_F(DesktopBackendTest, AFrameLikeTheLastIsNotPresented) {
+    platform::DrawList list;
+    list.view.background = {10, 200, 30, 255};
+    EXPECT_TRUE(backend->Present(list));
+    EXPECT_FALSE(backend->Present(list));
+    EXPECT_FALSE(backend->Present(list));
+    list.view.background = {200, 10, 30, 255};
+    EXPECT_TRUE(backend->Present(list));
+    EXPECT_FALSE(backend->Present(list));
+    ASSERT_TRUE(backend->SaveScreenshot(list, folder / "window.png"));
+    const auto shot = backends::LoadPng(folder / "window.png");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->At(640, 360), 0xC80A1EFFu);
+}
+
 // A stall (a slow disk, a debugger) must not make the game jump ahead.
 TEST_F(DesktopBackendTest, AFrameCountsAtMostATwentiethOfASecond) {
     EXPECT_FLOAT_EQ(backend->NextFrameTime(), 1 / 60.f);

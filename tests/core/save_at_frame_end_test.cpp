@@ -15,8 +15,8 @@
 #include "support/file_watch.hpp"
 #include "support/temp_folder.hpp"
 
-// Saves asked for during a frame are written once, at the frame's end, with what the record
-// held at the last of them; outside a frame a save is written at once.
+// Saves asked for during a frame are handed to the save writer once, at the frame's end, with
+// what the record held at the last of them; outside a frame a save is written at once.
 
 namespace {
 
@@ -42,11 +42,12 @@ protected:
         RunFrames(1);
     }
     // The frame in which the script runs work; returns how often the save file was replaced
-    // during it, as seen on the disk.
+    // by what it saved, as seen on the disk once the writer is done.
     int FrameDoing(std::function<void()> work) {
         Object("Ticker").Get<OneTick>()->todo = std::move(work);
         watch.Take();
         engine.Frame(kFrame);
+        GameDataHelper::FlushSaves();
         return watch.Take();
     }
     std::int32_t CoinsInFile() {
@@ -102,46 +103,40 @@ TEST_F(SaveAtFrameEnd, ASaveOutsideAFrameIsWrittenAtOnce) {
     EXPECT_EQ(CoinsInFile(), 160);
 }
 
-// The settings may come a frame later: a frame that saved the progress waits on the disk once
-// (the save's new bytes, then its folder), and the settings, written once with the frame's
-// last change, land at the next frame's end.
-TEST_F(SaveAtFrameEnd, SettingsOfASavingFrameComeOnceAtTheNextFrameEnd) {
+// A frame that saves the progress and the settings waits on the disk for neither: the writer
+// writes both at its end, each once with the frame's last change.
+TEST_F(SaveAtFrameEnd, ASavingFrameHandsProgressAndSettingsToTheWriter) {
     auto setMinutes = [](int minutes) {
         parents::CurrentSettings().dailyMinutes = minutes;
         parents::SaveCurrentSettings();
     };
     const std::string settings = parents::SettingsFilePath();
-    std::uint64_t syncs = platform::FileSyncCount();
-    FrameDoing([&] {
+    const std::uint64_t syncs = platform::FileSyncCount();
+    const std::uint64_t changes = platform::FileChangeCount();
+    std::uint64_t framesSyncs = 0;
+    Object("Ticker").Get<OneTick>()->todo = [&] {
         setMinutes(15);
         SaveCoins(170);
         setMinutes(30);
-    });
-    EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
+    };
+    const std::uint64_t ownSyncs = platform::FileSyncCountOfThisThread();
+    engine.Frame(kFrame);
+    framesSyncs = platform::FileSyncCountOfThisThread() - ownSyncs;
+    GameDataHelper::FlushSaves();
+    EXPECT_EQ(framesSyncs, 0u);
+    EXPECT_EQ(platform::FileSyncCount() - syncs, 4u) << "two for each file, on the writer";
+    EXPECT_EQ(platform::FileChangeCount() - changes, 2u);
     EXPECT_EQ(CoinsInFile(), 170);
-    EXPECT_FALSE(platform::FileExists(settings));
-
-    syncs = platform::FileSyncCount();
-    std::uint64_t changes = platform::FileChangeCount();
-    FrameDoing([] {});
-    EXPECT_EQ(platform::FileSyncCount() - syncs, 2u);
-    EXPECT_EQ(platform::FileChangeCount() - changes, 1u);
     EXPECT_EQ(parents::LoadSettingsFile(settings).dailyMinutes, 30);
 
-    // A frame that saves nothing writes its settings at its own end, once.
-    changes = platform::FileChangeCount();
-    FrameDoing([&] {
-        setMinutes(45);
-        setMinutes(60);
-    });
-    EXPECT_EQ(platform::FileChangeCount() - changes, 1u);
-    EXPECT_EQ(parents::LoadSettingsFile(settings).dailyMinutes, 60);
-    changes = platform::FileChangeCount();
+    // A frame that saves nothing hands over nothing.
+    const std::uint64_t after = platform::FileChangeCount();
     FrameDoing([] {});
-    EXPECT_EQ(platform::FileChangeCount(), changes);
+    EXPECT_EQ(platform::FileChangeCount(), after);
 }
 
-// The game ending right after a frame that saved still writes the settings that waited.
+// The game ending right after a frame that saved: once its engine is gone, the writer is
+// flushed (as the program does last) and both files hold what the frame saved.
 TEST_F(SaveAtFrameEnd, SettingsStillWaitingAreWrittenWhenTheGameEnds) {
     {
         platform::Engine game;
@@ -157,8 +152,8 @@ TEST_F(SaveAtFrameEnd, SettingsStillWaitingAreWrittenWhenTheGameEnds) {
                 };
         });
         game.Frame(kFrame);
-        EXPECT_FALSE(platform::FileExists(parents::SettingsFilePath()));
     }
+    GameDataHelper::FlushSaves();
     EXPECT_EQ(CoinsInFile(), 180);
     EXPECT_EQ(parents::LoadSettingsFile(parents::SettingsFilePath()).dailyMinutes, 45);
 }

@@ -308,6 +308,7 @@ TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     ASSERT_TRUE(game->Tap("CornerPlates/PlayAsViewedChild"));
     game->RunFrames(1);
     ASSERT_TRUE(OnScene("Menu"));
+    GameDataHelper::FlushSaves();  // the new child's file, made by the writer
     EXPECT_TRUE(std::filesystem::exists(folder + "/child2/GameDataFile.bin"));
     EXPECT_EQ(game->SavedProgress()->UserValue, 450) << "the first child's file is untouched";
 

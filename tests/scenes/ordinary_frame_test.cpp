@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/backends/headless_backend.hpp"
+#include "core/game_data_helper.hpp"
 #include "core/settings.hpp"
 #include "parents/profiles.hpp"
 #include "platform/draw_list.hpp"
@@ -74,10 +75,9 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, OrdinaryFrame,
 
 class SavesOfALevel : public ::testing::TestWithParam<SceneStart> {};
 
-// A whole level played: every frame that saves writes the save file once, the level's last
-// frame too, and waits on the disk for no more than that one write (its new bytes and its
-// folder; the step back and the settings file add none to it). The save file then holds the
-// progress the game shows, and the settings file the level counted.
+// A whole level played: every frame that saves hands the save file over once, the level's last
+// frame too, and waits on the disk not at all (the writer does that, on its own thread). The
+// save file then holds the progress the game shows, and the settings file the level counted.
 TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
     ChooseLevel(GetParam().category, 1, 2);
     GameDriver game;
@@ -88,13 +88,14 @@ TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
     const int levelsBefore = parents::CurrentProfile().levelsPlayed;
     BotPlay play(game);
     int most = 0, savingFrames = 0;
-    std::uint64_t syncs = platform::FileSyncCount(), mostSyncs = 0;
+    std::uint64_t waits = platform::FileSyncCountOfThisThread(), mostWaits = 0;
     auto countFrame = [&] {
+        mostWaits = std::max(mostWaits, platform::FileSyncCountOfThisThread() - waits);
+        GameDataHelper::FlushSaves();  // what the frame handed over, on the disk
         const int written = saves.Take();
         most = std::max(most, written);
         savingFrames += written > 0;
-        mostSyncs = std::max(mostSyncs, platform::FileSyncCount() - syncs);
-        syncs = platform::FileSyncCount();
+        waits = platform::FileSyncCountOfThisThread();
     };
     ASSERT_TRUE(play.Until(
         [&] {
@@ -108,7 +109,7 @@ TEST_P(SavesOfALevel, AreOneWriteAFrameAtMost) {
     }
     EXPECT_EQ(most, 1);
     EXPECT_GE(savingFrames, 1);
-    EXPECT_EQ(mostSyncs, 2u);
+    EXPECT_EQ(mostWaits, 0u);
     const parents::Settings settings = parents::LoadSettingsFile(parents::SettingsFilePath());
     EXPECT_EQ(settings.profiles.at(settings.currentProfile).levelsPlayed, levelsBefore + 1);
     const auto saved = game.SavedProgress();

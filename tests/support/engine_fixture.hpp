@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/game_data_helper.hpp"
 #include "platform/camera.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
@@ -37,6 +38,8 @@ public:
     static constexpr float kFrame = 1 / 60.f;
 
     EngineTest() { platform::SetPersistentDataPath(folder.path()); }
+    // What the test saved reaches the folder before the folder goes.
+    ~EngineTest() override { GameDataHelper::FlushSaves(); }
 
     // Loads a scene of that name holding the camera and what build puts in.
     void Load(const std::function<void(platform::Scene&)>& build, const std::string& name = "T") {

@@ -1,5 +1,7 @@
 #include "support/game_driver.hpp"
 
+#include "core/game_data_helper.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -61,6 +63,8 @@ GameDriver::GameDriver(std::string dataFolder)
 }
 
 GameDriver::~GameDriver() {
+    // What the game saved reaches the folder before the folder goes.
+    GameDataHelper::FlushSaves();
     if (!ownsDataFolder_) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
@@ -176,6 +180,8 @@ std::string GameDriver::Label(std::string_view nameOrPath) const {
 }
 
 std::vector<std::uint8_t> GameDriver::SaveFile() const {
+    // The file as the disk holds it once the saves asked for so far are written.
+    GameDataHelper::FlushSaves();
     std::ifstream file(std::filesystem::path(dataFolder_) / "GameDataFile.bin", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

@@ -110,7 +110,10 @@ protected:
         engine.Frame(kFrame);
     }
 
-    bool SaveFileExists() const { return std::filesystem::exists(folder / "GameDataFile.bin"); }
+    bool SaveFileExists() const {
+        GameDataHelper::FlushSaves();  // the file as the saves asked for so far leave it
+        return std::filesystem::exists(folder / "GameDataFile.bin");
+    }
 
     RecordingAds* ads = nullptr;
 };

@@ -110,6 +110,7 @@ void TillFixture::SaveProgress(const GameSaveData& record) {
 }
 
 std::optional<GameSaveData> TillFixture::SavedProgress() {
+    GameDataHelper::FlushSaves();  // the file as the saves asked for so far leave it
     if (!std::filesystem::exists(GameDataHelper::GetFilePath())) return std::nullopt;
     const std::shared_ptr<GameSaveData> inMemory = GameSaveData::Instance;
     GameDataHelper::LoadProgress();

@@ -20,6 +20,7 @@ constexpr int kStartHeight = 720;
 // New pictures are made in at most this much of a frame, so that a frame stays within 1/60 s
 // while a scene seen for the first time comes in.
 constexpr double kPictureMakingMsPerFrame = 6;
+constexpr double kFrameTime = 1.0 / 60;
 
 }  // namespace
 
@@ -30,8 +31,15 @@ struct DesktopBackend::Impl {
     bool videoStarted = false;
     FrameClock clock;
     TouchIds fingers;
+    // The picture of the last frame, kept so that a frame draws only what changed; none when
+    // the renderer cannot draw into a texture (then every frame is drawn whole).
+    SDL_Texture* frame = nullptr;
+    bool framesKept = true;
+    bool mustShow = true;  // the window lost its picture: show the kept one again
+    double nextFrameDue = 0;
 
     ~Impl() {
+        if (frame) SDL_DestroyTexture(frame);
         drawing.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -62,7 +70,41 @@ struct DesktopBackend::Impl {
     void HandleMouse(platform::Engine& engine, const SDL_Event& e);
     void HandleFinger(platform::Engine& engine, const SDL_Event& e);
     void Draw(const platform::DrawList& list) { drawing->DrawWithBars(list, View()); }
+    SDL_Texture* KeptFrame();
+    void WaitForFrameTime();
 };
+
+// A texture of the window's size to draw into, made again when the size changes.
+SDL_Texture* DesktopBackend::Impl::KeptFrame() {
+    if (!framesKept) return nullptr;
+    SDL_SetRenderTarget(renderer, nullptr);
+    const SDL_Point size = OutputSize();
+    int w = 0, h = 0;
+    if (frame && SDL_QueryTexture(frame, nullptr, nullptr, &w, &h) == 0 && w == size.x &&
+        h == size.y)
+        return frame;
+    if (frame) SDL_DestroyTexture(frame);
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x,
+                              size.y);
+    if (!frame) {
+        platform::Log(std::string("every frame drawn whole: ") + SDL_GetError());
+        framesKept = false;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    drawing->ForgetDrawnFrame();
+    return frame;
+}
+
+// A frame with nothing new to show is not presented, so vsync does not pace it: it waits for
+// its own turn instead, a sixtieth of a second after the one before.
+void DesktopBackend::Impl::WaitForFrameTime() {
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+    if (nextFrameDue < now - kFrameTime) nextFrameDue = now;
+    if (nextFrameDue > now) SDL_Delay(static_cast<Uint32>((nextFrameDue - now) * 1000));
+    nextFrameDue += kFrameTime;
+}
 
 void DesktopBackend::Impl::HandleMouse(platform::Engine& engine, const SDL_Event& e) {
     using Kind = platform::PointerInput::Kind;
@@ -149,6 +191,17 @@ bool DesktopBackend::HandleEvents(platform::Engine& engine) {
             case SDL_FINGERUP:
                 impl_->HandleFinger(engine, e);
                 break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    impl_->mustShow = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame's pixels are gone.
+                impl_->drawing->ForgetDrawnFrame();
+                impl_->mustShow = true;
+                break;
         }
     }
     const PixelRect view = impl_->View();
@@ -162,9 +215,27 @@ float DesktopBackend::NextFrameTime() {
     return impl_->clock.Next(now);
 }
 
-void DesktopBackend::Present(const platform::DrawList& list) {
-    impl_->Draw(list);
+bool DesktopBackend::Present(const platform::DrawList& list) {
+    SDL_Texture* frame = impl_->KeptFrame();
+    if (!frame) {
+        impl_->Draw(list);
+        SDL_RenderPresent(impl_->renderer);
+        return true;
+    }
+    SDL_SetRenderTarget(impl_->renderer, frame);
+    const PaintedArea painted = impl_->drawing->DrawChanges(list, impl_->View());
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    if (painted.pixels == 0 && !impl_->mustShow) {
+        impl_->WaitForFrameTime();
+        return false;
+    }
+    impl_->mustShow = false;
+    SDL_RenderCopy(impl_->renderer, frame, nullptr, nullptr);
     SDL_RenderPresent(impl_->renderer);
+    impl_->nextFrameDue =
+        static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency() +
+        kFrameTime;
+    return true;
 }
 
 bool DesktopBackend::SaveScreenshot(const platform::DrawList& list, const std::string& path) {

@@ -49,6 +49,18 @@ void HeadlessBackend::Render(const platform::DrawList& list) {
     impl_->drawing->DrawWithBars(list, Letterbox(impl_->frame->w, impl_->frame->h));
     // The renderer batches its drawing; it must reach the frame before the frame is saved.
     SDL_RenderFlush(impl_->renderer);
+    impl_->drawing->ForgetDrawnFrame();
+}
+
+PaintedArea HeadlessBackend::RenderChanges(const platform::DrawList& list) {
+    const PaintedArea painted =
+        impl_->drawing->DrawChanges(list, Letterbox(impl_->frame->w, impl_->frame->h));
+    SDL_RenderFlush(impl_->renderer);
+    return painted;
+}
+
+const std::uint8_t* HeadlessBackend::pixels() const {
+    return static_cast<const std::uint8_t*>(impl_->frame->pixels);
 }
 
 void HeadlessBackend::SpreadPictureMaking(double millisecondsPerFrame) {

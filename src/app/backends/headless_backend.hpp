@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "app/backends/painted_area.hpp"
 #include "platform/draw_list.hpp"
 
 namespace backends {
@@ -29,11 +31,17 @@ public:
 
     // Draws the list over the frame, letterboxed when the frame is not 16:9.
     void Render(const platform::DrawList& list);
+    // Brings the frame up to date with the list as a window does: only the parts that differ
+    // from the last RenderChanges are drawn (see SdlRenderer::DrawChanges). A Render between
+    // two of them leaves its own picture, so the next one draws everything.
+    PaintedArea RenderChanges(const platform::DrawList& list);
     // Makes new pictures in at most this much of a frame, as a window does (see SdlRenderer);
     // a headless run makes them all at once unless told so.
     void SpreadPictureMaking(double millisecondsPerFrame);
     // How many pictures it has rasterised so far (each once per size).
     long picturesMade() const;
+    // The frame's pixels, RGBA, width() * 4 bytes a row.
+    const std::uint8_t* pixels() const;
     // Writes the frame as PNG; false (logged) when it could not.
     bool SavePng(const std::string& path) const;
 

@@ -86,6 +86,7 @@ SDL_Texture* PictureCache::Get(const std::string& picture, int longestSide, bool
         return r.texture;
     }
     if (preparationMs_ > 0) {
+        ++standIns_;
         AskHelper(picture, size);
         Raster* stand = Nearest(sizes, size);
         if (stand && opaque) *opaque = stand->opaque;

@@ -65,6 +65,9 @@ public:
     // What the cache holds and has done, for tests and the performance report.
     std::size_t bytes() const { return bytes_; }
     long rasterisations() const { return rasterisations_; }
+    // How often a picture was asked for before its texture was made (left out, or drawn from
+    // another size): a frame that raised it is not yet the picture it will be.
+    long standIns() const { return standIns_; }
 
     // Replaces the clock that times rasterising (milliseconds), for tests.
     void SetClockForTests(std::function<double()> clock) { clock_ = std::move(clock); }
@@ -117,6 +120,7 @@ private:
 
     std::size_t bytes_ = 0;
     long rasterisations_ = 0;
+    long standIns_ = 0;
     long frame_ = 0;
     double spentThisFrameMs_ = 0;
     int madeThisFrame_ = 0;

@@ -17,6 +17,7 @@
 #include "app/backends/sdl_audio.hpp"
 #include "app/backends/url_opener.hpp"
 #include "app/excerpt.hpp"
+#include "core/game_data_helper.hpp"
 #include "core/settings.hpp"
 #include "language/language_choice.hpp"
 #include "money/currency_choice.hpp"
@@ -188,6 +189,10 @@ int RunGame(const Options& options) {
     language::StartLanguage(options.language, language::LocaleWishes(std::getenv));
     money::StartCurrency(options.currency, parents::CurrentSettings().currency,
                          money::MonetaryWishes(std::getenv));
+    // The last saves reach the disk before the program ends, after the engine's last frame.
+    struct SavesOnDiskAtEnd {
+        ~SavesOnDiskAtEnd() { GameDataHelper::FlushSaves(); }
+    } savesOnDiskAtEnd;
     platform::Engine engine;
     SetUpGame(engine);
     const std::string scene = options.scene.empty() ? DefaultScene(engine) : options.scene;

@@ -2,12 +2,20 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <iterator>
+
 // The page's side of drawing lives in page/tinytill_page.js (TinyTillPage).
 
 EM_JS(void, page_begin_frame,
       (int width, int height, int x, int y, int w, int h, int r, int g, int b),
       { TinyTillPage.beginFrame(width, height, x, y, w, h, r, g, b); });
-EM_JS(void, page_end_frame, (), { TinyTillPage.endFrame(); });
+EM_JS(int, page_end_frame, (), { return TinyTillPage.endFrame(); });
+EM_JS(void, page_begin_changes, (), { TinyTillPage.beginChanges(); });
+EM_JS(void, page_begin_part, (int x, int y, int w, int h, int r, int g, int b),
+      { TinyTillPage.beginPart(x, y, w, h, r, g, b); });
+EM_JS(void, page_end_part, (), { TinyTillPage.endPart(); });
+EM_JS(int, page_end_changes, (), { return TinyTillPage.endChanges(); });
 EM_JS(void, page_define_picture, (int id, const char* name),
       { TinyTillPage.definePicture(id, UTF8ToString(name)); });
 EM_JS(void, page_define_text, (int id, const char* text),
@@ -28,6 +36,18 @@ namespace {
 // Counters and timers make new lines all the time; past this many the page starts afresh.
 constexpr std::size_t kMostTexts = 2048;
 
+backends::PixelRect Inside(const backends::PixelRect& r, const backends::PixelRect& bounds) {
+    const int x0 = std::max(r.x, bounds.x), y0 = std::max(r.y, bounds.y);
+    const int x1 = std::min(r.x + r.width, bounds.x + bounds.width);
+    const int y1 = std::min(r.y + r.height, bounds.y + bounds.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const backends::PixelRect& a, const backends::PixelRect& b) {
+    const backends::PixelRect both = Inside(a, b);
+    return both.width > 0 && both.height > 0;
+}
+
 int FlipBits(const platform::DrawCommand& c) {
     return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
 }
@@ -47,17 +67,46 @@ int AlignCode(platform::TextAlign align) {
 
 void CanvasPainter::Paint(const platform::DrawList& list, backends::PixelRect view, int canvasWidth,
                           int canvasHeight) {
-    const platform::DrawView& v = list.view;
-    page_begin_frame(canvasWidth, canvasHeight, view.x, view.y, view.width, view.height,
-                     v.background.r, v.background.g, v.background.b);
-    const backends::ViewMapping m = backends::ViewMapping::Of(v, view);
-    for (const platform::DrawCommand& c : list.commands) {
-        if (c.kind == platform::DrawCommand::Kind::Image)
-            PaintImage(c, m);
-        else
-            PaintText(c, m);
+    const int size[6] = {view.x, view.y, view.width, view.height, canvasWidth, canvasHeight};
+    if (!std::equal(std::begin(size), std::end(size), std::begin(lastSize_))) {
+        std::copy(std::begin(size), std::end(size), std::begin(lastSize_));
+        changes_.Forget();
     }
-    page_end_frame();
+    const platform::DrawDamage& damage = changes_.Next(list);
+    if (damage.nothing()) return;
+    const platform::DrawView& v = list.view;
+    const backends::ViewMapping m = backends::ViewMapping::Of(v, view);
+    bool complete = false;
+    if (damage.full) {
+        page_begin_frame(canvasWidth, canvasHeight, view.x, view.y, view.width, view.height,
+                         v.background.r, v.background.g, v.background.b);
+        for (const platform::DrawCommand& c : list.commands) PaintEntry(c, m);
+        complete = page_end_frame() != 0;
+    } else {
+        page_begin_changes();
+        for (const platform::DamageBox& box : damage.boxes) PaintPart(list, box, view, m);
+        complete = page_end_changes() != 0;
+    }
+    if (!complete) changes_.Forget();
+}
+
+// One damaged part: the background, then every entry that reaches into it.
+void CanvasPainter::PaintPart(const platform::DrawList& list, const platform::DamageBox& box,
+                              backends::PixelRect view, const backends::ViewMapping& m) {
+    const backends::PixelRect part = Inside(backends::PixelsOf(box, m), view);
+    if (part.width <= 0 || part.height <= 0) return;
+    const platform::Color& bg = list.view.background;
+    page_begin_part(part.x, part.y, part.width, part.height, bg.r, bg.g, bg.b);
+    for (const platform::DrawCommand& c : list.commands)
+        if (Overlap(backends::PixelsOf(platform::BoundsOf(c), m), part)) PaintEntry(c, m);
+    page_end_part();
+}
+
+void CanvasPainter::PaintEntry(const platform::DrawCommand& c, const backends::ViewMapping& m) {
+    if (c.kind == platform::DrawCommand::Kind::Image)
+        PaintImage(c, m);
+    else
+        PaintText(c, m);
 }
 
 // Scene y grows upwards and angles turn counter-clockwise; the canvas's y grows downwards.

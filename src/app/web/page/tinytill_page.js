@@ -18,6 +18,7 @@ const TinyTillPage = (() => {
   const page = {
     firstFrameMs: null, // performance.now() when the first frame with all its pictures was drawn
     framesDrawn: 0,
+    pixelsPainted: 0, // canvas pixels cleared and drawn again, all frames together
     recentFrameWork: [], // milliseconds each of the last frames took, game and drawing
   };
   page.frameWork = (ms) => {
@@ -145,6 +146,7 @@ const TinyTillPage = (() => {
         if (!made) sizes.set(longest, { surface: null, lastUsed: frame, wanted: frame });
         else made.wanted = frame;
         standIn.lastUsed = frame;
+        standIns++;
         return standIn.surface;
       }
       made = makeRaster(entry, longest, r, g, b);
@@ -162,14 +164,31 @@ const TinyTillPage = (() => {
           if (frame - Math.max(made.lastUsed, made.wanted) > 600) sizes.delete(size);
   }
 
-  let missing = 0;
-  page.beginFrame = (width, height, x, y, w, h, r, g, b) => {
+  // A frame that left out a picture not loaded yet or drew one from another size is not the
+  // picture it will be: the game draws the next one whole.
+  let missing = 0, standIns = 0;
+  function startFrame() {
     frame++;
     missing = 0;
+    standIns = 0;
+  }
+  function finishFrame() {
+    page.framesDrawn++;
+    if (page.firstFrameMs === null && missing === 0) {
+      page.firstFrameMs = performance.now();
+      loadAllPictures();
+    }
+    forgetUnusedRasters();
+    return missing === 0 && standIns === 0 ? 1 : 0;
+  }
+
+  page.beginFrame = (width, height, x, y, w, h, r, g, b) => {
+    startFrame();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, width, height);
+    page.pixelsPainted += width * height;
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, w, h);
@@ -180,13 +199,25 @@ const TinyTillPage = (() => {
 
   page.endFrame = () => {
     ctx.restore();
-    page.framesDrawn++;
-    if (page.firstFrameMs === null && missing === 0) {
-      page.firstFrameMs = performance.now();
-      loadAllPictures();
-    }
-    forgetUnusedRasters();
+    return finishFrame();
   };
+
+  // A frame that draws only where the picture changed: each part is cleared to the background
+  // and drawn again, clipped to it; the rest of the canvas keeps the last frame's pixels.
+  page.beginChanges = () => startFrame();
+  page.beginPart = (x, y, w, h, r, g, b) => {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillRect(x, y, w, h);
+    page.pixelsPainted += w * h;
+  };
+  page.endPart = () => ctx.restore();
+  page.endChanges = () => finishFrame();
 
   // Centre x, y in canvas pixels; turn in degrees, clockwise on the screen.
   function place(x, y, turn, flipX, flipY) {
@@ -516,6 +547,8 @@ window.TinyTill = {
   recentFrameWork: () => TinyTillPage.recentFrameWork.slice(),
   errors: () => pageErrors.slice(),
   audioState: () => TinyTillPage.sound.contextState(),
+  framesDrawn: () => TinyTillPage.framesDrawn,
+  pixelsPainted: () => TinyTillPage.pixelsPainted,
   screen: () => {
     if (!Module.calledRun) return { scene: null, objects: [] };
     const shown = JSON.parse(Module.UTF8ToString(Module._tinytill_shown_objects()));
