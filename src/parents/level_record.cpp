@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/save_writer.hpp"
 #include "parents/play_report.hpp"
 #include "parents/profiles.hpp"
 #include "platform/engine.hpp"
@@ -17,10 +18,16 @@ std::vector<std::string>& Slips() {
     return slips;
 }
 
+// The report is written by the save writer, after the level's save, so the frame that ends a
+// level never waits for the disk; outside a frame it is on the disk when this returns.
 void AddToReport(const Profile& profile, int category, int level, std::vector<std::string> slips) {
+    SaveWriter& writer = SaveWriter::Files();
+    if (writer.Writing(ReportFile(profile))) writer.Flush();  // read what the last level wrote
     PlayReport report = LoadReport(profile);
     AddLevelPlay(report, category, level, slips);
-    SaveReport(profile, report);
+    writer.Submit(ReportFile(profile), [profile, report] { SaveReport(profile, report); });
+    if (!platform::Engine::HasCurrent() || !platform::Engine::Current().frameUnderWay())
+        writer.Flush();
 }
 
 }  // namespace
@@ -37,13 +44,7 @@ void FinishLevelRecord(int category, int level) {
     std::vector<std::string> slips = std::move(Slips());
     Slips().clear();
     const Profile profile = CurrentProfile();
-    if (!platform::Engine::HasCurrent() || !platform::Engine::Current().frameUnderWay())
-        return AddToReport(profile, category, level, std::move(slips));
-    // The frame that saves the progress leaves the disk to it; the report follows after.
-    platform::Engine::Current().AtQuietFrameEnd(
-        [profile, category, level, slips = std::move(slips)]() mutable {
-            AddToReport(profile, category, level, std::move(slips));
-        });
+    AddToReport(profile, category, level, std::move(slips));
 }
 
 void ForgetLevelRecord() {

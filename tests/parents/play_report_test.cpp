@@ -2,6 +2,7 @@
 // a level played at the till with the slips a child makes, then read in the parents' corner.
 
 #include "parents/play_report.hpp"
+#include "core/save_writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,10 @@ TEST(PlayReport, ASloppyLevelAtTheTillIsReadInTheCorner) {
                           return true;
                       }});
     const std::string reportFile = game.dataFolder() + "/report.json";
-    ASSERT_TRUE(game.RunUntil([&] { return std::filesystem::exists(reportFile); }, 150))
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WinDialog"); }, 150))
         << "stuck after '" << bot.lastRule() << "'";
+    SaveWriter::Files().Flush();  // the report is written off the frame
+    ASSERT_TRUE(std::filesystem::exists(reportFile));
     ASSERT_TRUE(dropped);
     const int slips = CashierCounter::SlipsInLevel;
     bot.SetEnabled(false);
