@@ -14,6 +14,7 @@
 #include "parents/profiles.hpp"
 #include "parents/progress_clearing.hpp"
 #include "parents/sound_settings.hpp"
+#include "parents/step_back.hpp"
 #include "platform/engine.hpp"
 #include "platform/text_fit.hpp"
 
@@ -180,6 +181,7 @@ void ParentsCorner::RefreshSettings() {
     if (adsDisc) adsDisc->picture = s.adsOff ? kOffDisc : kOnDisc;
     switches::ShowText(adsLabel, language::Text(s.adsOff ? "corner_off" : "corner_on"));
     switches::SetShown(undoClear, parents::CanUndoClear(viewed_));
+    switches::SetShown(stepBack, parents::CanStepBack(viewed_));
     switches::SetShown(rate, !GameSettings::StoreAddress().empty());
 }
 
@@ -248,6 +250,11 @@ void ParentsCorner::UndoClearOfViewedChild() {
     Refresh();
 }
 
+void ParentsCorner::StepBackViewedChild() {
+    parents::StepBack(viewed_);
+    Refresh();
+}
+
 void ParentsCorner::PlayAsViewedChild() {
     parents::UseProfile(viewed_);
     engine().LoadScene("Menu");
@@ -280,6 +287,7 @@ void ParentsCorner::Messages(platform::MessageTable& t) {
     t.On("AskToClearChild", [this] { AskToClear(); });
     t.On("ClearViewedChild", [this] { ClearViewedChild(); });
     t.On("UndoClear", [this] { UndoClearOfViewedChild(); });
+    t.On("StepBack", [this] { StepBackViewedChild(); });
     t.On("PlayAsViewedChild", [this] { PlayAsViewedChild(); });
     t.On("OpenStorePage", [this] { OpenStorePage(); });
     t.On("BackToMenu", [this] { engine().LoadScene("Menu"); });

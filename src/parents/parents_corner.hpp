@@ -55,6 +55,7 @@ public:
     platform::Ref<platform::Sprite> adsDisc;
     platform::Ref<platform::TextLabel> adsLabel;
     platform::ObjectRef undoClear;
+    platform::ObjectRef stepBack;  // the row that goes back one step; shown when there is one
     platform::ObjectRef rate;
     platform::ObjectRef clearDialog;
     platform::Ref<platform::TextLabel> playAsLabel;
@@ -79,6 +80,7 @@ private:
     void AskToClear();
     void ClearViewedChild();
     void UndoClearOfViewedChild();
+    void StepBackViewedChild();
     void PlayAsViewedChild();
     void OpenStorePage();
     void Changed();

@@ -289,6 +289,65 @@ TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {
     EXPECT_FALSE(game->IsShown("CornerPlates/UndoClear"));
 }
 
+// A parent who clears twice (the first clear seemed not to work) still gets the child's game
+// back: the second clear must not put the fresh file in the backup's place.
+TEST_F(ParentsPlay, ClearingTwiceCanStillBeTakenBack) {
+    GameSaveData played;
+    played.UserValue = 550;
+    played.unlockLevel1 = 10;
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    for (int clear = 0; clear < 2; ++clear) {
+        ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
+        ASSERT_TRUE(game->Tap("ConfirmClear"));
+        EXPECT_EQ(Label("Coins"), "100");
+    }
+    ASSERT_TRUE(game->Tap("CornerPlates/UndoClear"));
+    EXPECT_EQ(Label("Coins"), "550");
+    EXPECT_EQ(game->SavedProgress()->unlockLevel1, 10);
+}
+
+// The corner's "go back one step": the save before the last one comes back, and a second step
+// goes forward again.
+TEST_F(ParentsPlay, TheCornerGoesBackOneStepAndForwardAgain) {
+    GameSaveData before, after;
+    before.UserValue = 450;
+    after.UserValue = 20;
+    WriteProgress(folder + "/GameDataFile.bin.prev", before);
+    WriteProgress(folder + "/GameDataFile.bin", after);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(game->IsShown("CornerPlates/StepBackRow"));
+    EXPECT_EQ(Label("CornerPlates/StepBackRow/StepBackTitle"), "Go back one step");
+    EXPECT_EQ(Label("Coins"), "20");
+
+    ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
+    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450);
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
+    ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
+    EXPECT_EQ(Label("Coins"), "20");
+
+    // A child with no step back has no such row.
+    ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));
+    EXPECT_FALSE(game->IsShown("CornerPlates/StepBackRow"));
+}
+
+// A save file that cannot be read: the game before the last save comes back, not a fresh one.
+TEST_F(ParentsPlay, ADamagedSaveGivesWayToTheOneBeforeIt) {
+    GameSaveData played;
+    played.UserValue = 450;
+    played.unlockLevel2 = 6;
+    WriteProgress(folder + "/GameDataFile.bin.prev", played);
+    std::ofstream(folder + "/GameDataFile.bin") << "not a save";
+    game->Load("SelectMenuType");
+    game->Frame();
+    EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 6);
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/GameDataFile.bin.bad"));
+}
+
 TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {
     GameSaveData played;
     played.UserValue = 450;
