@@ -6,6 +6,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/settings.hpp"
+#include "menus/already_open.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/play_time.hpp"
@@ -70,4 +71,5 @@ void ResetGameState() {
     parents::SetTodayForTests("");
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
+    AlreadyOpen::GoOn = nullptr;
 }
