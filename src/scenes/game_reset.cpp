@@ -69,6 +69,7 @@ void ResetGameState() {
     parents::ResetProfileChoice();
     parents::ResetPlayOn();
     parents::SetTodayForTests("");
+    parents::SetClockForTests(nullptr);
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
     AlreadyOpen::GoOn = nullptr;
