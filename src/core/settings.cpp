@@ -185,6 +185,20 @@ std::optional<Profile> ReadProfile(const json& item, std::size_t index,
     return profile;
 }
 
+// A profile read without a usable picture gets the first one no other child has (as a new
+// profile does), so that the file written back reads back the same, without a word.
+void GivePicturesToThoseWithout(std::vector<Profile>& profiles) {
+    for (Profile& profile : profiles) {
+        if (!profile.picture.empty()) continue;
+        const auto& pictures = ProfilePictures();
+        const auto free = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) {
+            return std::none_of(profiles.begin(), profiles.end(),
+                                [&](const Profile& other) { return other.picture == p; });
+        });
+        profile.picture = free != pictures.end() ? *free : pictures.front();
+    }
+}
+
 void ReadProfiles(const json& root, Settings& settings, std::vector<std::string>& problems) {
     FieldReader fields(root, "", problems);
     const json* list = fields.Find("profiles", json::value_t::array);
@@ -202,6 +216,7 @@ void ReadProfiles(const json& root, Settings& settings, std::vector<std::string>
         profiles.push_back(std::move(*profile));
     }
     if (list->size() > kMaxProfiles) problems.push_back("profiles: more than four");
+    GivePicturesToThoseWithout(profiles);
     if (!profiles.empty()) settings.profiles = std::move(profiles);
 }
 

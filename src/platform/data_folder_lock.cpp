@@ -54,7 +54,7 @@ FolderHold Take(const std::string& folder, bool tellWhenTaken) {
     ::close(fd);
     if (error != EWOULDBLOCK) return FolderHold::Unlocked;  // a file system without locks
     hold.taken = true;
-    RefuseWritesIn(folder);
+    RefuseWritesIn(folder, "the folder is in use by another window of the game");
     if (tellWhenTaken)
         Log("Tiny Till is already open in another window on " + folder +
             ": this one will not write there");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -264,17 +265,17 @@ std::vector<std::pair<long, std::string>> FilesAside(const std::string& path,
     return found;
 }
 
-std::set<std::string>& RefusedFolders() {
-    static std::set<std::string> folders;
+// Each refused folder with the reason.
+std::map<std::string, std::string>& RefusedFolders() {
+    static std::map<std::string, std::string> folders;
     return folders;
 }
 
 // True, with the error set, when the path is in a folder another game holds.
 bool Refused(const std::string& path, std::string* error) {
-    for (const std::string& folder : RefusedFolders())
+    for (const auto& [folder, why] : RefusedFolders())
         if (path == folder || path.starts_with(JoinPath(folder, ""))) {
-            SetError(error, "cannot change " + path +
-                                ": its folder is in use by another window of the game");
+            SetError(error, "cannot change " + path + ": " + why);
             return true;
         }
     return false;
@@ -282,8 +283,8 @@ bool Refused(const std::string& path, std::string* error) {
 
 }  // namespace
 
-void RefuseWritesIn(const std::string& folder) {
-    RefusedFolders().insert(folder);
+void RefuseWritesIn(const std::string& folder, const std::string& why) {
+    RefusedFolders()[folder] = why;
 }
 
 void AllowWritesIn(const std::string& folder) {

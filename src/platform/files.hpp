@@ -83,8 +83,8 @@ std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std:
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
 
 // Refuses every change (write, delete, move, rename, new folder) to files in the folder and
-// below it, with an error saying the folder is another game's; AllowWritesIn lifts it.
-void RefuseWritesIn(const std::string& folder);
+// below it, with an error that gives the reason; AllowWritesIn lifts it.
+void RefuseWritesIn(const std::string& folder, const std::string& why);
 void AllowWritesIn(const std::string& folder);
 
 // How often this process has changed a file through this layer (written, deleted or moved

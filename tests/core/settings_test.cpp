@@ -228,10 +228,11 @@ TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
         {R"("profiles": [{"name": "A", "picture": "frog", "folder": "../elsewhere"},
                          {"name": "B", "picture": "dragon", "folder": "b"}])",
          [](const Settings& s) {
-             // The bad folder drops its profile; an unknown picture only falls back.
+             // The bad folder drops its profile; an unknown picture only falls back to the
+             // first one no other child has.
              ASSERT_EQ(s.profiles.size(), 1u);
              EXPECT_EQ(s.profiles[0].name, "B");
-             EXPECT_EQ(s.profiles[0].picture, "");
+             EXPECT_EQ(s.profiles[0].picture, "fox");
          }},
         {R"("profiles": [{"folder": ""}, {"folder": "x"}, {"folder": "x"}, {"folder": "c"},
                          {"folder": "d"}, {"folder": "e"}], "currentProfile": 3)",
@@ -281,6 +282,29 @@ TEST_F(SettingsInDataFolder, IgnoredFieldsAreLoggedButTheFileStays) {
                         ": ignored dailyMinutes: not one of 0, 15, 30, 45, 60"),
               1);
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+}
+
+// Settings read and written back read back the same, without a word: whatever the file left
+// out or held that could not be used, the next start meets no problem.
+TEST(SettingsFields, WhatIsReadAndWrittenBackReadsBackTheSame) {
+    const char* files[] = {
+        R"({"profiles": [{"name": "Mia", "folder": ""}]})",
+        R"({"profiles": [{"folder": ""}, {"folder": "child2", "picture": "fox"}]})",
+        R"({"profiles": [{"folder": "", "picture": "dragon"}, {"folder": "child3"}]})",
+        R"({"profiles": [{"folder": "", "picture": 7, "secondsPerDay": {"2026-13-40": 5}}]})",
+        R"({"profiles": [{"folder": "child2"}], "currentProfile": 3, "dailyMinutes": 20})",
+        R"({"music": {"volume": 101}, "language": "no such language!"})",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        const parents::SettingsParseResult first = parents::ParseSettings(text);
+        const parents::SettingsParseResult again =
+            parents::ParseSettings(parents::SettingsToJson(first.settings));
+        EXPECT_EQ(again.settings, first.settings);
+        EXPECT_TRUE(again.problems.empty()) << again.problems.front();
+        for (const parents::Profile& profile : first.settings.profiles)
+            EXPECT_FALSE(profile.picture.empty());
+    }
 }
 
 }  // namespace
