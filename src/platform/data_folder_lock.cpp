@@ -16,6 +16,7 @@ struct Hold {
     int fd = -1;
     std::string folder;
     bool taken = false;
+    bool takenByHost = false;  // a lock of the host's own, which only the host can take back
 };
 
 Hold& Current() {
@@ -36,6 +37,26 @@ int OpenLockFile(const std::string& folder) {
     return fd >= 0 ? fd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+// The browser's file system keeps its files in memory and has no locks between pages; its
+// page holds a Web Lock instead (MarkDataFolderTaken).
+bool LockWithoutWaiting(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return true;
+#else
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+void MarkTaken(Hold& hold, const std::string& folder, bool tell) {
+    hold.folder = folder;
+    hold.taken = true;
+    RefuseWritesIn(folder, "the folder is in use by another window of the game");
+    if (tell)
+        Log("Tiny Till is already open in another window on " + folder +
+            ": this one will not write there");
+}
+
 FolderHold Take(const std::string& folder, bool tellWhenTaken) {
     Hold& hold = Current();
     Close(hold);
@@ -45,7 +66,7 @@ FolderHold Take(const std::string& folder, bool tellWhenTaken) {
     CreateFolders(folder);
     const int fd = OpenLockFile(folder);
     if (fd < 0) return FolderHold::Unlocked;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (LockWithoutWaiting(fd)) {
         hold.fd = fd;
         AllowWritesIn(folder);
         return FolderHold::Held;
@@ -53,11 +74,7 @@ FolderHold Take(const std::string& folder, bool tellWhenTaken) {
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK) return FolderHold::Unlocked;  // a file system without locks
-    hold.taken = true;
-    RefuseWritesIn(folder, "the folder is in use by another window of the game");
-    if (tellWhenTaken)
-        Log("Tiny Till is already open in another window on " + folder +
-            ": this one will not write there");
+    MarkTaken(hold, folder, tellWhenTaken);
     return FolderHold::Taken;
 }
 
@@ -73,13 +90,17 @@ FolderHold HoldDataFolder(const std::string& folder) {
 FolderHold TryAgainToHold(const std::string& folder) {
     Hold& hold = Current();
     if (hold.fd >= 0 && hold.folder == folder) return FolderHold::Held;
+    if (hold.takenByHost && hold.folder == folder) return FolderHold::Taken;
     const FolderHold result = Take(folder, false);
     if (result == FolderHold::Held) Log("The other window has closed: this one plays on " + folder);
     return result;
 }
 
-bool DataFolderTakenByAnother() {
-    return Current().taken;
+void MarkDataFolderTaken(const std::string& folder) {
+    Hold& hold = Current();
+    Close(hold);
+    MarkTaken(hold, folder, true);
+    hold.takenByHost = true;
 }
 
 void LetGoOfDataFolder() {

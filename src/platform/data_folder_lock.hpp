@@ -25,8 +25,9 @@ FolderHold HoldDataFolder(const std::string& folder);
 // are allowed again only when it is held now.
 FolderHold TryAgainToHold(const std::string& folder);
 
-// Whether another game held this game's data folder when it last asked.
-bool DataFolderTakenByAnother();
+// The host found the folder taken by a lock of its own (a browser page's Web Lock): from now
+// on it is, as if HoldDataFolder had found it so; TryAgainToHold cannot take it back.
+void MarkDataFolderTaken(const std::string& folder);
 
 // Lets go of the folder held, if any (tests; a program lets the system do it at its end).
 void LetGoOfDataFolder();
