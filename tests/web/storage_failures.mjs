@@ -34,6 +34,9 @@ async function waitUntil(page, what, describe) {
   assert.fail('waited 10 s for ' + describe);
 }
 
+// The storage keeps a file's bytes signed or not, as it was written.
+const bytes = (values) => values && values.map((b) => b & 255);
+
 const count = (lines, start) => lines.filter((line) => line.startsWith(start)).length;
 
 async function withBrowser(play) {
@@ -87,17 +90,28 @@ test('a kept game the page could not read at its start is never saved over', () 
     const first = await openLogged(context, server.address + '?scene=SelectMenuType', null);
     await waitUntil(first.page, async () => (await storage(first.page, 'names')).includes(kSaveFile),
                     'the first save file');
-    const kept = await storage(first.page, 'read', kSaveFile);
     await first.page.close();
+    // A game with progress in it: 200 coins instead of a new game's 100, put in by a page of
+    // the site that is not the game.
+    const other = await context.newPage();
+    await other.goto(server.address + 'manifest.webmanifest');
+    const kept = bytes(await storage(other, 'read', kSaveFile));
+    const coins = kept.findIndex((b, i) => b === 100 && kept[i + 1] === 0 && kept[i + 2] === 0);
+    kept[coins] = 200;
+    await storage(other, 'replace', kSaveFile, kept);
+    await other.close();
 
     const { page, logged } =
       await openLogged(context, server.address + '?scene=SelectMenuType', { open: true });
     await waitUntil(page, () => count(logged, 'No progress read from the browser') > 0,
                     'the page to say nothing was read');
     await page.evaluate(() => { window.__storageFails = {}; });
+    // The storage works again, and the page is left (which writes what changed).
+    await page.evaluate(() => TinyTillPage.writeStorage());
     await waitUntil(page, () => count(logged, 'The browser keeps a game this page could not read') > 0,
                     'the page to leave the kept game alone');
-    assert.deepEqual(await storage(page, 'read', kSaveFile), kept);
+    await page.waitForTimeout(500);
+    assert.deepEqual(bytes(await storage(page, 'read', kSaveFile)), kept);
   }));
 
 test('a second tab finds the game open and never writes the storage', () =>
@@ -105,7 +119,7 @@ test('a second tab finds the game open and never writes the storage', () =>
     const first = await openLogged(context, server.address + '?scene=SelectMenuType', null);
     await waitUntil(first.page, async () => (await storage(first.page, 'names')).includes(kSaveFile),
                     'the first tab\'s save file');
-    const kept = await storage(first.page, 'read', kSaveFile);
+    const kept = bytes(await storage(first.page, 'read', kSaveFile));
 
     const second = await openLogged(context, server.address + '?scene=CashierCounter', null);
     const screen = await Screen.waitFor(second.page, (s) => s.scene === 'AlreadyOpen', 5,
@@ -114,5 +128,5 @@ test('a second tab finds the game open and never writes the storage', () =>
     assert.ok(second.logged.some((line) => line.includes('already open in another window')));
     assert.ok(screen.button('PlayAnyway'), 'the child can play on');
     await second.page.close();
-    assert.deepEqual(await storage(first.page, 'read', kSaveFile), kept);
+    assert.deepEqual(bytes(await storage(first.page, 'read', kSaveFile)), kept);
   }));
