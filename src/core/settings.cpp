@@ -315,7 +315,12 @@ SettingsParseResult ParseSettings(const std::string& text) {
 }
 
 Settings LoadSettingsFile(const std::string& path) {
-    if (!platform::FileExists(path)) return DefaultSettings();
+    if (!platform::FileExists(path)) {
+        // A first start, or a file lost (moved aside at an earlier read, deleted).
+        Settings settings = DefaultSettings();
+        AddProfilesOfChildFolders(platform::ParentFolder(path), settings);
+        return settings;
+    }
     const platform::FileReadResult file = platform::ReadWholeFile(path, kMaxSettingsBytes);
     SettingsParseResult parsed;
     if (file.status == platform::FileReadResult::Status::Ok)

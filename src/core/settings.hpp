@@ -73,8 +73,9 @@ struct SettingsParseResult {
 SettingsParseResult ParseSettings(const std::string& text);
 
 // Reads the settings file at path. A missing file gives the defaults quietly; a damaged one, or
-// one that cannot be read, gives the defaults (with a profile for each child folder holding a
-// save) and a log line, and is moved aside (path + ".bad") so nothing is lost. When it cannot
+// one that cannot be read, gives the defaults and a log line, and is moved aside (path + ".bad")
+// so nothing is lost. Defaults taken so still offer a profile for each child folder that holds
+// a save ("child2", ...), so a lost file does not hide a child's game. When it cannot
 // be moved either, it is never written over (SaveSettingsFile leaves it) until it can be.
 Settings LoadSettingsFile(const std::string& path);
 

@@ -177,6 +177,9 @@ TEST_P(UnreadableSettingsFile, IsNeverWrittenOver) {
     if (GetParam().canBeMoved) {
         ASSERT_EQ(parents::CurrentSettings().profiles.size(), 2u) << "the second child is known";
         EXPECT_EQ(parents::CurrentSettings().profiles[1].folder, "child2");
+        // Read again (as a new start does) before anything was written: still known.
+        parents::ResetCurrentSettings();
+        ASSERT_EQ(parents::CurrentSettings().profiles.size(), 2u);
     }
     parents::CurrentSettings().dailyMinutes = 30;
     for (int write = 0; write < 3; ++write)
