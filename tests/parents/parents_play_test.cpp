@@ -142,7 +142,7 @@ TEST_F(ParentsPlay, TheDailyPlayTimeHoldsWhenTheClockIsSetBack) {
     s.profiles[0].secondsPerDay.back().second = 15 * 60 - 20;  // 20 seconds left today
     WriteSettings(s);
     game->Load("Menu");
-    game->Run(5);
+    game->RunSeconds(5);
     parents::SetTodayForTests("2026-11-30");
 
     ASSERT_TRUE(game->RunUntil([&] { return OnScene("TimeForABreak"); }, 40));
@@ -185,7 +185,7 @@ TEST_P(ClockMoves, TheDailyPlayTimeHolds) {
     s.profiles[0].secondsPerDay.back().second = 15 * 60 - 20;
     WriteSettings(s);
     game->Load("Menu");
-    game->Run(5);
+    game->RunSeconds(5);
 
     moved = GetParam().secondsMoved;
     ::setenv("TZ", GetParam().zoneAfter, 1);
@@ -416,7 +416,7 @@ TEST_F(ParentsPlay, ADamagedSaveGivesWayToTheOneBeforeIt) {
     WriteProgress(folder + "/GameDataFile.bin.prev", played);
     std::ofstream(folder + "/GameDataFile.bin") << "not a save";
     game->Load("SelectMenuType");
-    game->Frame();
+    game->RunFrames(1);
     EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 6);
     EXPECT_EQ(game->SavedProgress()->UserValue, 450);
     EXPECT_TRUE(std::filesystem::exists(folder + "/GameDataFile.bin.bad"));

@@ -79,7 +79,7 @@ TEST_F(TwoWindows, TheSecondWindowSaysSoAndPlaysWithoutWritingTheFolder) {
     const std::set<std::string> before = Contents(game.dataFolder());
 
     StartFreshGame(game.engine(), "CashierCounter");
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_EQ(game.engine().sceneName(), "AlreadyOpen");
     EXPECT_TRUE(game.IsShown("TwoWindows"));
     EXPECT_EQ(game.Label("AlreadyOpenPlate/AlreadyOpenText"),
@@ -90,7 +90,7 @@ TEST_F(TwoWindows, TheSecondWindowSaysSoAndPlaysWithoutWritingTheFolder) {
 
     // The child plays anyway: a whole level, from the progress the folder holds, never saved.
     ASSERT_TRUE(game.Tap("PlayAnyway"));
-    game.Frame();
+    game.RunFrames(1);
     ASSERT_EQ(game.engine().sceneName(), "CashierCounter");
     EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
     BotPlay play(game);
@@ -106,14 +106,14 @@ TEST_F(TwoWindows, TheScreenGoesOnByItselfOnceTheOtherWindowCloses) {
     WriteFile("GameDataFile.bin.tmp-Ab3dE9", "left by a killed run");
     OtherWindow other(game.dataFolder());
     StartFreshGame(game.engine(), "Menu");
-    game.Run(3);
+    game.RunSeconds(3);
     ASSERT_EQ(game.engine().sceneName(), "AlreadyOpen") << "still taken";
 
     other.Close();
     ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneName() == "Menu"; }, 3));
     // Now this window holds the folder: it saves, and clears away what a killed run left.
     GameDataHelper::SaveProgess();
-    game.Frame();
+    game.RunFrames(1);
     EXPECT_TRUE(game.SavedProgress().has_value());
     EXPECT_FALSE(fs::exists(game.dataFolder() + "/GameDataFile.bin.tmp-Ab3dE9"));
 }
