@@ -73,4 +73,6 @@ void ResetGameState() {
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
     AlreadyOpen::GoOn = nullptr;
+    // Kept on purpose: the data folder's lock and the folders refused to this process
+    // (platform/data_folder_lock, files), which belong to the process, not to one game.
 }
