@@ -96,17 +96,18 @@ void BuildBreakScreen(Scene& s) {
 // the other window has closed.
 void BuildAlreadyOpen(Scene& s) {
     BuildCamera(s);
-    pieces::Picture(s, nullptr, "background", "menu/background", {0, 0}, pieces::kViewSize, 0);
+    pieces::Picture(s, nullptr, "background", "menu/selection_background", {0, 0},
+                    pieces::kViewSize, 0);
     GameObject& screen = s.Create("AlreadyOpen");
     screen.Add<AlreadyOpen>();
     GameObject& windows =
         pieces::Picture(s, nullptr, "TwoWindows", "menu/two_windows", {0, 0.9f}, {6.0f, 4.5f}, 5);
     windows.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.3f;
     GameObject& plate = pieces::Picture(s, nullptr, "AlreadyOpenPlate", "menu/logo_plate",
-                                        {0, -2.55f}, {11.0f, 1.3f}, 5);
+                                        {0, -2.55f}, {12.5f, 1.3f}, 5);
     pieces::FitIn(pieces::Text(s, &plate, "AlreadyOpenText", language::Text("already_open"),
                                {0, -2.5f}, 0.42f, 6, kBrown),
-                  10.2f);
+                  10.8f);
     GameObject& play = pieces::Place(s, nullptr, "PlayAnyway", {0, -4.0f});
     MakeCanvasRoundButton(play, screen, "PlayAnyway",
                           {"counter/button_round", "counter/icon_play", "", 1.4f, 10});
