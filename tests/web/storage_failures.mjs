@@ -106,7 +106,7 @@ test('a kept game the page could not read at its start is never saved over', () 
     await waitUntil(page, () => count(logged, 'No progress read from the browser') > 0,
                     'the page to say nothing was read');
     await page.evaluate(() => { window.__storageFails = {}; });
-    // The storage works again, and the page is left (which writes what changed).
+    // The storage works again, and the game's next change is written.
     await page.evaluate(() => TinyTillPage.writeStorage());
     await waitUntil(page, () => count(logged, 'The browser keeps a game this page could not read') > 0,
                     'the page to leave the kept game alone');
