@@ -1,9 +1,12 @@
 #include "core/game_data_helper.hpp"
 
+#include <algorithm>
+
 #include "core/game_save_data.hpp"
 #include "core/progress_limits.hpp"
 #include "core/save_file_format.hpp"
 #include "core/save_writer.hpp"
+#include "core/settings.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
@@ -115,8 +118,19 @@ void GameDataHelper::DeleteGameProgress() {
 std::string GameDataHelper::GetFilePath() {
     // Checked at every use, so the save goes into the data folder of the game now running, also
     // when an earlier game of this process played in another one. A child's own folder inside
-    // the data folder (chosen by the profiles) is kept.
+    // the data folder (chosen by the profiles) is kept; before one is chosen, the settings'
+    // current child plays, however the game was started (a scene named on the command line too).
     const std::string data = platform::PersistentDataPath();
-    if (filePath != data && !filePath.starts_with(platform::JoinPath(data, ""))) filePath = data;
+    if (filePath != data && !filePath.starts_with(platform::JoinPath(data, "")))
+        filePath = CurrentChildFolder(data);
     return platform::JoinPath(filePath, "GameDataFile.bin");
+}
+
+std::string GameDataHelper::CurrentChildFolder(const std::string& dataFolder) {
+    const parents::Settings& settings = parents::CurrentSettings();
+    if (settings.profiles.empty()) return dataFolder;
+    const auto last = static_cast<int>(settings.profiles.size()) - 1;
+    const std::string& folder =
+        settings.profiles[std::clamp(settings.currentProfile, 0, last)].folder;
+    return folder.empty() ? dataFolder : platform::JoinPath(dataFolder, folder);
 }

@@ -15,7 +15,8 @@ public:
     static GameLoadData gameLoadData;
     // The folder of the save file: the persistent data folder, or a child's folder inside it.
     // At every save, load or delete a path outside the platform's data folder is replaced by
-    // that folder (empty until the first), so it follows the folder the running game plays in.
+    // the current child's folder in it (empty until the first), so it follows the folder the
+    // running game plays in.
     static std::string filePath;
 
     // Writes GameSaveData::Instance, as it is now, to the save file. During a frame the save
@@ -42,6 +43,7 @@ public:
     static std::string GetFilePath();
 
 private:
+    static std::string CurrentChildFolder(const std::string& dataFolder);
     // The record and path of the last save of the frame under way, taken when it was asked for.
     static bool saveWaits_;
     static GameSaveData waitingRecord_;

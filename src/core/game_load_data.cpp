@@ -46,18 +46,45 @@ void GameLoadData::DeserializeData(const std::string& filePath) {
         return;
     }
     const platform::FileReadResult file = platform::ReadWholeFile(filePath, kMaxFileBytes);
-    if (file.status != platform::FileReadResult::Status::Ok) {
-        MoveUnreadableFileAside(filePath, file.error);
-        return;
-    }
-    save_file::DecodeResult decoded = save_file::Decode(file.bytes);
+    save_file::DecodeResult decoded;
+    if (file.status == platform::FileReadResult::Status::Ok)
+        decoded = save_file::Decode(file.bytes);
+    else
+        decoded.error = file.error;
     if (!decoded.record) {
         MoveUnreadableFileAside(filePath, decoded.error);
+        LoadPreviousInstead(filePath);
         return;
     }
     untouchable_.clear();  // it could be read after all
+    wentBackFor_.clear();
     progress::ClampToPlayableRange(*decoded.record);
     GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*decoded.record));
+}
+
+std::optional<GameSaveData> GameLoadData::ReadPrevious(const std::string& filePath) {
+    const std::string target = platform::FollowLinks(filePath);
+    if (target.empty()) return std::nullopt;
+    const platform::FileReadResult previous =
+        platform::ReadWholeFile(target + kPreviousSuffix, kMaxFileBytes);
+    if (previous.status != platform::FileReadResult::Status::Ok) return std::nullopt;
+    return save_file::Decode(previous.bytes).record;
+}
+
+// The save before the last one is a child's game too: far better than a fresh start, which
+// would soon be saved over it. It is written at once in the damaged file's place (when that
+// was moved aside), where it stays the step back.
+void GameLoadData::LoadPreviousInstead(const std::string& filePath) {
+    // Once per file: while the damaged file stays (it could not be moved), the record in
+    // memory is the truth and later loads keep it.
+    if (wentBackFor_ == filePath) return;
+    wentBackFor_ = filePath;
+    std::optional<GameSaveData> previous = ReadPrevious(filePath);
+    if (!previous) return;  // the record in memory plays on, as it is
+    progress::ClampToPlayableRange(*previous);
+    GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*previous));
+    platform::Log("Went back to the previous save (" + filePath + kPreviousSuffix + ")");
+    if (untouchable_.empty()) SerializeData(filePath, *GameSaveData::Instance);
 }
 
 void GameLoadData::DeleteData(const std::string& filePath) {
@@ -67,20 +94,17 @@ void GameLoadData::DeleteData(const std::string& filePath) {
     if (!platform::DeleteFile(filePath, &error)) platform::Log("Save file not deleted: " + error);
 }
 
-bool GameLoadData::RestorePrevious(const std::string& filePath) {
-    const std::string target = platform::FollowLinks(filePath);
-    const platform::FileReadResult previous =
-        platform::ReadWholeFile(target + kPreviousSuffix, kMaxFileBytes);
-    save_file::DecodeResult decoded = save_file::Decode(previous.bytes);
-    if (previous.status != platform::FileReadResult::Status::Ok || !decoded.record) {
+bool GameLoadData::RestorePrevious(const std::string& filePath, bool intoMemory) {
+    std::optional<GameSaveData> previous = ReadPrevious(filePath);
+    if (!previous) {
         platform::Log("No previous save file to go back to");
         return false;
     }
-    if (!Write(filePath, *decoded.record)) return false;
+    if (!Write(filePath, *previous)) return false;
     memoryIsNewer_ = false;
     loggedFailure_ = false;
-    progress::ClampToPlayableRange(*decoded.record);
-    GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*decoded.record));
+    progress::ClampToPlayableRange(*previous);
+    if (intoMemory) GameSaveData::Instance = std::make_shared<GameSaveData>(std::move(*previous));
     platform::Log("Went back to the previous save");
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/game_save_data.hpp"
@@ -32,8 +33,9 @@ public:
     // their playable range. When there is no file, writes the current record to it instead
     // ("File Create") and then clears the stars in memory. When the record in memory is newer
     // (a save failed), it is saved again instead and stays. A file that cannot be read or is
-    // not a progress record is moved aside (to filePath + ".bad", ".bad1", ...) and logged,
-    // so the next save starts a fresh file without destroying the old one.
+    // not a progress record is moved aside (to filePath + ".bad", ".bad1", ...) and logged;
+    // then the ".prev" file's record, when it reads, becomes the record and the file (said
+    // once), else the game starts afresh without destroying either file.
     void DeserializeData(const std::string& filePath);
 
     // Deletes the file if there is one ("File Deleted"). The record in memory is not touched.
@@ -42,7 +44,11 @@ public:
     // Goes back one step: the ".prev" file's record becomes the file's and the current record
     // (in memory too), and the file's record becomes the new ".prev", so a second call goes
     // forward again. False, logged, when there is no readable ".prev" or it cannot be written.
-    bool RestorePrevious(const std::string& filePath);
+    // With intoMemory false (another child's file) the record in memory is left alone.
+    bool RestorePrevious(const std::string& filePath, bool intoMemory = true);
+
+    // The ".prev" file's record, when there is one that reads.
+    static std::optional<GameSaveData> ReadPrevious(const std::string& filePath);
 
     // Sets the stars of levels 1 to 10 of all three categories of the current record to 0.
     void InitValue();
@@ -53,11 +59,14 @@ public:
 private:
     bool Write(const std::string& filePath, const GameSaveData& record);
     // True when nothing unreadable is left at filePath (moved aside, or gone).
+    void LoadPreviousInstead(const std::string& filePath);
     bool MoveUnreadableFileAside(const std::string& filePath, const std::string& problem);
 
     bool memoryIsNewer_ = false;
     // A file that could not be read nor moved aside; the game does not save over it.
     std::string untouchable_;
+    // The file whose ".prev" was loaded in its place, until it reads again.
+    std::string wentBackFor_;
     // A streak of failed saves is logged once, at its first failure.
     bool loggedFailure_ = false;
 };

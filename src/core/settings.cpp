@@ -190,6 +190,20 @@ std::optional<Profile> ReadProfile(const json& item, std::size_t index,
     return profile;
 }
 
+// A profile read without a usable picture gets the first one no other child has (as a new
+// profile does), so that the file written back reads back the same, without a word.
+void GivePicturesToThoseWithout(std::vector<Profile>& profiles) {
+    for (Profile& profile : profiles) {
+        if (!profile.picture.empty()) continue;
+        const auto& pictures = ProfilePictures();
+        const auto free = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) {
+            return std::none_of(profiles.begin(), profiles.end(),
+                                [&](const Profile& other) { return other.picture == p; });
+        });
+        profile.picture = free != pictures.end() ? *free : pictures.front();
+    }
+}
+
 void ReadProfiles(const json& root, Settings& settings, std::vector<std::string>& problems) {
     FieldReader fields(root, "", problems);
     const json* list = fields.Find("profiles", json::value_t::array);
@@ -207,12 +221,46 @@ void ReadProfiles(const json& root, Settings& settings, std::vector<std::string>
         profiles.push_back(std::move(*profile));
     }
     if (list->size() > kMaxProfiles) problems.push_back("profiles: more than four");
+    GivePicturesToThoseWithout(profiles);
     if (!profiles.empty()) settings.profiles = std::move(profiles);
 }
 
 void LogProblems(const std::string& path, const std::vector<std::string>& problems) {
     for (const std::string& problem : problems)
         platform::Log("Settings file " + path + ": ignored " + problem);
+}
+
+// What went wrong with the settings file, so that each trouble is told once.
+struct Troubles {
+    std::string unreadable;     // a file that could neither be read nor moved aside
+    bool writeFailing = false;  // the last write failed
+};
+Troubles& SettingsFileTroubles() {
+    static Troubles troubles;
+    return troubles;
+}
+
+// The unreadable file is left alone until it can be moved aside (or is gone).
+bool UnreadableFileGone(const std::string& path) {
+    if (platform::FileExists(path) && platform::MoveFileAside(path, ".bad").empty()) return false;
+    SettingsFileTroubles().unreadable.clear();
+    return true;
+}
+
+// Settings started afresh still know the children whose games are in the data folder, so a
+// lost settings file does not hide a child's progress.
+void AddProfilesOfChildFolders(const std::string& dataFolder, Settings& settings) {
+    const auto& pictures = ProfilePictures();
+    for (int n = 2; n <= kMaxProfiles; ++n) {
+        const std::string folder = "child" + std::to_string(n);
+        if (!platform::FileExists(
+                platform::JoinPath(platform::JoinPath(dataFolder, folder), "GameDataFile.bin")))
+            continue;
+        Profile profile;
+        profile.picture = pictures[settings.profiles.size() % pictures.size()];
+        profile.folder = folder;
+        settings.profiles.push_back(profile);
+    }
 }
 
 }  // namespace
@@ -275,37 +323,63 @@ SettingsParseResult ParseSettings(const std::string& text) {
 Settings LoadSettingsFile(const std::string& path) {
     // The file as the writes handed over leave it.
     if (SaveWriter::Files().Writing(path)) SaveWriter::Files().Flush();
-    if (!platform::FileExists(path)) return DefaultSettings();
-    const platform::FileReadResult file = platform::ReadWholeFile(path, kMaxSettingsBytes);
-    if (file.status == platform::FileReadResult::Status::Failed) {
-        // Perhaps only out of reach for now: left where it is for the next start.
-        platform::Log("Settings file not read, using the defaults: " + file.error);
-        return DefaultSettings();
+    if (!platform::FileExists(path)) {
+        // A first start, or a file lost (moved aside at an earlier read, deleted).
+        Settings settings = DefaultSettings();
+        AddProfilesOfChildFolders(platform::ParentFolder(path), settings);
+        return settings;
     }
+    const platform::FileReadResult file = platform::ReadWholeFile(path, kMaxSettingsBytes);
     SettingsParseResult parsed;
     if (file.status == platform::FileReadResult::Status::Ok)
         parsed = ParseSettings(std::string(file.bytes.begin(), file.bytes.end()));
-    if (file.status == platform::FileReadResult::Status::TooLarge || parsed.damaged) {
-        std::string error;
-        const std::string aside = platform::MoveFileAside(path, ".bad", &error);
-        platform::Log("Settings file damaged, using the defaults; " +
-                      (aside.empty() ? "could not move it aside: " + error
-                                     : "the old file is kept as " + aside));
-        return DefaultSettings();
+    if (file.status == platform::FileReadResult::Status::Ok && !parsed.damaged) {
+        SettingsFileTroubles().unreadable.clear();
+        LogProblems(path, parsed.problems);
+        return parsed.settings;
     }
-    LogProblems(path, parsed.problems);
-    return parsed.settings;
+    // A file that could not be read (no permission, a pipe) or makes no sense is never written
+    // over: it goes aside whole, or, when it cannot be moved, the game keeps its settings in
+    // memory and leaves the file alone.
+    const std::string problem = file.status == platform::FileReadResult::Status::Failed
+                                    ? "not read (" + file.error + ")"
+                                    : std::string("damaged");
+    std::string error;
+    const std::string aside = platform::MoveFileAside(path, ".bad", &error);
+    if (aside.empty()) {
+        SettingsFileTroubles().unreadable = path;
+        platform::Log("Settings file " + problem + " and could not be moved aside (" + error +
+                      "): the game will not write over it, settings are kept in memory");
+    } else {
+        platform::Log("Settings file " + problem +
+                      ", using the defaults; the old file is kept as " + aside);
+    }
+    Settings settings = DefaultSettings();
+    AddProfilesOfChildFolders(platform::ParentFolder(path), settings);
+    return settings;
 }
 
 bool SaveSettingsFile(const std::string& path, const Settings& settings) {
+    Troubles& troubles = SettingsFileTroubles();
+    if (troubles.unreadable == path && !UnreadableFileGone(path)) return false;
     const std::string text = SettingsToJson(settings);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::string error;
     if (platform::CreateFolders(platform::ParentFolder(path), &error) &&
-        platform::WriteFileAtomically(path, {bytes, text.size()}, &error))
+        platform::WriteFileAtomically(path, {bytes, text.size()}, &error)) {
+        if (troubles.writeFailing) platform::Log("Settings file written again");
+        troubles.writeFailing = false;
         return true;
-    platform::Log("Settings file not written, kept in memory: " + error);
+    }
+    // A full or read-only disk fails every write until it is mended: told once.
+    if (!troubles.writeFailing)
+        platform::Log("Settings file not written, kept in memory: " + error);
+    troubles.writeFailing = true;
     return false;
+}
+
+void ForgetSettingsFileTroubles() {
+    SettingsFileTroubles() = {};
 }
 
 std::string SettingsFilePath() {
@@ -366,6 +440,7 @@ bool SaveCurrentSettings() {
 void ResetCurrentSettings() {
     WriteWaitingSettings();  // a new start meets the file as the last game left it
     LoadedSettings().reset();
+    ForgetSettingsFileTroubles();
 }
 
 void ForgetWaitingSettings() {

@@ -75,13 +75,19 @@ struct SettingsParseResult {
 // out of range keeps its default and is listed in problems.
 SettingsParseResult ParseSettings(const std::string& text);
 
-// Reads the settings file at path. A missing file gives the defaults quietly; a damaged one
-// gives the defaults with a log line and is moved aside (path + ".bad") so nothing is lost.
+// Reads the settings file at path. A missing file gives the defaults quietly; a damaged one, or
+// one that cannot be read, gives the defaults and a log line, and is moved aside (path + ".bad")
+// so nothing is lost. Defaults taken so still offer a profile for each child folder that holds
+// a save ("child2", ...), so a lost file does not hide a child's game. When it cannot
+// be moved either, it is never written over (SaveSettingsFile leaves it) until it can be.
 Settings LoadSettingsFile(const std::string& path);
 
 // Writes the settings file atomically (the old or the new content, never a part), creating the
-// folder if needed. False, with a log line, when it could not be written.
+// folder if needed. False when it could not be written: logged at the first failure of a streak,
+// and once more when a write works again.
 bool SaveSettingsFile(const std::string& path, const Settings& settings);
+// Forgets the troubles told, as a new start does (ResetCurrentSettings).
+void ForgetSettingsFileTroubles();
 
 // The path of the settings file in the persistent data folder.
 std::string SettingsFilePath();
@@ -92,8 +98,8 @@ Settings& CurrentSettings();
 // at a frame's end by the save writer, so that several changes of a frame are one write and
 // the frame does not wait for the disk (true then: it is on its way).
 bool SaveCurrentSettings();
-// Forgets the loaded settings, so the next CurrentSettings() reads the file again; a write
-// still waiting is done first, as the game does when it ends.
+// Forgets the loaded settings (and the troubles told), so the next CurrentSettings() reads the
+// file again; a write still waiting is done first, as the game does when it ends.
 void ResetCurrentSettings();
 // Drops a write still waiting, for a new game in the same process (the reset point).
 void ForgetWaitingSettings();

@@ -17,6 +17,7 @@
 #include "parents/progress_clearing.hpp"
 #include "parents/report_words.hpp"
 #include "parents/sound_settings.hpp"
+#include "parents/step_back.hpp"
 #include "platform/engine.hpp"
 #include "platform/text_fit.hpp"
 
@@ -196,6 +197,7 @@ void ParentsCorner::RefreshSettings() {
         if (limitDiscs[i])
             limitDiscs[i]->picture = s.dailyMinutes == kLimits[i] ? kOnDisc : kChoiceDisc;
     switches::SetShown(undoClear, parents::CanUndoClear(viewed_));
+    switches::SetShown(stepBack, parents::CanStepBack(viewed_));
     switches::SetShown(rate, !GameSettings::StoreAddress().empty());
 }
 
@@ -308,6 +310,11 @@ void ParentsCorner::UndoClearOfViewedChild() {
     Refresh();
 }
 
+void ParentsCorner::StepBackViewedChild() {
+    parents::StepBack(viewed_);
+    Refresh();
+}
+
 void ParentsCorner::PlayAsViewedChild() {
     parents::UseProfile(viewed_);
     engine().LoadScene("Menu");
@@ -344,6 +351,7 @@ void ParentsCorner::Messages(platform::MessageTable& t) {
     t.On("AskToClearChild", [this] { AskToClear(); });
     t.On("ClearViewedChild", [this] { ClearViewedChild(); });
     t.On("UndoClear", [this] { UndoClearOfViewedChild(); });
+    t.On("StepBack", [this] { StepBackViewedChild(); });
     t.On("PlayAsViewedChild", [this] { PlayAsViewedChild(); });
     t.On("OpenStorePage", [this] { OpenStorePage(); });
     t.On("BackToMenu", [this] { engine().LoadScene("Menu"); });

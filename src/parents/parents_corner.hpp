@@ -70,6 +70,7 @@ public:
     std::vector<SlipLine> slipLines;
     platform::Ref<platform::TextLabel> advice;
     platform::ObjectRef undoClear;
+    platform::ObjectRef stepBack;  // the row that goes back one step; shown when there is one
     platform::ObjectRef rate;
     platform::ObjectRef clearDialog;
     platform::Ref<platform::TextLabel> playAsLabel;
@@ -98,6 +99,7 @@ private:
     void AskToClear();
     void ClearViewedChild();
     void UndoClearOfViewedChild();
+    void StepBackViewedChild();
     void PlayAsViewedChild();
     void OpenStorePage();
     void Changed();

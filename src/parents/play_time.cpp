@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include "language/current_language.hpp"
 #include "parents/profiles.hpp"
@@ -14,6 +15,25 @@ namespace {
 constexpr std::size_t kDaysKept = 14;
 
 std::string& TestDay() {
+    static std::string day;
+    return day;
+}
+
+std::function<std::time_t()>& TestClock() {
+    static std::function<std::time_t()> clock;
+    return clock;
+}
+
+// The day whose play time counts now. It follows the clock forward (midnight, a clock set
+// ahead, a zone further east), never back: a clock set back, or a zone further west, keeps the
+// time counting on the day it counted on, so the daily limit cannot be left behind.
+std::string& CountingDay() {
+    static std::string day;
+    return day;
+}
+
+// The day the grown-up's "play on" was given for.
+std::string& PlayOnDay() {
     static std::string day;
     return day;
 }
@@ -60,11 +80,29 @@ Profile& Playing() {
     return CurrentSettings().profiles[CurrentProfileIndex()];
 }
 
+const std::string& DayCounting() {
+    const std::string today = Today();
+    std::string& counting = CountingDay();
+    if (counting.empty() || today > counting) counting = today;
+    return counting;
+}
+
+// Newest last; the day counting now is kept whatever its place, so its entry is always there.
+void KeepTwoWeeks(std::vector<std::pair<std::string, std::int64_t>>& days,
+                  const std::string& counting) {
+    std::sort(days.begin(), days.end());
+    while (days.size() > kDaysKept) {
+        auto oldest = days.begin();
+        if (oldest->first == counting) ++oldest;
+        days.erase(oldest);
+    }
+}
+
 }  // namespace
 
 std::string Today() {
     if (!TestDay().empty()) return TestDay();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = TestClock() ? TestClock()() : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[16];
@@ -74,6 +112,10 @@ std::string Today() {
 
 void SetTodayForTests(std::string day) {
     TestDay() = std::move(day);
+}
+
+void SetClockForTests(std::function<std::time_t()> clock) {
+    TestClock() = std::move(clock);
 }
 
 std::string DaysBefore(const std::string& day, int days) {
@@ -114,18 +156,15 @@ void AddPlayTime(double seconds) {
     carry -= static_cast<double>(whole);
 
     auto& days = Playing().secondsPerDay;
-    const std::string today = Today();
-    auto it =
-        std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == today; });
-    if (it == days.end()) {
-        days.emplace_back(today, 0);
-        std::sort(days.begin(), days.end());
-        if (days.size() > kDaysKept) days.erase(days.begin(), days.end() - kDaysKept);
-        it =
-            std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.first == today; });
+    const std::string day = DayCounting();
+    const auto isDay = [&](const auto& d) { return d.first == day; };
+    if (std::find_if(days.begin(), days.end(), isDay) == days.end()) {
+        days.emplace_back(day, 0);
+        KeepTwoWeeks(days, day);
     }
     // A day has no more than 24 hours, whatever the clock did.
-    it->second = std::min<std::int64_t>(it->second + whole, 24 * 3600);
+    auto& played = std::find_if(days.begin(), days.end(), isDay)->second;
+    played = std::min<std::int64_t>(played + whole, 24 * 3600);
 }
 
 void CountLevelPlayed() {
@@ -136,17 +175,22 @@ void CountLevelPlayed() {
 bool BreakIsDue() {
     const int minutes = CurrentSettings().dailyMinutes;
     if (minutes <= 0) return false;
-    const double allowed = minutes * 60.0 + PlayOnSeconds();
-    return static_cast<double>(SecondsOn(Playing(), Today())) >= allowed;
+    const std::string& day = DayCounting();
+    const double playOn = PlayOnDay() == day ? PlayOnSeconds() : 0;
+    return static_cast<double>(SecondsOn(Playing(), day)) >= minutes * 60.0 + playOn;
 }
 
 void LetPlayOn() {
     // The time played so far no longer counts against today's limit.
-    PlayOnSeconds() = static_cast<double>(SecondsOn(Playing(), Today()));
+    const std::string& day = DayCounting();
+    PlayOnDay() = day;
+    PlayOnSeconds() = static_cast<double>(SecondsOn(Playing(), day));
 }
 
 void ResetPlayOn() {
     PlayOnSeconds() = 0;
+    PlayOnDay().clear();
+    CountingDay().clear();
     Carry() = 0;
 }
 

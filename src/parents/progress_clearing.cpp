@@ -1,10 +1,12 @@
 #include "parents/progress_clearing.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "core/game_data_helper.hpp"
 #include "core/game_load_data.hpp"
 #include "core/game_save_data.hpp"
+#include "core/progress_amount.hpp"
 #include "core/save_file_format.hpp"
 #include "parents/play_report.hpp"
 #include "parents/profiles.hpp"
@@ -32,6 +34,38 @@ bool MoveOver(const std::string& from, const std::string& to) {
     return false;
 }
 
+std::optional<GameSaveData> RecordIn(const std::string& path) {
+    const platform::FileReadResult file =
+        platform::ReadWholeFile(path, GameLoadData::kMaxFileBytes);
+    if (file.status != platform::FileReadResult::Status::Ok) return std::nullopt;
+    return save_file::Decode(file.bytes).record;
+}
+
+// Keeps what the clear takes away. The backup is the one "Undo clear" brings back, so it must
+// hold the most: a parent who clears twice (or clears a game just begun) gets the progress of
+// the first clear back. A file with less than the backup, but more than a fresh start, is moved
+// aside beside it rather than lost. False when the file that holds the progress could not be
+// kept; then nothing is to be cleared.
+bool KeepClearedFile(const std::string& save, std::string& keptAs) {
+    const std::string backup = BackupOf(save);
+    const std::optional<GameSaveData> cleared = RecordIn(save);
+    const std::optional<GameSaveData> kept =
+        platform::FileExists(backup) ? RecordIn(backup) : std::nullopt;
+    const bool backupHoldsMore = kept && (!cleared || !progress::HoldsMore(*cleared, *kept));
+    if (!backupHoldsMore) {
+        keptAs = backup;
+        return MoveOver(save, backup);
+    }
+    keptAs = backup;
+    if (cleared && (progress::IsFreshStart(*cleared) || *cleared == *kept))
+        return true;  // nothing in it that is not kept already
+    std::string error;
+    const std::string aside =
+        platform::MoveFileAside(save, cleared ? ".bak" : GameLoadData::kAsideSuffix, &error);
+    if (aside.empty()) platform::Log(error);
+    return !aside.empty();
+}
+
 }  // namespace
 
 bool ClearProgress(int index) {
@@ -41,7 +75,8 @@ bool ClearProgress(int index) {
     GameDataHelper::FlushSaves();
     const std::string save = ProfileSaveFile(*profile);
     const bool hadFile = platform::FileExists(save);
-    if (hadFile && !MoveOver(save, BackupOf(save))) {
+    std::string keptAs;
+    if (hadFile && !KeepClearedFile(save, keptAs)) {
         platform::Log("Progress of " + ProfileName(*profile) + " not cleared");
         return false;
     }
@@ -59,7 +94,7 @@ bool ClearProgress(int index) {
         GameSaveData::Instance = std::make_shared<GameSaveData>(fresh);
     // The log names a backup only where one was made.
     platform::Log("Progress of " + ProfileName(*profile) + " cleared; " +
-                  (hadFile ? "the old file is kept as " + BackupOf(save)
+                  (hadFile ? "the old file is kept as " + keptAs
                            : std::string("there was no saved progress to keep")));
     return true;
 }

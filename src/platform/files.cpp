@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -286,7 +287,31 @@ std::vector<std::pair<long, std::string>> FilesAside(const std::string& path,
     return found;
 }
 
+// Each refused folder with the reason.
+std::map<std::string, std::string>& RefusedFolders() {
+    static std::map<std::string, std::string> folders;
+    return folders;
+}
+
+// True, with the error set, when the path is in a folder another game holds.
+bool Refused(const std::string& path, std::string* error) {
+    for (const auto& [folder, why] : RefusedFolders())
+        if (path == folder || path.starts_with(JoinPath(folder, ""))) {
+            SetError(error, "cannot change " + path + ": " + why);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+void RefuseWritesIn(const std::string& folder, const std::string& why) {
+    RefusedFolders()[folder] = why;
+}
+
+void AllowWritesIn(const std::string& folder) {
+    RefusedFolders().erase(folder);
+}
 
 void KeepStepBackByCopy(bool on) {
     exchangeWorks = kCanSwapNames && !on;
@@ -375,8 +400,9 @@ std::string FollowLinks(const std::string& path, std::string* error) {
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* error, const AtomicWriteOptions& options) {
+    if (Refused(path, error)) return false;
     const std::string target = FollowLinks(path, error);
-    if (target.empty()) return false;
+    if (target.empty() || Refused(target, error)) return false;
     const std::string previous =
         options.keepPreviousAs.empty() ? "" : target + options.keepPreviousAs;
     // Both destinations' leftovers go before the first new temporary is made, so that a kill
@@ -402,6 +428,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 }
 
 bool DeleteFile(const std::string& path, std::string* error) {
+    if (Refused(path, error)) return false;
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) SetError(error, "cannot delete " + path + ": " + ec.message());
@@ -411,6 +438,7 @@ bool DeleteFile(const std::string& path, std::string* error) {
 
 bool CreateFolders(const std::string& path, std::string* error) {
     if (path.empty()) return true;
+    if (!IsFolder(path) && Refused(path, error)) return false;
     std::error_code ec;
     std::vector<fs::path> missing;  // innermost first
     for (fs::path p(path); !p.empty() && !fs::exists(fs::symlink_status(p, ec));
@@ -431,6 +459,7 @@ bool CreateFolders(const std::string& path, std::string* error) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+    if (Refused(from, error) || Refused(to, error)) return false;
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         SetError(error, SystemError("cannot rename " + from + " to", to));
         return false;
@@ -441,6 +470,7 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
 }
 
 std::string MoveFileAside(const std::string& path, const std::string& suffix, std::string* error) {
+    if (Refused(path, error)) return {};
     const auto aside = FilesAside(path, suffix);
     const std::string candidate =
         path + suffix + (aside.empty() ? "" : std::to_string(aside.front().first + 1));
@@ -456,6 +486,7 @@ std::string MoveFileAside(const std::string& path, const std::string& suffix, st
 std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std::string& suffix,
                                              std::size_t keep) {
     std::vector<std::string> removed;
+    if (Refused(path, nullptr)) return removed;
     const auto aside = FilesAside(path, suffix);
     for (std::size_t i = keep; i < aside.size(); ++i) {
         std::error_code ec;

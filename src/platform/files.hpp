@@ -83,6 +83,11 @@ std::vector<std::string> RemoveOldFilesAside(const std::string& path, const std:
 // why) when it could not.
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
 
+// Refuses every change (write, delete, move, rename, new folder) to files in the folder and
+// below it, with an error that gives the reason; AllowWritesIn lifts it.
+void RefuseWritesIn(const std::string& folder, const std::string& why);
+void AllowWritesIn(const std::string& folder);
+
 // How often this process has changed a file through this layer (written, deleted or moved
 // aside). A host whose storage needs telling of changes, as a browser page's does, watches it.
 std::uint64_t FileChangeCount();

@@ -6,6 +6,7 @@
 #include "core/game_manager.hpp"
 #include "core/game_save_data.hpp"
 #include "core/settings.hpp"
+#include "menus/already_open.hpp"
 #include "menus/on_den.hpp"
 #include "menus/selection_scene.hpp"
 #include "parents/level_record.hpp"
@@ -72,6 +73,10 @@ void ResetGameState() {
     parents::ResetProfileChoice();
     parents::ResetPlayOn();
     parents::SetTodayForTests("");
+    parents::SetClockForTests(nullptr);
     platform::ForgetLeftoverChecks();
     platform::ForgetReportedUnknownNames();
+    AlreadyOpen::GoOn = nullptr;
+    // Kept on purpose: the data folder's lock and the folders refused to this process
+    // (platform/data_folder_lock, files), which belong to the process, not to one game.
 }

@@ -147,7 +147,7 @@ void BuildTimeChart(Scene& s, GameObject& plate, ParentsCorner& script) {
                                        7.4f)
                              .GetRef<platform::TextLabel>();
     constexpr float kFoot = -4.05f;
-    constexpr float kTop = 0.6f;
+    constexpr float kTop = 0.6f;  // below the report and the step back row
     for (int d = 0; d < ParentsCorner::kDays; ++d) {
         const float x = -7.45f + d * 1.0f;
         GameObject& bar = pieces::Place(s, &plate, "TimeBar" + std::to_string(d), {x, kFoot});
@@ -328,6 +328,25 @@ void BuildCurrencyRow(Scene& s, GameObject& plate) {
                       .GetRef<platform::TextLabel>();
 }
 
+// On the left plate, between the time caption and the bars: a button that goes back one step,
+// and what it does in plain words.
+void BuildStepBackRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
+    constexpr float y = -2.4f;
+    GameObject& row = pieces::Place(s, &plate, "StepBackRow", {-7.6f, y});
+    Button(s, row, corner, "StepBack", "StepBack", {-7.6f, y},
+           {.disc = "counter/button_round_blue",
+            .icon = "counter/icon_back",
+            .size = 0.9f,
+            .sortingOrder = 12});
+    pieces::FitIn(Caption(s, row, "StepBackTitle", language::Text("corner_step_back"),
+                          {-7.0f, y}, 0.26f, platform::TextAlign::Left),
+                  2.9f);
+    pieces::FitIn(Caption(s, row, "StepBackText", language::Text("corner_step_back_text"),
+                          {-4.0f, y}, 0.22f, platform::TextAlign::Left),
+                  3.3f);
+    script.stepBack = row.ref();
+}
+
 // One of the actions along the foot of the right plate: a round button with its caption under
 // it, fitted into its width; the caption hides with its button.
 struct ActionDef {
@@ -424,6 +443,7 @@ void BuildParentsCorner(Scene& s) {
     BuildTimeChart(s, root, script);
     BuildSettings(s, root, corner, script);
     BuildCurrencyRow(s, root);
+    BuildStepBackRow(s, root, corner, script);
     BuildActions(s, root, corner, script);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
     BuildNameKeyboard(s, corner, script);

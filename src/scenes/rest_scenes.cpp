@@ -4,6 +4,7 @@
 
 #include "core/settings.hpp"
 #include "language/current_language.hpp"
+#include "menus/already_open.hpp"
 #include "parents/break_screen.hpp"
 #include "parents/profile_picker.hpp"
 #include "platform/animation_player.hpp"
@@ -90,9 +91,32 @@ void BuildBreakScreen(Scene& s) {
     PutBehindGate(grownUps, gate, screen, "LetPlayOn");
 }
 
+// Another window holds the data folder: two windows for the child to see, a line for the
+// grown-ups, and a play button that plays without saving. The screen goes on by itself once
+// the other window has closed.
+void BuildAlreadyOpen(Scene& s) {
+    BuildCamera(s);
+    pieces::Picture(s, nullptr, "background", "menu/selection_background", {0, 0},
+                    pieces::kViewSize, 0);
+    GameObject& screen = s.Create("AlreadyOpen");
+    screen.Add<AlreadyOpen>();
+    GameObject& windows =
+        pieces::Picture(s, nullptr, "TwoWindows", "menu/two_windows", {0, 0.9f}, {6.0f, 4.5f}, 5);
+    windows.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Bob).speed = 0.3f;
+    GameObject& plate = pieces::Picture(s, nullptr, "AlreadyOpenPlate", "menu/logo_plate",
+                                        {0, -2.55f}, {12.5f, 1.3f}, 5);
+    pieces::FitIn(pieces::Text(s, &plate, "AlreadyOpenText", language::Text("already_open"),
+                               {0, -2.5f}, 0.42f, 6, kBrown),
+                  10.8f);
+    GameObject& play = pieces::Place(s, nullptr, "PlayAnyway", {0, -4.0f});
+    MakeCanvasRoundButton(play, screen, "PlayAnyway",
+                          {"counter/button_round", "counter/icon_play", "", 1.4f, 10});
+}
+
 }  // namespace
 
 void RegisterRestScenes(platform::Engine& engine) {
+    engine.RegisterScene("AlreadyOpen", BuildAlreadyOpen);
     engine.RegisterScene("ProfilePicker", BuildProfilePicker);
     engine.RegisterScene("TimeForABreak", BuildBreakScreen);
 }

@@ -2,5 +2,6 @@
 
 #include "platform/engine.hpp"
 
-// "ProfilePicker" (who is playing?) and "TimeForABreak" (the daily play time is up).
+// "ProfilePicker" (who is playing?), "TimeForABreak" (the daily play time is up) and
+// "AlreadyOpen" (another window of the game holds the data folder).
 void RegisterRestScenes(platform::Engine& engine);

@@ -1,6 +1,9 @@
 #include "scenes/scene_registry.hpp"
 
 #include "core/button_press_record.hpp"
+#include "menus/already_open.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/engine.hpp"
 #include "scenes/cashier_counter_scene.hpp"
 #include "scenes/category2_scene.hpp"
@@ -35,6 +38,17 @@ void SetUpGame(platform::Engine& engine) {
 
 void StartFreshGame(platform::Engine& engine, const std::string& scene, int level) {
     ResetGameState();
+    if (platform::HoldDataFolder(platform::PersistentDataPath()) == platform::FolderHold::Taken) {
+        // Started again from the screen once the folder is free (or to play without saving),
+        // so that the settings and progress are read as the other window left them.
+        AlreadyOpen::GoOn = [&engine, scene, level] {
+            ResetGameState();
+            SetUpDirectStart(scene, level);
+            engine.LoadScene(scene);
+        };
+        engine.LoadSceneNow(kAlreadyOpenScene);
+        return;
+    }
     SetUpDirectStart(scene, level);
     engine.LoadSceneNow(scene);
 }

@@ -11,6 +11,9 @@ class Engine;
 void SetUpGame(platform::Engine& engine);
 
 // The game's first scene load: everything process-wide back to a new start (ResetGameState),
-// then the scene, at once. The programs start the game with it. A counter scene started so
-// plays its category at that level, as if chosen in the selection (SetUpDirectStart).
+// the data folder taken for this game, then the scene, at once. The programs start the game with
+// it. A counter scene started so plays its category at that level, as if chosen in the selection
+// (SetUpDirectStart). When another window of the game holds the data folder, the screen that
+// says so comes first (kAlreadyOpenScene), and nothing is written there.
+inline constexpr const char* kAlreadyOpenScene = "AlreadyOpen";
 void StartFreshGame(platform::Engine& engine, const std::string& scene, int level = 1);

@@ -265,6 +265,34 @@ TEST_P(UnreadableSaveFileTest, IsMovedAsideBeforeTheFirstSave) {
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableSaveFileTest, ::testing::ValuesIn(kUnreadableThings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The save before the last one is loaded in place of a file that cannot be read, said once,
+// and the damaged file stays aside; the step back is not saved over by a fresh game.
+TEST_P(UnreadableSaveFileTest, GivesWayToTheStepBack) {
+    GameSaveData older = SomeProgress(), newer = SomeProgress();
+    newer.UserValue = 300;
+    for (const GameSaveData* record : {&older, &newer}) {
+        *GameSaveData::Instance = *record;
+        GameDataHelper::SaveProgess();
+    }
+    fs::remove(SavePath());
+    GetParam().make(SavePath());
+    GameSaveData::Instance = std::make_shared<GameSaveData>();  // a new start of the game
+
+    for (int scene = 0; scene < 3; ++scene) GameDataHelper::LoadProgress();
+    EXPECT_EQ(*GameSaveData::Instance, older);
+    GameSaveData::Instance->UserValue += 5;
+    GameDataHelper::SaveProgess();
+
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_TRUE(StartsWith(log_.Lines()[0], "Save file unreadable (")) << log_.Lines()[0];
+    EXPECT_EQ(log_.Lines()[1], "Went back to the previous save (" + SavePath() + ".prev)");
+    EXPECT_TRUE(GetParam().isIt(SavePath() + ".bad"));
+    GameSaveData played = older;
+    played.UserValue += 5;
+    EXPECT_EQ(ReadBytes(SavePath()), save_file::Encode(played));
+    EXPECT_EQ(ReadBytes(SavePath() + ".prev"), save_file::Encode(older));
+}
+
 // A file name that cannot take the ".bad" ending (it is already as long as a name can be)
 // makes a file that cannot be moved aside; reached through a link, the save file is that file.
 TEST_F(SaveFileTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {

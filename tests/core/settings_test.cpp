@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,11 +115,95 @@ TEST_F(SettingsInDataFolder, AFailedWriteSaysSoAndKeepsTheSettingsInMemory) {
     parents::CurrentSettings().dailyMinutes = 15;
 
     platform::LogCapture log;
-    EXPECT_FALSE(parents::SaveCurrentSettings());
-    ASSERT_EQ(log.Lines().size(), 1u);
+    for (int write = 0; write < 5; ++write) EXPECT_FALSE(parents::SaveCurrentSettings());
+    ASSERT_EQ(log.Lines().size(), 1u) << "a streak of failures is told once";
     EXPECT_NE(log.Lines()[0].find("Settings file not written"), std::string::npos);
     EXPECT_EQ(parents::CurrentSettings().dailyMinutes, 15);
+
+    // Mended: the next write works and says so, once; a new streak is told again.
+    std::filesystem::remove(folder / "blocked");
+    for (int write = 0; write < 3; ++write) EXPECT_TRUE(parents::SaveCurrentSettings());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[1], "Settings file written again");
+    EXPECT_EQ(parents::LoadSettingsFile(folder / "blocked/settings.json").dailyMinutes, 15);
+    std::filesystem::remove_all(folder / "blocked");
+    WriteText(folder / "blocked", "");
+    EXPECT_FALSE(parents::SaveCurrentSettings());
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
+
+// A settings file the game cannot read (another user's, a pipe) is never written over: it goes
+// aside whole, and the children whose games are in the folder are still there; when even that
+// cannot be done, the game keeps its settings in memory and leaves the file alone.
+struct UnreadableSettings {
+    const char* name;
+    bool canBeMoved;
+};
+
+class UnreadableSettingsFile : public ::testing::TestWithParam<UnreadableSettings> {
+protected:
+    ~UnreadableSettingsFile() override {
+        platform::SetPersistentDataPath("");
+        parents::ResetCurrentSettings();
+    }
+    TempFolder folder;
+};
+
+// A folder so deep that "settings.json" still fits in a path but "settings.json.bad" does not.
+std::string FolderTooDeepToMoveAside(const std::string& top) {
+    std::string path = top;
+    const std::size_t room = PATH_MAX - 1 - std::string("/settings.json").size();
+    while (path.size() < room) {
+        path += "/" + std::string(std::min<std::size_t>(200, room - path.size() - 1), 'd');
+        std::filesystem::create_directory(path);
+    }
+    return path;
+}
+
+TEST_P(UnreadableSettingsFile, IsNeverWrittenOver) {
+    const std::string data =
+        GetParam().canBeMoved ? folder.path() : FolderTooDeepToMoveAside(folder.path());
+    platform::SetPersistentDataPath(data);
+    parents::ResetCurrentSettings();
+    const std::string settings = data + "/settings.json";
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+    // (The folder too deep to move aside has no room for a child's folder.)
+    if (GetParam().canBeMoved) {
+        std::filesystem::create_directories(data + "/child2");
+        WriteText(data + "/child2/GameDataFile.bin", "a game");
+    }
+
+    platform::LogCapture log;
+    if (GetParam().canBeMoved) {
+        ASSERT_EQ(parents::CurrentSettings().profiles.size(), 2u) << "the second child is known";
+        EXPECT_EQ(parents::CurrentSettings().profiles[1].folder, "child2");
+        // Read again (as a new start does) before anything was written: still known.
+        parents::ResetCurrentSettings();
+        ASSERT_EQ(parents::CurrentSettings().profiles.size(), 2u);
+    }
+    parents::CurrentSettings().dailyMinutes = 30;
+    for (int write = 0; write < 3; ++write)
+        EXPECT_EQ(parents::SaveCurrentSettings(), GetParam().canBeMoved);
+
+    ASSERT_EQ(log.Lines().size(), 1u) << "said once";
+    if (GetParam().canBeMoved) {
+        EXPECT_NE(log.Lines()[0].find("the old file is kept as " + settings + ".bad"),
+                  std::string::npos)
+            << log.Lines()[0];
+        EXPECT_TRUE(std::filesystem::is_fifo(settings + ".bad"));
+        EXPECT_EQ(parents::LoadSettingsFile(settings).dailyMinutes, 30);
+    } else {
+        EXPECT_NE(log.Lines()[0].find("will not write over it"), std::string::npos)
+            << log.Lines()[0];
+        EXPECT_TRUE(std::filesystem::is_fifo(settings));
+        EXPECT_EQ(parents::CurrentSettings().dailyMinutes, 30) << "kept in memory";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableSettingsFile,
+                         ::testing::Values(UnreadableSettings{"MovedAside", true},
+                                           UnreadableSettings{"CannotBeMoved", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One field gone wrong costs only that field: the rest of the parent's choices stay.
 TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
@@ -143,10 +231,11 @@ TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
         {R"("profiles": [{"name": "A", "picture": "frog", "folder": "../elsewhere"},
                          {"name": "B", "picture": "dragon", "folder": "b"}])",
          [](const Settings& s) {
-             // The bad folder drops its profile; an unknown picture only falls back.
+             // The bad folder drops its profile; an unknown picture only falls back to the
+             // first one no other child has.
              ASSERT_EQ(s.profiles.size(), 1u);
              EXPECT_EQ(s.profiles[0].name, "B");
-             EXPECT_EQ(s.profiles[0].picture, "");
+             EXPECT_EQ(s.profiles[0].picture, "fox");
          }},
         {R"("profiles": [{"folder": ""}, {"folder": "x"}, {"folder": "x"}, {"folder": "c"},
                          {"folder": "d"}, {"folder": "e"}], "currentProfile": 3)",
@@ -196,6 +285,29 @@ TEST_F(SettingsInDataFolder, IgnoredFieldsAreLoggedButTheFileStays) {
                         ": ignored dailyMinutes: not one of 0, 15, 30, 45, 60"),
               1);
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+}
+
+// Settings read and written back read back the same, without a word: whatever the file left
+// out or held that could not be used, the next start meets no problem.
+TEST(SettingsFields, WhatIsReadAndWrittenBackReadsBackTheSame) {
+    const char* files[] = {
+        R"({"profiles": [{"name": "Mia", "folder": ""}]})",
+        R"({"profiles": [{"folder": ""}, {"folder": "child2", "picture": "fox"}]})",
+        R"({"profiles": [{"folder": "", "picture": "dragon"}, {"folder": "child3"}]})",
+        R"({"profiles": [{"folder": "", "picture": 7, "secondsPerDay": {"2026-13-40": 5}}]})",
+        R"({"profiles": [{"folder": "child2"}], "currentProfile": 3, "dailyMinutes": 20})",
+        R"({"music": {"volume": 101}, "language": "no such language!"})",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        const parents::SettingsParseResult first = parents::ParseSettings(text);
+        const parents::SettingsParseResult again =
+            parents::ParseSettings(parents::SettingsToJson(first.settings));
+        EXPECT_EQ(again.settings, first.settings);
+        EXPECT_TRUE(again.problems.empty()) << again.problems.front();
+        for (const parents::Profile& profile : first.settings.profiles)
+            EXPECT_FALSE(profile.picture.empty());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -130,6 +132,78 @@ TEST_F(ParentsPlay, TheDailyPlayTimeEndsAfterTheCustomerAtTheTill) {
     game->RunFrames(1);
     EXPECT_TRUE(OnScene("TimeForABreak"));
 }
+
+// Two weeks of play on record and the clock set back to before them: the time still counts,
+// and the break still comes.
+TEST_F(ParentsPlay, TheDailyPlayTimeHoldsWhenTheClockIsSetBack) {
+    parents::Settings s = parents::DefaultSettings();
+    s.dailyMinutes = 15;
+    for (int back = 13; back >= 0; --back)
+        s.profiles[0].secondsPerDay.emplace_back(parents::DaysBefore(kToday, back), 600);
+    s.profiles[0].secondsPerDay.back().second = 15 * 60 - 20;  // 20 seconds left today
+    WriteSettings(s);
+    game->Load("Menu");
+    game->RunSeconds(5);
+    parents::SetTodayForTests("2026-11-30");
+
+    ASSERT_TRUE(game->RunUntil([&] { return OnScene("TimeForABreak"); }, 40));
+    const parents::Settings onDisk = SettingsOnDisk();
+    EXPECT_LE(onDisk.profiles[0].secondsPerDay.size(), 14u);
+    EXPECT_GE(parents::SecondsOn(onDisk.profiles[0], kToday), 15 * 60);
+}
+
+// The clock moved while a child plays, by a grown-up, the network or a journey: within the
+// day, or back across midnight by a zone further west, the time counts on the same day; a new
+// day (forward across midnight) starts afresh, with the record still two weeks long.
+struct ClockMove {
+    const char* name;
+    const char* zoneAfter;     // the process's time zone after the move
+    std::time_t secondsMoved;  // how far the clock jumps
+    bool breakComes;
+};
+
+class ClockMoves : public ParentsPlay, public ::testing::WithParamInterface<ClockMove> {
+protected:
+    ~ClockMoves() override {
+        ::setenv("TZ", "UTC0", 1);
+        ::tzset();
+        parents::SetClockForTests(nullptr);
+    }
+};
+
+TEST_P(ClockMoves, TheDailyPlayTimeHolds) {
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    parents::SetTodayForTests("");
+    std::time_t moved = 0;
+    constexpr std::time_t kDec24At2 = 1'798'077'600;  // 2026-12-24 02:00 UTC
+    parents::SetClockForTests(
+        [&] { return kDec24At2 + moved + static_cast<std::time_t>(game->seconds()); });
+    parents::Settings s = parents::DefaultSettings();
+    s.dailyMinutes = 15;
+    for (int back = 13; back >= 0; --back)
+        s.profiles[0].secondsPerDay.emplace_back(parents::DaysBefore(kToday, back), 600);
+    s.profiles[0].secondsPerDay.back().second = 15 * 60 - 20;
+    WriteSettings(s);
+    game->Load("Menu");
+    game->RunSeconds(5);
+
+    moved = GetParam().secondsMoved;
+    ::setenv("TZ", GetParam().zoneAfter, 1);
+    ::tzset();
+    EXPECT_EQ(game->RunUntil([&] { return OnScene("TimeForABreak"); }, 40), GetParam().breakComes);
+    parents::SaveCurrentSettings();
+    EXPECT_LE(SettingsOnDisk().profiles[0].secondsPerDay.size(), 14u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockMoves,
+                         ::testing::Values(ClockMove{"ForwardWithinTheDay", "UTC0", 3 * 3600, true},
+                                           ClockMove{"BackAWeek", "UTC0", -7 * 24 * 3600, true},
+                                           ClockMove{"ZoneFurtherWest", "PST8", 0, true},
+                                           ClockMove{"ForwardToANewDay", "UTC0", 24 * 3600, false},
+                                           ClockMove{"ZoneFurtherEastIntoANewDay", "UTC-23", 0,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParentsPlay, OnlyTheGateLeavesTheBreak) {
     parents::Settings s = parents::DefaultSettings();
@@ -292,6 +366,65 @@ TEST_F(ParentsPlay, AClearInTheCornerNamesTheChildAndCanBeTakenBack) {
     EXPECT_EQ(Label("LevelsPlayed"), "9 levels played");
     EXPECT_EQ(game->SavedProgress()->UserValue, 450);
     EXPECT_FALSE(game->IsShown("CornerPlates/UndoClear"));
+}
+
+// A parent who clears twice (the first clear seemed not to work) still gets the child's game
+// back: the second clear must not put the fresh file in the backup's place.
+TEST_F(ParentsPlay, ClearingTwiceCanStillBeTakenBack) {
+    GameSaveData played;
+    played.UserValue = 550;
+    played.unlockLevel1 = 10;
+    WriteProgress(folder + "/GameDataFile.bin", played);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    for (int clear = 0; clear < 2; ++clear) {
+        ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
+        ASSERT_TRUE(game->Tap("ConfirmClear"));
+        EXPECT_EQ(Label("Coins"), "100");
+    }
+    ASSERT_TRUE(game->Tap("CornerPlates/UndoClear"));
+    EXPECT_EQ(Label("Coins"), "550");
+    EXPECT_EQ(game->SavedProgress()->unlockLevel1, 10);
+}
+
+// The corner's "go back one step": the save before the last one comes back, and a second step
+// goes forward again.
+TEST_F(ParentsPlay, TheCornerGoesBackOneStepAndForwardAgain) {
+    GameSaveData before, after;
+    before.UserValue = 450;
+    after.UserValue = 20;
+    WriteProgress(folder + "/GameDataFile.bin.prev", before);
+    WriteProgress(folder + "/GameDataFile.bin", after);
+    game->Load("Menu");
+    TapPastTheGate("ParentsBtn");
+    ASSERT_TRUE(game->IsShown("CornerPlates/StepBackRow"));
+    EXPECT_EQ(Label("CornerPlates/StepBackRow/StepBackTitle"), "Go back one step");
+    EXPECT_EQ(Label("Coins"), "20");
+
+    ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
+    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450);
+    EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
+    ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
+    EXPECT_EQ(Label("Coins"), "20");
+
+    // A child with no step back has no such row.
+    ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));
+    EXPECT_FALSE(game->IsShown("CornerPlates/StepBackRow"));
+}
+
+// A save file that cannot be read: the game before the last save comes back, not a fresh one.
+TEST_F(ParentsPlay, ADamagedSaveGivesWayToTheOneBeforeIt) {
+    GameSaveData played;
+    played.UserValue = 450;
+    played.unlockLevel2 = 6;
+    WriteProgress(folder + "/GameDataFile.bin.prev", played);
+    std::ofstream(folder + "/GameDataFile.bin") << "not a save";
+    game->Load("SelectMenuType");
+    game->RunFrames(1);
+    EXPECT_EQ(GameSaveData::Instance->unlockLevel2, 6);
+    EXPECT_EQ(game->SavedProgress()->UserValue, 450);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/GameDataFile.bin.bad"));
 }
 
 TEST_F(ParentsPlay, ASecondChildGetsTheirOwnGameAndIsChosenByPicture) {

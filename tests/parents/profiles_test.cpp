@@ -141,6 +141,46 @@ TEST_F(Profiles, AClearKeepsTheOldFileAsideAndCanBeTakenBack) {
     EXPECT_FALSE(parents::UndoClear(0));
 }
 
+// Clear, play some (or not), clear again: "Undo clear" brings back the file with the most
+// progress, and a file with less but something in it stays beside it.
+struct SecondClear {
+    const char* name;
+    int coinsBetween;  // 0: not played between the clears
+    int levelBetween;
+    bool firstIsTakenBack;
+    bool lesserKeptAside;
+};
+
+class ClearingTwice : public Profiles, public ::testing::WithParamInterface<SecondClear> {};
+
+TEST_P(ClearingTwice, TheBackupHoldsTheMostProgress) {
+    const Bytes first = save_file::Encode(Played(550, 9));
+    WriteBytes(FirstSave(), first);
+    parents::UseProfile(0);
+    ASSERT_TRUE(parents::ClearProgress(0));
+    GameSaveData between;
+    if (GetParam().coinsBetween) {
+        between = Played(GetParam().coinsBetween, GetParam().levelBetween);
+        *GameSaveData::Instance = between;
+        GameDataHelper::SaveProgess();
+    }
+
+    ASSERT_TRUE(parents::ClearProgress(0));
+    ASSERT_TRUE(parents::UndoClear(0));
+
+    EXPECT_EQ(*GameSaveData::Instance, GetParam().firstIsTakenBack ? Played(550, 9) : between);
+    EXPECT_EQ(std::filesystem::exists(FirstSave() + ".bak1"), GetParam().lesserKeptAside);
+    if (GetParam().lesserKeptAside) {
+        EXPECT_EQ(ReadBytes(FirstSave() + ".bak1"), save_file::Encode(between));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClearingTwice,
+                         ::testing::Values(SecondClear{"NothingPlayedBetween", 0, 0, true, false},
+                                           SecondClear{"LessPlayedBetween", 120, 2, true, true},
+                                           SecondClear{"MorePlayedBetween", 80, 10, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Profiles, ClearingAnotherChildLeavesThePlayingChildAlone) {
     parents::UseProfile(0);
     GameSaveData::Instance->UserValue = 260;

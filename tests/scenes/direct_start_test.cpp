@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "core/game_manager.hpp"
+#include "core/save_file_format.hpp"
+#include "core/settings.hpp"
 #include "parents/game_settings.hpp"
+#include "platform/data_folder_lock.hpp"
+#include "scenes/scene_registry.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
 
@@ -46,6 +53,32 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DirectStart,
                                            DirectScene{"Category2", 2},
                                            DirectScene{"Category3", 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// Started straight into a counter scene, the game plays as the child the settings name, into
+// that child's own file.
+TEST(DirectStartChild, PlaysAsTheCurrentChild) {
+    GameDriver game;
+    parents::Settings settings = parents::DefaultSettings();
+    settings.profiles.push_back({"", "apple", "child2", 0, {}, 0});
+    settings.currentProfile = 1;
+    ASSERT_TRUE(parents::SaveSettingsFile(game.dataFolder() + "/settings.json", settings));
+
+    StartFreshGame(game.engine(), "CashierCounter", 2);
+    BotPlay play(game);
+    ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 400))
+        << "stuck after '" << play.bot().lastRule() << "'";
+
+    EXPECT_FALSE(std::filesystem::exists(game.dataFolder() + "/GameDataFile.bin"))
+        << "the first child's file is not touched";
+    const auto bytes = [&] {
+        std::ifstream in(game.dataFolder() + "/child2/GameDataFile.bin", std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }();
+    const auto saved = save_file::Decode(bytes).record;
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_GT(saved->saveStarsValue1[1], 0);
+    platform::LetGoOfDataFolder();
+}
 
 TEST(DirectStartLevel, TheCounterShowsTheLevelAndItsCustomers) {
     GameDriver game;

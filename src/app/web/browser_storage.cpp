@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/data_folder_lock.hpp"
 #include "platform/files.hpp"
 
 namespace {
@@ -12,6 +13,11 @@ std::function<void()> whenReady;
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_storage_ready() {
     if (whenReady) std::exchange(whenReady, nullptr)();
+}
+
+// Another tab of the game holds the save folder (the page's Web Lock): this one never writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE void tinytill_folder_taken() {
+    platform::MarkDataFolderTaken(web::BrowserStorage::kSaveFolder);
 }
 
 // The page's side (TinyTillPage.openStorage in page/tinytill_page.js) gets the module's file

@@ -473,26 +473,96 @@ const TinyTillPage = (() => {
   // written after it). Nothing is written as the page is left: every change is on its way by
   // then, and WebKit keeps a page that is left in its back-forward cache with the write it had
   // begun suspended, so that the next page's read of the file waits for ever.
-  const storage = { fs: null, busy: false, again: false };
+  //
+  // One page of the game at a time keeps it: a second tab of the same site finds the folder
+  // taken (a Web Lock, which the browser lets go of when the first tab closes), tells the game,
+  // and never writes the storage.
+  //
+  // The storage can fail (a full quota, a blocked or deleted database, a private window): the
+  // game plays on with its files in memory, the page says so once and tries again every few
+  // seconds until a write works. When even the first read failed, a later write goes ahead only
+  // if the storage holds nothing: a game kept there that this page could not read is left
+  // alone rather than saved over.
+  const storage = { fs: null, idbfs: null, mount: '', busy: false, again: false, readOnly: false,
+                    unread: false, failing: false, retry: null };
+  const kRetryMs = 3000;
+  const warnOnce = (error) => {
+    if (!storage.failing) {
+      console.warn('Progress not kept in the browser (' + (error && (error.name || error)) +
+                   '): kept in memory, tried again every few seconds');
+    }
+    storage.failing = true;
+    clearTimeout(storage.retry);
+    storage.retry = setTimeout(page.writeStorage, kRetryMs);
+  };
+  const heldByAnotherPage = (then) => {
+    if (!navigator.locks || !navigator.locks.request) return then(false);
+    navigator.locks.request('tinytill-save-folder', { ifAvailable: true }, (lock) => {
+      then(lock === null);
+      // Held for as long as the page lives.
+      return lock === null ? undefined : new Promise(() => {});
+    }).catch(() => then(false));
+  };
+  // Whether the storage holds no file at all (then nothing kept there can be lost).
+  const storageIsEmpty = (then) => {
+    storage.idbfs.getDB(storage.mount, (error, db) => {
+      if (error) return then(error, false);
+      try {
+        const count = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').count();
+        count.onsuccess = () => then(null, count.result === 0);
+        count.onerror = () => then(count.error, false);
+      } catch (e) {
+        then(e, false);
+      }
+    });
+  };
   page.openStorage = (fs, idbfs, folder) => {
     const parent = folder.substring(0, folder.lastIndexOf('/'));
     fs.mkdirTree(parent);
     fs.mount(idbfs, {}, parent);
-    storage.fs = fs;
+    Object.assign(storage, { fs, idbfs, mount: parent });
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-    fs.syncfs(true, (error) => {
-      if (error) console.warn('no progress read from the browser', error);
-      Module._tinytill_storage_ready();
+    heldByAnotherPage((taken) => {
+      if (taken) {
+        storage.readOnly = true;
+        Module._tinytill_folder_taken();
+      }
+      fs.syncfs(true, (error) => {
+        if (error) {
+          storage.unread = true;
+          console.warn('No progress read from the browser (' + (error.name || error) +
+                       '): the game plays in memory');
+        }
+        Module._tinytill_storage_ready();
+      });
     });
   };
   page.writeStorage = () => {
-    if (!storage.fs) return;
+    if (!storage.fs || storage.readOnly) return;
     if (storage.busy) { storage.again = true; return; }
     storage.busy = true;
-    storage.fs.syncfs(false, (error) => {
+    const write = () => storage.fs.syncfs(false, (error) => {
       storage.busy = false;
-      if (error) console.warn('progress not kept in the browser', error);
+      if (error) {
+        warnOnce(error);
+      } else {
+        if (storage.failing) console.log('Progress kept in the browser again');
+        storage.failing = false;
+        storage.unread = false;
+      }
       if (storage.again) { storage.again = false; page.writeStorage(); }
+    });
+    if (!storage.unread) return write();
+    storageIsEmpty((error, empty) => {
+      if (error) {
+        storage.busy = false;
+        return warnOnce(error);
+      }
+      if (empty) return write();
+      storage.busy = false;
+      storage.readOnly = true;
+      console.warn('The browser keeps a game this page could not read: it is left as it is ' +
+                   '(open the game again to play it)');
     });
   };
 
