@@ -380,10 +380,10 @@ TEST_F(ParentsPlay, ClearingTwiceCanStillBeTakenBack) {
     for (int clear = 0; clear < 2; ++clear) {
         ASSERT_TRUE(game->Tap("CornerPlates/ClearChild"));
         ASSERT_TRUE(game->Tap("ConfirmClear"));
-        EXPECT_EQ(Label("Coins"), "100");
+        EXPECT_EQ(Label("Coins"), "100 coins");
     }
     ASSERT_TRUE(game->Tap("CornerPlates/UndoClear"));
-    EXPECT_EQ(Label("Coins"), "550");
+    EXPECT_EQ(Label("Coins"), "550 coins");
     EXPECT_EQ(game->SavedProgress()->unlockLevel1, 10);
 }
 
@@ -399,14 +399,14 @@ TEST_F(ParentsPlay, TheCornerGoesBackOneStepAndForwardAgain) {
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(game->IsShown("CornerPlates/StepBackRow"));
     EXPECT_EQ(Label("CornerPlates/StepBackRow/StepBackTitle"), "Go back one step");
-    EXPECT_EQ(Label("Coins"), "20");
+    EXPECT_EQ(Label("Coins"), "20 coins");
 
     ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
-    EXPECT_EQ(Label("Coins"), "450");
+    EXPECT_EQ(Label("Coins"), "450 coins");
     EXPECT_EQ(game->SavedProgress()->UserValue, 450);
     EXPECT_EQ(GameSaveData::Instance->UserValue, 450);
     ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
-    EXPECT_EQ(Label("Coins"), "20");
+    EXPECT_EQ(Label("Coins"), "20 coins");
 
     // A child with no step back has no such row.
     ASSERT_TRUE(game->Tap("CornerPlates/AddChild"));

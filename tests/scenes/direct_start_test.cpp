@@ -11,6 +11,7 @@
 #include "app/command_line.hpp"
 #include "core/game_manager.hpp"
 #include "core/save_file_format.hpp"
+#include "core/save_writer.hpp"
 #include "core/settings.hpp"
 #include "parents/game_settings.hpp"
 #include "platform/data_folder_lock.hpp"
@@ -68,6 +69,7 @@ TEST(DirectStartChild, PlaysAsTheCurrentChild) {
     ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 400))
         << "stuck after '" << play.bot().lastRule() << "'";
 
+    SaveWriter::Files().Flush();  // the saves are written off the frame
     EXPECT_FALSE(std::filesystem::exists(game.dataFolder() + "/GameDataFile.bin"))
         << "the first child's file is not touched";
     const auto bytes = [&] {
