@@ -39,6 +39,19 @@ function recordStartedClips() {
   };
 }
 
+// Before the page's own script: the words the screen shows by the names looked for, read in the
+// page every 20 ms, so a screen the bot passes quickly on a busy machine is still seen.
+function recordShownWords() {
+  window.seenWords = { title: [], BalanceWord: [], CustomerGave: [] };
+  setInterval(() => {
+    if (!window.TinyTill || !TinyTill.screen) return;
+    for (const o of TinyTill.screen().objects || []) {
+      const seen = window.seenWords[o.name];
+      if (seen && o.text !== undefined && !seen.includes(o.text)) seen.push(o.text);
+    }
+  }, 20);
+}
+
 const kLanguages = [
   // The browser's region chooses the money, and the language places its sign.
   { locale: 'en-US', code: 'en', category: 'At the till', change: 'change', paid: /^\$\d+$/ },
@@ -56,6 +69,7 @@ for (const lang of kLanguages) {
         locale: lang.locale,
       });
       await context.addInitScript(recordStartedClips);
+      await context.addInitScript(recordShownWords);
       const page = await context.newPage();
       const errors = [];
       // The bot plays; a first touch on the grass lets the page sound, as browsers ask.
@@ -63,20 +77,15 @@ for (const lang of kLanguages) {
       const finger = await Finger.on(page);
       await finger.tap(590, 800);
 
-      const seen = { titles: new Set(), change: new Set(), paid: new Set() };
       let won = false;
       for (const until = Date.now() + 120000; Date.now() < until && !won;) {
-        const screen = await Screen.of(page);
-        for (const o of screen.objects) {
-          if (o.text === undefined) continue;
-          if (o.name === 'title') seen.titles.add(o.text);
-          if (o.name === 'BalanceWord') seen.change.add(o.text);
-          if (o.name === 'CustomerGave') seen.paid.add(o.text);
-        }
-        won = screen.shown('WinDialog');
+        won = (await Screen.of(page)).shown('WinDialog');
         await page.waitForTimeout(150);
       }
       assert.ok(won, 'the bot won level 1');
+      const words = await page.evaluate(() => window.seenWords);
+      const seen = { titles: new Set(words.title), change: new Set(words.BalanceWord),
+                     paid: new Set(words.CustomerGave) };
       assert.ok(seen.titles.has(lang.category), `the level list is called "${lang.category}"`);
       assert.deepEqual([...seen.change], [lang.change], 'the till says change in the language');
       assert.ok(seen.paid.size > 0, 'the customer said what they pay');
