@@ -110,7 +110,6 @@ TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
         SCOPED_TRACE(slip.key);
         Tap(slip.key);
         ++n;
-        if (std::string(slip.key) == "keyplus") --n;  // plus is not even pressable here
         EXPECT_EQ(Text("CalculatorBillText"), slip.display);
         EXPECT_EQ(till().TotalAmount, 0);
         EXPECT_FALSE(ButtonOn("keyplus"));
