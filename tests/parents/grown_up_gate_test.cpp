@@ -116,6 +116,28 @@ TEST_F(GateOnTheMenu, QuickTapsOnTheRightNumbersChooseNothing) {
     EXPECT_EQ(engine.sceneName(), "ParentsCorner");
 }
 
+// A number is chosen by a finger held on it: one that slides off its tile and stays down
+// elsewhere chooses nothing, and a number already chosen takes no second hold.
+TEST_F(GateOnTheMenu, OnlyAFingerHeldOnItChoosesANumberAndOnlyOnce) {
+    Tap("ParentsBtn");
+    std::vector<int> answer = AnswerTiles();
+    engine.pointer().Press(TilePlace(answer[0]));
+    engine.Frame(kFrame);
+    engine.pointer().Move({-8.5f, -4.5f});  // off the board, the finger still down
+    RunSeconds(1.5);
+    engine.pointer().Release({-8.5f, -4.5f});
+    RunFrames(2);
+    gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 0) << "the number slid off was not chosen";
+    gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
+    ASSERT_NE(Gate(), nullptr) << "a chosen number held again does not close the gate";
+    EXPECT_EQ(Gate()->round(), 0);
+    gate_hands::HoldAt(engine, TilePlace(answer[0]), 0.9);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 1) << "the two numbers answer the question";
+}
+
 // Whichever way the gate is left without the answer, the menu is as it was.
 TEST_F(GateOnTheMenu, AWrongNumberOrTheCrossReturnsToTheGame) {
     struct Case {
