@@ -349,6 +349,10 @@ def main():
     parser.add_argument("--timeout", type=int, default=600, help="seconds for one test run")
     parser.add_argument("--json", help="also write the results to this file")
     parser.add_argument("--check", action="store_true", help="only check the table's lines")
+    parser.add_argument("--since", help="results of an earlier run (--json): a mutant caught "
+                        "then is taken as caught, as tests are only ever added; the rest run")
+    parser.add_argument("--prepare-only", action="store_true",
+                        help="only bring the scratch copies up to date and build them")
     args = parser.parse_args()
     jobs = max(1, min(args.jobs, 4))
 
@@ -369,9 +373,18 @@ def main():
             return copy
 
         list(pool.map(baseline, copies))
+    if args.prepare_only:
+        return 0
     passed, detail = copies[0].run_tests(args.timeout)
     if not passed:
         sys.exit("the unchanged code fails a test: " + detail)
+
+    earlier = {}
+    if args.since:
+        with open(args.since) as f:
+            for r in json.load(f):
+                if r["outcome"] in ("caught", "compiler"):
+                    earlier[(r["file"], r["find"], r["replace"])] = (r["outcome"], "earlier run")
 
     free = list(copies)
     lock = threading.Lock()
@@ -379,6 +392,10 @@ def main():
     started = time.time()
 
     def work(index):
+        area, name, find, replace = mutants[index]
+        if (name, find, replace) in earlier:
+            results[index] = earlier[(name, find, replace)]
+            return
         with lock:
             copy = free.pop()
         try:
