@@ -22,6 +22,7 @@ second run builds only what changed. Standard library only; it need not run in C
 import argparse
 import collections
 import concurrent.futures
+import itertools
 import json
 import os
 import shutil
@@ -351,6 +352,11 @@ def main():
     parser.add_argument("--check", action="store_true", help="only check the table's lines")
     parser.add_argument("--since", help="results of an earlier run (--json): a mutant caught "
                         "then is taken as caught, as tests are only ever added; the rest run")
+    parser.add_argument("--resume", help="the printed log of a run cut short: its mutants "
+                        "keep their outcome and are not run again")
+    parser.add_argument("--minutes", type=float, help="start no mutant after this many minutes")
+    parser.add_argument("--spread", action="store_true",
+                        help="take the areas in turn, so a run cut short covers every area")
     parser.add_argument("--prepare-only", action="store_true",
                         help="only bring the scratch copies up to date and build them")
     args = parser.parse_args()
@@ -386,6 +392,25 @@ def main():
                 if r["outcome"] in ("caught", "compiler"):
                     earlier[(r["file"], r["find"], r["replace"])] = (r["outcome"], "earlier run")
 
+    if args.resume:
+        with open(args.resume) as f:
+            for line in f:
+                if not line.startswith("[") or "/" not in line.split("]")[0]:
+                    continue
+                fields = line.split("]", 1)[1].split(None, 2)
+                if len(fields) < 3 or not fields[2].startswith("src/"):
+                    continue
+                outcome, rest = fields[0], fields[2]
+                name, shown = rest[4:].split(": ", 1)
+                for m in mutants:
+                    if m[1] == name and shown.startswith(m[2].strip().splitlines()[0][:70]):
+                        earlier[(m[1], m[2], m[3])] = (outcome, "earlier run")
+    if args.spread:
+        by_area = collections.OrderedDict()
+        for m in mutants:
+            by_area.setdefault(m[0], []).append(m)
+        mutants = [m for group in itertools.zip_longest(*by_area.values()) for m in group if m]
+
     free = list(copies)
     lock = threading.Lock()
     results = [None] * len(mutants)
@@ -395,6 +420,9 @@ def main():
         area, name, find, replace = mutants[index]
         if (name, find, replace) in earlier:
             results[index] = earlier[(name, find, replace)]
+            return
+        if args.minutes and time.time() - started > 60 * args.minutes:
+            results[index] = ("not run", "")
             return
         with lock:
             copy = free.pop()
@@ -414,14 +442,15 @@ def main():
     table = collections.OrderedDict()
     for (area, *_), (outcome, _) in zip(mutants, results):
         table.setdefault(area, collections.Counter())[outcome] += 1
-    print(f"\n{'area':12}{'mutants':>8}{'caught':>8}{'compiler':>10}{'survived':>10}{'missing':>9}")
+    print(f"\n{'area':12}{'mutants':>8}{'caught':>8}{'compiler':>10}{'survived':>10}"
+          f"{'missing':>9}{'not run':>9}")
     total = collections.Counter()
     for area, counts in table.items():
         total.update(counts)
         print(f"{area:12}{sum(counts.values()):8}{counts['caught']:8}{counts['compiler']:10}"
-              f"{counts['survived']:10}{counts['missing']:9}")
+              f"{counts['survived']:10}{counts['missing']:9}{counts['not run']:9}")
     print(f"{'all':12}{sum(total.values()):8}{total['caught']:8}{total['compiler']:10}"
-          f"{total['survived']:10}{total['missing']:9}")
+          f"{total['survived']:10}{total['missing']:9}{total['not run']:9}")
     print(f"({time.time() - started:.0f} s)\n\nsurvivors:")
     for (area, name, find, replace), (outcome, _) in zip(mutants, results):
         if outcome == "survived":
