@@ -14,6 +14,8 @@ is built incrementally and run until its first failing test. A mutant is
     scripts/mutants.py -j2 --area gate # only the gate's mutants
     scripts/mutants.py --rev HEAD~3    # the code of another commit
     scripts/mutants.py --check         # only says which lines are missing
+    scripts/mutants.py --rev OLD --json before.json --spread --minutes 20   # a time-boxed run
+    scripts/mutants.py --since before.json   # after new tests: only what survived before runs
 
 The scratch copies live in /tmp/tinytill-mutants (--work) and are kept between runs, so a
 second run builds only what changed. Standard library only; it need not run in CI.
@@ -389,7 +391,9 @@ def main():
     if args.since:
         with open(args.since) as f:
             for r in json.load(f):
-                if r["outcome"] in ("caught", "compiler"):
+                # Caught then is caught now; not run then is left out now, so that a run cut
+                # short is compared with the same mutants.
+                if r["outcome"] in ("caught", "compiler", "not run"):
                     earlier[(r["file"], r["find"], r["replace"])] = (r["outcome"], "earlier run")
 
     if args.resume:
