@@ -110,6 +110,10 @@ TEST_F(GateOnTheMenu, QuickTapsOnTheRightNumbersChooseNothing) {
     for (int tile : AnswerTiles()) Tap(TilePlace(tile));
     ASSERT_NE(Gate(), nullptr);
     EXPECT_EQ(Gate()->round(), 0);
+    // Held, but not for as long as it takes.
+    for (int tile : AnswerTiles()) gate_hands::HoldAt(engine, TilePlace(tile), 0.5);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 0);
     // ... and the board still takes the real answer afterwards.
     ASSERT_TRUE(gate_hands::PassGate(engine));
     engine.Frame(kFrame);
@@ -130,6 +134,9 @@ TEST_F(GateOnTheMenu, OnlyAFingerHeldOnItChoosesANumberAndOnlyOnce) {
     gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
     ASSERT_NE(Gate(), nullptr);
     EXPECT_EQ(Gate()->round(), 0) << "the number slid off was not chosen";
+    const platform::GameObject* fill = Gate()->tiles[answer[1]]->Get<GateTile>()->fill.get();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->localScale().x, 1) << "the chosen number stays filled once let go";
     gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
     ASSERT_NE(Gate(), nullptr) << "a chosen number held again does not close the gate";
     EXPECT_EQ(Gate()->round(), 0);

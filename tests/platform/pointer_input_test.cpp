@@ -15,6 +15,7 @@
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/touch_answer.hpp"
 #include "platform/unknown_names.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -297,6 +298,9 @@ TEST_P(ButtonActingOnRelease, ActsOnlyWhenTheFingerLiftsOverIt) {
     });
     Press({0, 0});
     EXPECT_TRUE(Object("Till").Get<Till>()->heard.empty()) << "nothing at the press";
+    const auto* answer = Object("Button").Get<TouchAnswer>();
+    EXPECT_EQ(answer ? answer->shakes() : 0, c.interactable ? 0 : 1)
+        << "a button that takes no presses shakes";
     for (Vec2 to : c.moves) Move(to);
     Release(c.liftAt);
     EXPECT_EQ(Object("Till").Get<Till>()->heard, c.heard);
