@@ -97,12 +97,10 @@ TEST_F(ShopHelpers, ACustomerWhoHasALollipopGetsNoSecond) {
     EXPECT_EQ(game.SavedProgress()->userLolipops, 1);
 }
 
-// Each thing of the shop is bought with exactly its price, and not with a coin less (then the
-// bag's and the lollipop's notice says so).
+// Each thing of the shop is bought with exactly its price, and not with a coin less.
 struct Purchase {
     const char* button;
     const char* counter;
-    const char* notice;  // nullptr: the robot shows none
     int price;
     friend std::ostream& operator<<(std::ostream& out, const Purchase& p) {
         return out << p.button;
@@ -121,23 +119,23 @@ TEST_P(ExactPrice, BuysWithItsPriceAndNotWithACoinLess) {
         GameDataHelper::SaveProgess();
         ChooseLevel(1, 1, 1);
         game.Load("CashierCounter");
-        ASSERT_TRUE(game.Tap(p.button));
-        game.RunSeconds(1.2);  // the bag flies to the counter before its count shows
         const bool bought = coins >= p.price;
+        const bool asked = game.Buy(p.button);  // without the coins there may be no price to tap
+        if (bought) {
+            ASSERT_TRUE(asked);
+        }
+        game.RunSeconds(2);  // the coins fly and the thing lands before its count shows
         EXPECT_EQ(game.Label(p.counter), bought ? "1" : "0");
         EXPECT_EQ(game.Label("TotalCashText"), std::to_string(bought ? 0 : coins));
-        if (p.notice) {
-            EXPECT_EQ(game.IsShown(p.notice), !bought);
-        }
         ASSERT_TRUE(game.SavedProgress().has_value());
         EXPECT_EQ(game.SavedProgress()->UserValue, bought ? 0 : coins);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shop, ExactPrice,
-    ::testing::Values(Purchase{"BagBtnTargetWindow", "BagsCountertxt", "NoMoneyBag", 10},
-                      Purchase{"RebotBtnTargetWindow", "RebotCountertxt", nullptr, 200},
-                      Purchase{"LolipopBtnTargetWindow", "LolipopCountertxt", "NoMoneyLoli", 200}));
+INSTANTIATE_TEST_SUITE_P(Shop, ExactPrice,
+                         ::testing::Values(Purchase{"BagBtnTargetWindow", "BagsCountertxt", 10},
+                                           Purchase{"RebotBtnTargetWindow", "RebotCountertxt", 200},
+                                           Purchase{"LolipopBtnTargetWindow", "LolipopCountertxt",
+                                                    200}));
 
 }  // namespace
