@@ -4,6 +4,7 @@
 #include "platform/animation_player.hpp"
 #include "scenes/counter_parts.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "till/out_of_turn_plus.hpp"
 
 // The calculator fills the right third of the counter, in a grid of keys a small finger hits
 // without touching a neighbour (1.32 units is 15.4 mm on a 10-inch tablet, with 2.3 mm between
@@ -14,7 +15,7 @@
 //   0 0 = =
 // with the display above it: the keyed price and running total on the left, the change on the
 // right. Every key pulses while the till offers it; the till switches the digit, plus and total
-// keys, the dot and clear keys stay pressable.
+// keys, the dot and clear keys stay pressable; a touch on plus out of turn is a slip all the same.
 
 namespace {
 using namespace counter_order;
@@ -89,6 +90,7 @@ void BuildKeypad(CounterParts& parts) {
     parts.keyplus =
         &Key(parts, "keyplus", "counter/key_plus", GridPlace(3, 2), key, "KeyPressPlus");
     parts.keyplus->Get<platform::SpriteButton>()->SetEnabled(false);
+    parts.keyplus->Add<OutOfTurnPlus>();
     parts.keyTotal =
         &Key(parts, "keyTotal", "counter/key_total", GridPlace(2.5f, 3), wideKey, "KeyPressTotal");
     parts.keyTotal->Get<platform::SpriteButton>()->SetEnabled(false);

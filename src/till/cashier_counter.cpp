@@ -41,7 +41,10 @@ void CashierCounter::Messages(platform::MessageTable& t) {
     t.On("KeyPress9", [this] { KeyPress9(); });
     t.On("KeyPressDot", [this] { KeyPressDot(); });
     t.On("KeyPressClear", [this] { KeyPressClear(); });
-    t.OnSequence("KeyPressPlus", [this] { return KeyPressPlus(); });
+    t.OnSequence("KeyPressPlus", [this] {
+        plusPressTaken_ = engine().pointer().presses();  // before the sequence first runs
+        return KeyPressPlus();
+    });
     t.On("KeyPressTotal", [this] { KeyPressTotal(); });
     t.On("ClickCustomer", [this] { ClickCustomer(); });
 

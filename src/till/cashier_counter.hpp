@@ -160,6 +160,9 @@ public:
     void KeyPressDot();
     void KeyPressClear();
     platform::Sequence KeyPressPlus();
+    // A touch on the plus key, answered or not: one its message did not answer came while the
+    // key took no presses, and is a slip.
+    void PlusKeyTouched();
     void KeyPressTotal();
     void ClickCustomer();
     static int RoundUp(int toRound);
@@ -223,6 +226,8 @@ private:
     // customer has laid the notes and the total key is due.
     int priceDue_ = 0;
     bool totalDue_ = false;
+    // The pointer's press count when plus last took a press, to tell a refused touch.
+    long plusPressTaken_ = -1;
 
     // Shop.
     void ShowLollipopControl();

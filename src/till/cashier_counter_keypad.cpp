@@ -157,10 +157,10 @@ void CashierCounter::KeyPressClear() {
 }
 
 // Plus adds the price of the goods on the counter, once, and only when the display shows it;
-// at any other moment it does nothing.
+// at any other moment it adds nothing and, as the dot, is a slip.
 platform::Sequence CashierCounter::KeyPressPlus() {
     if (!DisplayHoldsPriceDue()) {
-        if (priceDue_ != 0) CountSlip("plus");
+        CountSlip("plus");
         co_return;
     }
     TotalAmount += priceDue_;
@@ -186,6 +186,13 @@ platform::Sequence CashierCounter::KeyPressPlus() {
     switches::SetColliderEnabled(ShoppingBag, true);
     switches::SetShown(HandProductToBagIndication, true);
     HelpWithRobot();
+}
+
+// The pointer layer has shaken a key that takes no presses; the slip is counted here.
+void CashierCounter::PlusKeyTouched() {
+    if (plusPressTaken_ == engine().pointer().presses()) return;
+    ++SlipsInLevel;
+    parents::NoteSlip("plus");
 }
 
 bool CashierCounter::DisplayHoldsPriceDue() const {

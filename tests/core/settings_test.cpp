@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data_folder.hpp"
 #include "platform/log.hpp"
@@ -275,6 +278,80 @@ TEST(SettingsFields, AnUnusableFieldKeepsItsDefaultAndTheOthersStay) {
         EXPECT_TRUE(parsed.settings.adsOff);
         c.check(parsed.settings);
     }
+}
+
+// A child's folder is one plain name below the data folder: whatever a settings file says, no
+// save of a child is ever written outside it or into another child's folder. The first child's
+// empty folder is the data folder itself, so a second empty one is another child's file.
+TEST(SettingsFields, AChildsFolderIsOnePlainNameBelowTheDataFolder) {
+    const std::string hostile[] = {
+        "/x",  "/",   "..", ".", "a/../b",  "a/b",       "a\\\\b",    "c:",
+        "a b", "a.b", "~",  "",  "\\u0001", "a\\u001fb", "child\\n2", std::string(33, 'a'),
+    };
+    for (const std::string& folder : hostile) {
+        SCOPED_TRACE("folder \"" + folder + "\"");
+        const auto parsed = parents::ParseSettings(
+            R"({"profiles": [{"folder": "", "name": "First"}, {"folder": ")" + folder +
+            R"(", "name": "Other"}], "currentProfile": 1})");
+        EXPECT_FALSE(parsed.damaged);
+        ASSERT_EQ(parsed.settings.profiles.size(), 1u);
+        EXPECT_EQ(parsed.settings.profiles[0].name, "First");
+        EXPECT_EQ(parsed.settings.currentProfile, 0);
+    }
+    for (const std::string& folder :
+         std::vector<std::string>{"child2", "a-b_C9", std::string(32, 'z')}) {
+        SCOPED_TRACE("folder \"" + folder + "\"");
+        const auto parsed = parents::ParseSettings(R"({"profiles": [{"folder": ""}, {"folder": ")" +
+                                                   folder + R"("}]})");
+        ASSERT_EQ(parsed.settings.profiles.size(), 2u);
+        EXPECT_EQ(parsed.settings.profiles[1].folder, folder);
+    }
+}
+
+// A name is at most 40 bytes (a letter of two bytes counts twice) and holds no control
+// character; a name that is not is dropped and the child goes by the picture's name.
+TEST(SettingsFields, ANameIsFortyBytesOfPrintableText) {
+    struct Case {
+        std::string name;  // as JSON text
+        bool kept;
+    };
+    std::string umlauts;
+    for (int i = 0; i < 20; ++i) umlauts += "\xC3\xBC";
+    const Case cases[] = {
+        {std::string(40, 'n'), true}, {std::string(41, 'n'), false}, {umlauts, true},
+        {umlauts + "n", false},       {"Mia\\u0010", false},         {"Mia\\u001f", false},
+        {"Mia\\u001b[2J", false},     {"Mia\\u007f", false},         {"Mia Lou", true},
+        {"\\u0000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("name \"" + c.name + "\"");
+        const auto parsed =
+            parents::ParseSettings(R"({"profiles": [{"folder": "", "name": ")" + c.name + "\"}]}");
+        ASSERT_EQ(parsed.settings.profiles.size(), 1u);
+        EXPECT_EQ(!parsed.settings.profiles[0].name.empty(), c.kept);
+    }
+}
+
+// Play time is kept per day under "YYYY-MM-DD"; any other key is dropped and the days that
+// are well formed stay, with at most a whole day's seconds.
+TEST(SettingsFields, PlayTimeIsKeptOnlyUnderWellFormedDays) {
+    for (const char* day : {"2026-1-240", "2026/12/24", "2026-12-2a", "2026-12-24 ", "x026-12-24",
+                            "20261-2-24", "2026-12-244", "2026-12_24", "2026-123-4", ""}) {
+        SCOPED_TRACE(std::string("day \"") + day + "\"");
+        const auto parsed = parents::ParseSettings(
+            std::string(R"({"profiles": [{"folder": "", "secondsPerDay": {")") + day +
+            R"(": 60, "2026-12-23": 30}}]})");
+        ASSERT_EQ(parsed.settings.profiles.size(), 1u);
+        EXPECT_EQ(parsed.settings.profiles[0].secondsPerDay,
+                  (std::vector<std::pair<std::string, std::int64_t>>{{"2026-12-23", 30}}));
+    }
+    const auto parsed = parents::ParseSettings(
+        R"({"profiles": [{"folder": "", "secondsPerDay": {"2026-12-20": 0, "2026-12-21": 86400,
+                                                          "2026-12-22": 86401}}]})");
+    ASSERT_EQ(parsed.settings.profiles.size(), 1u);
+    EXPECT_EQ(parsed.settings.profiles[0].secondsPerDay,
+              (std::vector<std::pair<std::string, std::int64_t>>{{"2026-12-20", 0},
+                                                                 {"2026-12-21", 86400}}));
 }
 
 TEST_F(SettingsInDataFolder, IgnoredFieldsAreLoggedButTheFileStays) {

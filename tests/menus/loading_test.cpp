@@ -111,6 +111,11 @@ TEST_F(LoadingTest, TheLevelTappedFirstIsFixedWithItsCategory) {
     RunSeconds(0.2);
     Tap("BackToCategories");
     EXPECT_TRUE(FindObject("LevelSelectionScene2")->activeSelf()) << "back is ignored";
+    // The choice's back to the menu lies hidden under the list's back; were it pressed, it too
+    // would be ignored.
+    ShownObject("SelectionScene").Get<SelectionScene>()->ReceiveMessage("BackToMain");
+    RunFrames(1);
+    EXPECT_EQ(engine.sceneName(), "SelectMenuType");
     Press("levelButtons4");
     engine.pointer().Release({0, 0});
     EXPECT_EQ(SelectionScene::LevelNo, 1);

@@ -68,6 +68,36 @@ TEST_P(SelectionOpeningTest, OpensOnTheListOfTheCategoryPlayedLast) {
     EXPECT_NEAR(ShownObject("Helicopter").position().y, marked.y, 1e-4);
 }
 
+// After a win the level after the one won is marked, within the levels open and only in the
+// won level's own category; any other list marks its highest open level.
+struct AfterAWin {
+    int wonCategory, wonLevel, unlocked, shownCategory, marked;
+};
+
+TEST_F(SelectionTest, MarksTheLevelAfterTheOneWonInItsOwnCategory) {
+    for (const AfterAWin c : {AfterAWin{1, 2, 4, 1, 3}, AfterAWin{1, 10, 10, 1, 10},
+                              AfterAWin{1, 1, 4, 2, 4}, AfterAWin{3, 1, 4, 3, 2}}) {
+        SCOPED_TRACE("won level " + std::to_string(c.wonLevel) + " of category " +
+                     std::to_string(c.wonCategory) + ", shown " + std::to_string(c.shownCategory));
+        SelectionScene::LastWonCategory = c.wonCategory;
+        SelectionScene::LastWonLevel = c.wonLevel;
+        game.currentLevel = c.shownCategory;
+        GameSaveData progress = menus_test::EverythingOpen();
+        progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = c.unlocked;
+        OpenSelection(progress);
+        ASSERT_TRUE(IsSwitchedOn("LevelSelectionScene" + std::to_string(c.shownCategory)));
+        for (int level = 1; level <= 10; ++level) {
+            const platform::GameObject& button =
+                ShownObject("levelButtons" + std::to_string(level));
+            EXPECT_EQ(button.Get<platform::AnimationPlayer>()->enabled(), level == c.marked)
+                << level;
+        }
+        const platform::Vec3 marked =
+            ShownObject("levelButtons" + std::to_string(c.marked)).position();
+        EXPECT_NEAR(ShownObject("Helicopter").position().x, marked.x, 1e-4);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, SelectionOpeningTest,
                          ::testing::Values(OpeningCase{"FirstStart", 0, 0, 1, 1},
                                            OpeningCase{"LastPlayedThree", 0, 3, 3, 3},

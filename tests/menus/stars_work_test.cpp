@@ -17,14 +17,17 @@ using SlotState = std::array<bool, 4>;
 
 constexpr SlotState kEmpty = {true, false, false, false};
 
-// Three badge slots placed with every badge shown, so that a slot left alone is easy to tell
-// from one set to its empty badge.
+// The badge slots of all three level lists, slot 0 to 9 category 1's, 10 to 19 category 2's and
+// 20 to 29 category 3's, placed with every badge shown, so that a slot left alone is easy to
+// tell from one set to its empty badge. StarsWork alone drives them here.
+constexpr int kSlots = 30;
+
 class StarsWorkTest : public menus_test::MenuScenes {
 protected:
     StarsWorkTest() {
         engine.RegisterScene("Badges", [this](platform::Scene& s) {
             auto& stars = s.Create("lockobj2").Add<StarsWork>();
-            for (int slot = 0; slot < 3; ++slot) {
+            for (int slot = 0; slot < kSlots; ++slot) {
                 std::array<std::vector<platform::ObjectRef>*, 4> lists = {
                     &stars.nostars, &stars.onestarlev1, &stars.twostarlev1, &stars.threestarlev1};
                 for (int badge = 0; badge < 4; ++badge) {
@@ -41,7 +44,7 @@ protected:
         for (int badge = 0; badge < 4; ++badge) state[badge] = badges_[slot][badge]->activeSelf();
         return state;
     }
-    std::array<std::array<platform::GameObject*, 4>, 3> badges_{};
+    std::array<std::array<platform::GameObject*, 4>, kSlots> badges_{};
 };
 
 struct StarsCase {
@@ -77,6 +80,29 @@ INSTANTIATE_TEST_SUITE_P(StarCounts, StarsBadgeTest,
                              const int n = info.param.saved;
                              return n < 0 ? std::string("Negative") : "Stars" + std::to_string(n);
                          });
+
+// Every slot reads its own category's list: a slot of category 2 or 3 shows that category's
+// stars for its level, never those of the same level elsewhere.
+TEST_F(StarsWorkTest, EachCategorysSlotsShowThatCategorysStars) {
+    GameSaveData progress;
+    progress.saveStarsValue1[3] = 1;
+    progress.saveStarsValue2[3] = 2;
+    progress.saveStarsValue2[9] = 3;
+    progress.saveStarsValue3[0] = 3;
+    progress.saveStarsValue3[9] = 1;
+    SaveProgress(progress);
+    Load("Badges");
+    const auto badge = [](int stars) {
+        SlotState state{};
+        state[stars] = true;
+        return state;
+    };
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::vector<std::int32_t>* saved[] = {
+            &progress.saveStarsValue1, &progress.saveStarsValue2, &progress.saveStarsValue3};
+        EXPECT_EQ(Slot(slot), badge((*saved[slot / 10])[slot % 10])) << "slot " << slot;
+    }
+}
 
 TEST_F(StarsWorkTest, StarWokrsChangesNothing) {
     GameSaveData progress;

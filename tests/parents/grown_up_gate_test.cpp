@@ -110,10 +110,39 @@ TEST_F(GateOnTheMenu, QuickTapsOnTheRightNumbersChooseNothing) {
     for (int tile : AnswerTiles()) Tap(TilePlace(tile));
     ASSERT_NE(Gate(), nullptr);
     EXPECT_EQ(Gate()->round(), 0);
+    // Held, but not for as long as it takes.
+    for (int tile : AnswerTiles()) gate_hands::HoldAt(engine, TilePlace(tile), 0.5);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 0);
     // ... and the board still takes the real answer afterwards.
     ASSERT_TRUE(gate_hands::PassGate(engine));
     engine.Frame(kFrame);
     EXPECT_EQ(engine.sceneName(), "ParentsCorner");
+}
+
+// A number is chosen by a finger held on it: one that slides off its tile and stays down
+// elsewhere chooses nothing, and a number already chosen takes no second hold.
+TEST_F(GateOnTheMenu, OnlyAFingerHeldOnItChoosesANumberAndOnlyOnce) {
+    Tap("ParentsBtn");
+    std::vector<int> answer = AnswerTiles();
+    engine.pointer().Press(TilePlace(answer[0]));
+    engine.Frame(kFrame);
+    engine.pointer().Move({-8.5f, -4.5f});  // off the board, the finger still down
+    RunSeconds(1.5);
+    engine.pointer().Release({-8.5f, -4.5f});
+    RunFrames(2);
+    gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 0) << "the number slid off was not chosen";
+    const platform::GameObject* fill = Gate()->tiles[answer[1]]->Get<GateTile>()->fill.get();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->localScale().x, 1) << "the chosen number stays filled once let go";
+    gate_hands::HoldAt(engine, TilePlace(answer[1]), 0.9);
+    ASSERT_NE(Gate(), nullptr) << "a chosen number held again does not close the gate";
+    EXPECT_EQ(Gate()->round(), 0);
+    gate_hands::HoldAt(engine, TilePlace(answer[0]), 0.9);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(Gate()->round(), 1) << "the two numbers answer the question";
 }
 
 // Whichever way the gate is left without the answer, the menu is as it was.

@@ -10,10 +10,12 @@
 
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
+#include "platform/canvas_button.hpp"
 #include "platform/engine.hpp"
 #include "platform/script.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_button.hpp"
+#include "platform/touch_answer.hpp"
 #include "platform/unknown_names.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -266,6 +268,55 @@ INSTANTIATE_TEST_SUITE_P(Pointer, SpriteButtonPress,
                                                        "scene T"}},
                                            ButtonCase{"Disabled", "Ring", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Buttons that act when the finger lifts: only a lift over the button acts, so a finger that
+// slid off first cancels (and one that slid back on acts after all).
+struct LiftCase {
+    const char* name;
+    bool canvas;  // a canvas button, else a sprite button that acts on release
+    std::vector<Vec2> moves;
+    Vec2 liftAt;
+    bool interactable;
+    Names heard;
+};
+
+class ButtonActingOnRelease : public PointerTest, public ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(ButtonActingOnRelease, ActsOnlyWhenTheFingerLiftsOverIt) {
+    const LiftCase& c = GetParam();
+    Load([&](Scene& s) {
+        GameObject& till = s.Create("Till");
+        till.Add<Till>();
+        GameObject& button = AddTarget(s, "Button", {0, 0});
+        if (c.canvas) {
+            button.Add<CanvasButton>(till.ref(), "Ring").interactable = c.interactable;
+        } else {
+            auto& sprite = button.Add<SpriteButton>(till.ref(), "Ring");
+            sprite.actOnRelease = true;
+            sprite.SetEnabled(c.interactable);
+        }
+    });
+    Press({0, 0});
+    EXPECT_TRUE(Object("Till").Get<Till>()->heard.empty()) << "nothing at the press";
+    const auto* answer = Object("Button").Get<TouchAnswer>();
+    EXPECT_EQ(answer ? answer->shakes() : 0, c.interactable ? 0 : 1)
+        << "a button that takes no presses shakes";
+    for (Vec2 to : c.moves) Move(to);
+    Release(c.liftAt);
+    EXPECT_EQ(Object("Till").Get<Till>()->heard, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, ButtonActingOnRelease,
+    ::testing::Values(
+        LiftCase{"CanvasLiftedOverIt", true, {{0.5f, 0}}, {0.5f, 0}, true, {"Ring"}},
+        LiftCase{"CanvasSlidOff", true, {{3, 0}}, {3, 0}, true, {}},
+        LiftCase{"CanvasSlidOffAndBack", true, {{3, 0}, {0, 0.5f}}, {0, 0.5f}, true, {"Ring"}},
+        LiftCase{"CanvasNotInteractable", true, {}, {0, 0}, false, {}},
+        LiftCase{"SpriteLiftedOverIt", false, {}, {0, 0}, true, {"Ring"}},
+        LiftCase{"SpriteSlidOff", false, {{0, 3}}, {0, 3}, true, {}},
+        LiftCase{"SpriteSwitchedOff", false, {}, {0, 0}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TouchCase {
     const char* name;

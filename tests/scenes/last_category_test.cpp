@@ -66,7 +66,8 @@ protected:
         ASSERT_TRUE(game->Tap("buttons" + std::to_string(category)));
         ASSERT_TRUE(game->RunUntil([&] { return game->IsShown(LevelList(category)); }, 1));
         ASSERT_TRUE(game->Tap(LevelList(category) + "/levelButtons1"));
-        ASSERT_TRUE(game->RunUntil([&] { return OnScene("Category2"); }, 3));
+        const char* scenes[] = {"", "CashierCounter", "Category2", "Category3"};
+        ASSERT_TRUE(game->RunUntil([&] { return OnScene(scenes[category]); }, 3));
     }
 
     void ClearProgressInTheParentsCorner() {
@@ -108,6 +109,23 @@ TEST_F(LastCategory, IsKeptAcrossARestartAndGivesWayToALock) {
     EXPECT_EQ(OpenedList(), 1);
     ASSERT_TRUE(game->Tap("BackToCategories"));
     EXPECT_TRUE(game->IsShown("unbuttons2")) << "the shop's card shows its lock";
+}
+
+// The third category is remembered as the others are: after the first, the list opens on it.
+TEST_F(LastCategory, TheThirdIsRememberedAsTheOthers) {
+    GameSaveData progress;
+    progress.LockMainButtons = 3;
+    progress.unlockLevel1 = progress.unlockLevel2 = progress.unlockLevel3 = 3;
+    WriteProgress(progress);
+    Start();
+    ASSERT_EQ(OpenedList(), 3);
+    PlayLevelOne(1);
+    Start();
+    ASSERT_EQ(OpenedList(), 1);
+    PlayLevelOne(3);
+    Start();
+    EXPECT_EQ(OpenedList(), 3);
+    EXPECT_EQ(parents::CurrentProfile().lastCategory, 3);
 }
 
 }  // namespace

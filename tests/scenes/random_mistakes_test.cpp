@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "parents/game_settings.hpp"
 #include "platform/pointer_input.hpp"
 #include "platform/random.hpp"
 #include "scenes/game_reset.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
+#include "till/call_again_all.hpp"
 
 // Whatever a child has tapped or dragged so far, the right moves by touch alone can still finish
-// the level. Each run plays one level of a counter scene: at every moment of serving a customer
-// it first makes a few wrong taps and drags, drawn from a seeded random source, at the places
-// where things stand; then the game's bot makes the right moves until the next moment. Every run
-// must reach the win dialog in a bounded time of play.
+// the level. Each run plays the first level of a counter scene with all of its customers: at
+// every moment of serving a customer it first makes a few wrong taps and drags, drawn from a
+// seeded random source, at the places where things stand; then the game's bot makes the right
+// moves until the next moment. Every run must reach the win dialog in a bounded time of play,
+// having served every customer of the level.
 
 namespace {
 
@@ -148,7 +151,9 @@ TEST_P(RandomMistakes, RightMovesStillFinishTheLevel) {
         const std::uint64_t seed = static_cast<std::uint64_t>(c.shard * kSeedsPerShard + n) + 1;
         ResetGameState();
         GameDriver game;
-        ChooseLevel(c.category, 1, 1);
+        // The level's real count of customers: the turn to the next one (in category 2 the
+        // shop loaded again) meets the mistakes too.
+        ChooseLevel(c.category, 1, GameSettings::CustomerLevel1);
         game.engine().random().Seed(seed);
         game.Load(c.scene);
         BotPlay play(game);
@@ -167,6 +172,9 @@ TEST_P(RandomMistakes, RightMovesStillFinishTheLevel) {
         ASSERT_TRUE(won()) << c.scene << ", seed " << seed << ": stuck at " << game.seconds()
                            << " s after '" << play.bot().lastRule() << "'; the wrong moves were:\n"
                            << mistakes.made();
+        EXPECT_EQ(game.Label("EarnedCoinsText"),
+                  std::to_string(CallAgainAll::kCoinsPerCustomer * GameSettings::CustomerLevel1))
+            << "every customer served, seed " << seed;
         EXPECT_NE(game.Label("BagsCountertxt").front(), '-') << "seed " << seed;
         const auto saved = game.SavedProgress();
         ASSERT_TRUE(saved.has_value()) << "seed " << seed;

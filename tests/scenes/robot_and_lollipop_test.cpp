@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
+#include "scenes/game_reset.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
 
@@ -76,5 +78,64 @@ TEST_F(ShopHelpers, ALollipopDelightsTheCustomerAtTheCounter) {
     BotPlay play(game);
     ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 300));
 }
+
+// One lollipop for each customer: with two in stock, a second tap on the customer who already
+// has one gives nothing, and the other stays for the next customer.
+TEST_F(ShopHelpers, ACustomerWhoHasALollipopGetsNoSecond) {
+    GameSaveData::Instance->userLolipops = 2;
+    GameDataHelper::SaveProgess();
+    game.Load("Category3");
+    ASSERT_TRUE(game.Tap("PlayBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("EnterAmountandPlus"); }, 10));
+    ASSERT_TRUE(game.Tap("LolipopButton"));
+    EXPECT_EQ(game.Label("LolipopCountertxt"), "1");
+    ASSERT_TRUE(game.Tap("LolipopButton"));
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Label("LolipopCountertxt"), "1") << "the customer has one already";
+    EXPECT_TRUE(game.IsShown("LolipopButton"));
+    ASSERT_TRUE(game.SavedProgress().has_value());
+    EXPECT_EQ(game.SavedProgress()->userLolipops, 1);
+}
+
+// Each thing of the shop is bought with exactly its price, and not with a coin less.
+struct Purchase {
+    const char* button;
+    const char* counter;
+    int price;
+    friend std::ostream& operator<<(std::ostream& out, const Purchase& p) {
+        return out << p.button;
+    }
+};
+
+class ExactPrice : public ::testing::TestWithParam<Purchase> {};
+
+TEST_P(ExactPrice, BuysWithItsPriceAndNotWithACoinLess) {
+    const Purchase& p = GetParam();
+    for (const int coins : {p.price, p.price - 1}) {
+        SCOPED_TRACE(coins);
+        ResetGameState();
+        GameDriver game;
+        GameSaveData::Instance->UserValue = coins;
+        GameDataHelper::SaveProgess();
+        ChooseLevel(1, 1, 1);
+        game.Load("CashierCounter");
+        const bool bought = coins >= p.price;
+        const bool asked = game.Buy(p.button);  // without the coins there may be no price to tap
+        if (bought) {
+            ASSERT_TRUE(asked);
+        }
+        game.RunSeconds(2);  // the coins fly and the thing lands before its count shows
+        EXPECT_EQ(game.Label(p.counter), bought ? "1" : "0");
+        EXPECT_EQ(game.Label("TotalCashText"), std::to_string(bought ? 0 : coins));
+        ASSERT_TRUE(game.SavedProgress().has_value());
+        EXPECT_EQ(game.SavedProgress()->UserValue, bought ? 0 : coins);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, ExactPrice,
+                         ::testing::Values(Purchase{"BagBtnTargetWindow", "BagsCountertxt", 10},
+                                           Purchase{"RebotBtnTargetWindow", "RebotCountertxt", 200},
+                                           Purchase{"LolipopBtnTargetWindow", "LolipopCountertxt",
+                                                    200}));
 
 }  // namespace

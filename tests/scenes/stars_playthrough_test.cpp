@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/game_data_helper.hpp"
 #include "core/game_save_data.hpp"
 #include "platform/pointer_input.hpp"
+#include "platform/touch_answer.hpp"
 #include "support/bot_play.hpp"
 #include "support/game_driver.hpp"
 
@@ -23,11 +26,19 @@ int StarsShown(const GameDriver& game) {
     return stars;
 }
 
-// Plays the level on the screen to its win dialog; at the first price to key the child first
-// presses the dot key that many times.
-void PlayLevel(GameDriver& game, BotPlay& play, int dots) {
-    ASSERT_TRUE(play.Until([&] { return Keying(game); }, 120));
-    for (int i = 0; i < dots; ++i) ASSERT_TRUE(game.Tap("keydot"));
+// Plays the level on the screen to its win dialog; when the moment first comes the child
+// touches the key that many times, and each touch shakes it.
+void PlayLevel(GameDriver& game, BotPlay& play, int taps, const char* key = "keydot",
+               const std::function<bool()>& moment = {}) {
+    ASSERT_TRUE(play.Until(
+        moment ? moment : [&] { return Keying(game); }, 120));
+    for (int i = 0; i < taps; ++i) {
+        const auto* answer = game.ShownObject(key).Get<platform::TouchAnswer>();
+        const int shakesBefore = answer ? answer->shakes() : 0;
+        ASSERT_TRUE(game.Tap(key));
+        answer = game.ShownObject(key).Get<platform::TouchAnswer>();
+        EXPECT_EQ(answer ? answer->shakes() : 0, shakesBefore + 1) << key << " shakes";
+    }
     ASSERT_TRUE(play.Until([&] { return game.IsShown("WinDialog"); }, 300))
         << "stuck after '" << play.bot().lastRule() << "'";
 }
@@ -89,5 +100,46 @@ TEST(StarsPlaythrough, AReplayNeverTakesStarsAway) {
     game.RunFrames(1);
     EXPECT_TRUE(game.IsShown("FreamAll/LevelSelectionScene1/levelButtons1/threestarlev1"));
 }
+
+// Plus touched out of its turn is a slip as the dot is: before the price is keyed, and while
+// the keyed goods wait to be bagged (when no price is due at all), each touch costs the same.
+struct OutOfTurnTouch {
+    const char* key;
+    const char* moment;
+    int taps;
+    int stars;  // of a level of one customer
+    friend std::ostream& operator<<(std::ostream& out, const OutOfTurnTouch& t) {
+        return out << t.taps << " x " << t.key << " " << t.moment;
+    }
+};
+
+class OutOfTurnKeys : public ::testing::TestWithParam<OutOfTurnTouch> {};
+
+TEST_P(OutOfTurnKeys, CostTheSameStarsAsTheDot) {
+    const OutOfTurnTouch& c = GetParam();
+    GameDriver game;
+    ChooseLevel(1, 1, 1);
+    game.engine().random().Seed(6);
+    game.Load("CashierCounter");
+    BotPlay play(game);
+    const std::function<bool()> keying = [&] {
+        return Keying(game) && !TillBot::ButtonTakesPresses(game.FindShownObject("keyplus"));
+    };
+    const std::function<bool()> bagging = [&] {
+        return game.IsShown("HandProductToBagIndication");
+    };
+    PlayLevel(game, play, c.taps, c.key, std::string(c.moment) == "keying" ? keying : bagging);
+    EXPECT_EQ(StarsShown(game), c.stars);
+    const auto saved = game.SavedProgress();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->saveStarsValue1[0], c.stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, OutOfTurnKeys,
+                         ::testing::Values(OutOfTurnTouch{"keydot", "keying", 1, 2},
+                                           OutOfTurnTouch{"keyplus", "keying", 1, 2},
+                                           OutOfTurnTouch{"keydot", "bagging", 3, 1},
+                                           OutOfTurnTouch{"keyplus", "bagging", 3, 1},
+                                           OutOfTurnTouch{"keyplus", "keying", 0, 3}));
 
 }  // namespace

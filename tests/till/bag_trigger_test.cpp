@@ -116,6 +116,19 @@ TEST_F(Bagging, TakesOnlyTheKeyedGood) {
     }
 }
 
+// The keyed good is taken only while it can be carried: one the bag has already switched off
+// (or the plus key has not yet handed over) that touches the ready bag stays on the counter.
+TEST_F(Bagging, TakesTheKeyedGoodOnlyWhileItCanBeCarried) {
+    SetUpGoods(1, 3, false);
+    GameObject& good = *till().CloneProduct;
+    good.Get<ProductsDrag>()->SetEnabled(false);
+    DropOnto(good, {kBag.x, kBag.y, 0});
+    RunSeconds(0.7);
+    EXPECT_TRUE(engine.Find("Good"));
+    EXPECT_EQ(CashierCounter::ProductCounter, 1);
+    EXPECT_TRUE(Object("ShoppingBag").Get<BoxCollider2D>()->enabled()) << "the bag stays ready";
+}
+
 TEST_F(Bagging, AGoodReleasedBeforeReachingTheBagGoesBackToTheCounter) {
     SetUpGoods(1, 3, false);
     Press(kGoods);

@@ -69,6 +69,18 @@ TEST_F(MoneyBox, PaysOutOnlyOncePerCustomer) {
     EXPECT_EQ(PurseTrigger::NoteGiveCount, 3);
 }
 
+// Once the count is complete the box takes no further note: one more of the customer's kind
+// stays whole, the count stays, and the change is laid once.
+TEST_F(MoneyBox, TakesNoNoteAfterTheCountIsComplete) {
+    PayWithOneNote(4);
+    ASSERT_EQ(CollectCashTrigger::NoteCounter, 1);
+    DropOnto(NewObject("late note", "Cash", {-7, -4, 0}), MoneyBoxAt());
+    RunSeconds(3);
+    EXPECT_TRUE(engine.Find("late note"));
+    EXPECT_EQ(CollectCashTrigger::NoteCounter, 1);
+    EXPECT_EQ(ChangeCopies().size(), 2u);
+}
+
 TEST_F(MoneyBox, ShownAgainItShowsItsNotesAgain) {
     PayWithOneNote(4);
     for (int entry = 0; entry < 3; ++entry) ASSERT_FALSE(boxNote(entry).activeSelf());

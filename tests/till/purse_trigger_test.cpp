@@ -111,12 +111,30 @@ TEST_F(Purse, TakesOnlyTheChangeDueAndThenTheBill) {
     EXPECT_TRUE(engine.Find("Bill")) << "no bill before the change";
     EXPECT_EQ(purse().CountNotes, 0);
 
+    // A change note that cannot be carried now (one already taken) is not taken again.
+    GameObject& held = NewChangeNote("held", {-7, -3, 0});
+    held.Get<MyMoneyDrag>()->SetEnabled(false);
+    DropOnto(held, PurseAt());
+    EXPECT_TRUE(engine.Find("held"));
+    EXPECT_EQ(purse().CountNotes, 0);
+
     DropOnto(NewChangeNote("change", {-7, -3, 0}), PurseAt());
     EXPECT_FALSE(engine.Find("change"));
     EXPECT_EQ(purse().CountNotes, 1);
     DropOnto(NewChangeNote("one too many", {-7, -2, 0}), PurseAt());
     EXPECT_TRUE(engine.Find("one too many"));
     EXPECT_EQ(purse().CountNotes, 1);
+
+    // With the change in, only the bill just printed goes in, not another copy of it.
+    GameObject& printed = NewBill({-7, -1, 0});
+    GameObject& other = engine.scene().Instantiate(*purse().Bill, {-6, -1, 0}, 0);
+    other.name = "other bill";
+    other.Get<BillDrag>()->SetEnabled(true);
+    DropOnto(other, PurseAt());
+    EXPECT_TRUE(engine.Find("other bill"));
+    EXPECT_EQ(purse().CountNotes, 1);
+    DropOnto(printed, PurseAt());
+    EXPECT_EQ(purse().CountNotes, 2);
 }
 
 TEST_F(Purse, ACustomerLeavingWithoutABagLeavesTheCountAtNone) {

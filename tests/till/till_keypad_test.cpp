@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ostream>
@@ -110,7 +111,6 @@ TEST_F(TillKeypad, WrongDigitsDotAndClearAddNothingAndThePriceKeyPulsesAgain) {
         SCOPED_TRACE(slip.key);
         Tap(slip.key);
         ++n;
-        if (std::string(slip.key) == "keyplus") --n;  // plus is not even pressable here
         EXPECT_EQ(Text("CalculatorBillText"), slip.display);
         EXPECT_EQ(till().TotalAmount, 0);
         EXPECT_FALSE(ButtonOn("keyplus"));
@@ -222,9 +222,15 @@ TEST_P(TillCustomerNotes, CustomerLaysTheFewestNotesSideBySide) {
     EXPECT_EQ(till().CustomerWillGive, c.willGive);
     EXPECT_EQ(Text("CustomerGave"), std::to_string(c.willGive));
     EXPECT_EQ(CashierCounter::NoOfNotesToSumbit, static_cast<int>(c.notes.size()));
+    // In the order a child reads them: row by row from the top, each row from the left.
     std::vector<GameObject*> laid;
     for (const char* name : {"Note50", "Note20", "Note10"})
         for (GameObject* note : ObjectsNamed(name)) laid.push_back(note);
+    std::sort(laid.begin(), laid.end(), [](const GameObject* a, const GameObject* b) {
+        const platform::Vec3 p = a->position(), q = b->position();
+        if (std::abs(p.y - q.y) > 0.01f) return p.y > q.y;
+        return p.x < q.x;
+    });
     ASSERT_EQ(laid.size(), c.notes.size());
     for (std::size_t i = 0; i < laid.size(); ++i) {
         EXPECT_EQ(laid[i]->name, c.notes[i]) << i;

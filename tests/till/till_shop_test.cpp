@@ -184,4 +184,17 @@ TEST_F(TillShop, LastLollipopGivenTakesTheControlAwayAndNoneLeftDoesNothing) {
     EXPECT_EQ(SavedProgress()->userLolipops, 0);
 }
 
+// A stock below zero in the save file (an older game wrote such files) counts as none: the
+// counter shows 0 bags and no lollipop to give.
+TEST_F(TillShop, AStockBelowZeroInTheFileCountsAsNone) {
+    GameSaveData record;
+    record.UserBags = -3;
+    record.userLolipops = -2;
+    SaveProgress(record);
+    LoadTill();
+    EXPECT_EQ(Text("BagsCountertxt"), "0");
+    EXPECT_EQ(Text("LolipopCountertxt"), "0");
+    EXPECT_FALSE(IsSwitchedOn("LolipopButton"));
+}
+
 }  // namespace
