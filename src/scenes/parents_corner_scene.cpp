@@ -9,6 +9,7 @@
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
+#include "scenes/progress_carry_row_builder.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
@@ -445,6 +446,7 @@ void BuildParentsCorner(Scene& s) {
     BuildCurrencyRow(s, root);
     BuildStepBackRow(s, root, corner, script);
     BuildActions(s, root, corner, script);
+    BuildProgressCarryRow(s, root, corner);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
     BuildNameKeyboard(s, corner, script);
     script.removeDialog = BuildChildQuestionDialog(s, corner, "RemoveViewedChild",
