@@ -39,6 +39,8 @@ void ProgressCarryRow::Update() {
         else
             Say(language::Text("corner_load_none", {{"where", file->where}}));
     }
+    // A browser answers whether it keeps the game's storage a moment after the page opened.
+    if (parents::TheProgressCarrier().StorageKept() != storageKept_) Refresh();
 }
 
 void ProgressCarryRow::Export() {
@@ -86,9 +88,9 @@ void ProgressCarryRow::Say(std::string text) {
 
 void ProgressCarryRow::Refresh() {
     switches::SetShown(undoImport, parents::CanUndoImport());
+    storageKept_ = parents::TheProgressCarrier().StorageKept();
     std::string text = noteText_;
-    if (text.empty() && parents::TheProgressCarrier().StorageKept() == false)
-        text = language::Text("corner_storage_not_kept");
+    if (text.empty() && storageKept_ == false) text = language::Text("corner_storage_not_kept");
     if (text.empty()) text = language::Text("corner_carry_about");
     switches::ShowText(note, text);
 }

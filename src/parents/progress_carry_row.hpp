@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ref.hpp"
@@ -39,4 +40,5 @@ private:
     void Refresh();
 
     std::string noteText_;
+    std::optional<bool> storageKept_;  // as the note last showed it
 };

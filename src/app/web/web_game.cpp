@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/bot/till_bot.hpp"
+#include "app/web/page_progress_carrier.hpp"
 #include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
 #include "core/settings.hpp"
@@ -16,6 +17,7 @@
 #include "language/language_choice.hpp"
 #include "money/currency_choice.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/progress_carrier.hpp"
 #include "parents/web_address.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
@@ -64,6 +66,7 @@ WebGame::WebGame() {
     platform::Services& services = engine_.services();
     services.SetAudio(std::make_unique<WebAudio>());
     services.SetUrlOpener(OpenWebAddress);
+    parents::SetProgressCarrier(std::make_unique<PageProgressCarrier>());
     SeedRandom();
 }
 
