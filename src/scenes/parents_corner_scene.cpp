@@ -10,6 +10,7 @@
 #include "platform/sprite.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
 #include "scenes/progress_carry_row_builder.hpp"
+#include "scenes/voice_kept_note_builder.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
 
@@ -447,6 +448,7 @@ void BuildParentsCorner(Scene& s) {
     BuildStepBackRow(s, root, corner, script);
     BuildActions(s, root, corner, script);
     BuildProgressCarryRow(s, root, corner);
+    BuildVoiceKeptNote(s, root);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
     BuildNameKeyboard(s, corner, script);
     script.removeDialog = BuildChildQuestionDialog(s, corner, "RemoveViewedChild",

@@ -11,7 +11,7 @@ EM_JS(int, page_download_progress, (const char* name, const char* text), {
 EM_JS(void, page_pick_progress, (), { TinyTillPage.progressFile.pick(); });
 EM_JS(char*, page_take_picked_name, (), {
     const name = TinyTillPage.progressFile.pickedName();
-    return name == = null ? 0 : allocateUTF8(name);
+    return name ? allocateUTF8(name) : 0;
 });
 EM_JS(char*, page_take_picked_text, (),
       { return allocateUTF8(TinyTillPage.progressFile.takePicked()); });

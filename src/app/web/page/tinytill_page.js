@@ -631,6 +631,56 @@ const TinyTillPage = (() => {
   })();
   page.progressFile = progressFile;
 
+  // The voices kept for playing offline. A language a grown-up chooses is handed to the
+  // service worker whole (it keeps the page's language and the two chosen last); whether all of
+  // a language's clips are kept is looked up in the caches now and then, as they arrive.
+  const voices = (() => {
+    const clipsOf = new Map();  // code -> clip paths
+    const known = new Map();    // code -> { state: 1 kept, 0 not, -1 not known, checkedAt, busy }
+    const kRecheckMs = 2000;
+
+    function worker() {
+      return 'serviceWorker' in navigator && window.isSecureContext && 'caches' in window;
+    }
+
+    async function allKept(paths) {
+      const found = await Promise.all(paths.map((path) => caches.match(path + '.ogg')));
+      return found.every((response) => !!response);
+    }
+
+    function check(code) {
+      const entry = known.get(code);
+      entry.busy = true;
+      allKept(clipsOf.get(code) || [])
+        .then((all) => { entry.state = all ? 1 : 0; })
+        .catch(() => { entry.state = -1; })
+        .finally(() => { entry.busy = false; entry.checkedAt = performance.now(); });
+    }
+
+    function kept(code, paths) {
+      if (paths) clipsOf.set(code, paths);
+      if (!worker() || !clipsOf.has(code)) return -1;
+      let entry = known.get(code);
+      if (!entry) known.set(code, (entry = { state: -1, checkedAt: -Infinity, busy: false }));
+      if (!entry.busy && performance.now() - entry.checkedAt > kRecheckMs) check(code);
+      return entry.state;
+    }
+
+    function keep(code, pageCode, paths) {
+      clipsOf.set(code, paths);
+      known.delete(code);  // asked afresh: what was kept before may have been dropped since
+      if (!worker()) return;
+      const urls = paths.map((path) => path + '.ogg');
+      navigator.serviceWorker.ready
+        .then((registration) => registration.active &&
+              registration.active.postMessage({ keepVoice: { code, page: pageCode, urls } }))
+        .catch(() => {});
+    }
+
+    return { kept, keep };
+  })();
+  page.voices = voices;
+
   // Files the game will want with the network off (the voice of its language) are handed to
   // the service worker to keep, also when they were fetched before it took charge of the page.
   page.keepForOffline = (urls) => {
