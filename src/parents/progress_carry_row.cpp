@@ -87,15 +87,25 @@ void ProgressCarryRow::Say(std::string text) {
 }
 
 void ProgressCarryRow::Refresh() {
-    switches::SetShown(undoImport, parents::CanUndoImport());
     storageKept_ = parents::TheProgressCarrier().StorageKept();
-    std::string text = noteText_;
-    if (text.empty() && storageKept_ == false) text = language::Text("corner_storage_not_kept");
-    if (text.empty()) text = language::Text("corner_carry_about");
-    switches::ShowText(note, text);
+    const bool mayBeCleared = storageKept_ == false;
+    if (openDisc)
+        openDisc->picture = mayBeCleared ? "counter/button_round_red" : "counter/button_round";
+    switches::SetShown(undoImport, parents::CanUndoImport());
+    switches::ShowText(note, noteText_);
+    switches::ShowText(storageNote,
+                       mayBeCleared ? language::Text("corner_storage_not_kept") : std::string());
+}
+
+void ProgressCarryRow::Open(bool open) {
+    if (open) noteText_.clear();
+    switches::SetShown(panel, open);
+    Refresh();
 }
 
 void ProgressCarryRow::Messages(platform::MessageTable& t) {
+    t.On("OpenProgressFile", [this] { Open(true); });
+    t.On("CloseProgressFile", [this] { Open(false); });
     t.On("SaveProgressFile", [this] { Export(); });
     t.On("LoadProgressFile", [this] { AskForFile(); });
     t.On("UndoProgressLoad", [this] { UndoLoad(); });

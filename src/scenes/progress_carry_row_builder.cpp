@@ -13,17 +13,18 @@ using platform::Vec2;
 
 namespace {
 
-const platform::Color kBrown{92, 52, 24, 255};
-constexpr float kRowY = -2.55f;
-constexpr float kButtonSize = 0.9f;  // 10.5 mm across on a 10-inch tablet
-constexpr float kCaptionBelow = 0.56f;
+// Over the corner, under the clear dialog and the grown-up gate.
+constexpr int kOrder = 60;
+const platform::Color kWhite{255, 255, 255, 255};  // on the panel's orange head
+const platform::Color kBrown{92, 52, 24, 255};      // on its cream body
+constexpr float kRowY = 0.1f;
+constexpr float kCaptionBelow = 1.0f;
 
-GameObject& Label(Scene& s, GameObject& parent, std::string name, std::string text, Vec2 at,
-                  float height, float width, platform::TextAlign align) {
-    GameObject& label =
-        pieces::Text(s, &parent, std::move(name), std::move(text), at, height, 12, kBrown);
-    label.Get<platform::TextLabel>()->align = align;
-    return pieces::FitIn(label, width);
+GameObject& Line(Scene& s, GameObject& parent, std::string name, std::string text, Vec2 at,
+                 float height, float width, platform::Color color = kBrown) {
+    return pieces::FitIn(
+        pieces::Text(s, &parent, std::move(name), std::move(text), at, height, kOrder + 2, color),
+        width);
 }
 
 // A button with its caption under it; the caption hides with the button.
@@ -32,27 +33,52 @@ GameObject& CarryButton(Scene& s, GameObject& plate, GameObject& row, const std:
                         const std::string& caption) {
     GameObject& button = pieces::Place(s, &plate, name, {x, kRowY});
     MakeCanvasRoundButton(button, row, name,
-                          {.disc = disc, .icon = icon, .size = kButtonSize, .sortingOrder = 12});
-    Label(s, button, name + "Caption", caption, {x, kRowY - kCaptionBelow}, 0.2f, 1.38f,
-          platform::TextAlign::Center);
+                          {.disc = disc, .icon = icon, .size = 1.5f, .sortingOrder = kOrder + 3});
+    Line(s, button, name + "Caption", caption, {x, kRowY - kCaptionBelow}, 0.3f, 2.4f);
     return button;
+}
+
+GameObject& BuildPanel(Scene& s, GameObject& row, ProgressCarryRow& script) {
+    GameObject& panel = s.Create("ProgressFilePanel");
+    pieces::TapBlocker(s, panel, kOrder);
+    GameObject& plate = pieces::Picture(s, &panel, "ProgressFilePlate", "menu/exit_dialog", {0, 0},
+                                        {9.0f, 6.75f}, kOrder + 1);
+    Line(s, plate, "ProgressFileAbout", language::Text("corner_carry_about"), {0, 2.3f}, 0.34f,
+         7.6f, kWhite);
+    CarryButton(s, plate, row, "SaveProgressFile", -2.6f, "counter/icon_file_out",
+                "counter/button_round", language::Text("corner_save_file"));
+    CarryButton(s, plate, row, "LoadProgressFile", 0, "counter/icon_file_in",
+                "counter/button_round_blue", language::Text("corner_load_file"));
+    script.undoImport = CarryButton(s, plate, row, "UndoProgressLoad", 2.6f, "counter/icon_back",
+                                    "counter/button_round_blue", language::Text("corner_undo_load"))
+                            .ref();
+    script.note =
+        Line(s, plate, "ProgressNote", "", {0, -1.75f}, 0.3f, 7.6f).GetRef<platform::TextLabel>();
+    script.storageNote =
+        Line(s, plate, "StorageNote", "", {0, -2.35f}, 0.26f, 7.6f).GetRef<platform::TextLabel>();
+    GameObject& close = pieces::Place(s, &plate, "CloseProgressFile", {3.85f, 2.85f});
+    MakeCanvasRoundButton(close, row, "CloseProgressFile",
+                          {.disc = "counter/button_round_red",
+                           .symbol = "✕",
+                           .size = 0.95f,
+                           .sortingOrder = kOrder + 3});
+    panel.SetActive(false);
+    return panel;
 }
 
 }  // namespace
 
-void BuildProgressCarryRow(Scene& s, GameObject& plate, GameObject& corner) {
+void BuildProgressCarryRow(Scene& s, GameObject& plates, GameObject& corner) {
     GameObject& row = s.Create("ProgressCarryRow");
     auto& script = row.Add<ProgressCarryRow>();
     script.corner = corner.ref();
-    CarryButton(s, plate, row, "SaveProgressFile", 5.15f, "counter/icon_file_out",
-                "counter/button_round", language::Text("corner_save_file"));
-    CarryButton(s, plate, row, "LoadProgressFile", 6.5f, "counter/icon_file_in",
-                "counter/button_round_blue", language::Text("corner_load_file"));
-    script.undoImport = CarryButton(s, plate, row, "UndoProgressLoad", 7.85f, "counter/icon_back",
-                                    "counter/button_round_blue", language::Text("corner_undo_load"))
-                            .ref();
-    // Between the play time's discs and the row's buttons, across the plate: it names folders.
-    script.note =
-        Label(s, plate, "ProgressNote", "", {0.85f, -2.0f}, 0.18f, 7.45f, platform::TextAlign::Left)
-            .GetRef<platform::TextLabel>();
+    // 5 mm in from the picture's top and right edges, as the home button is from the left.
+    GameObject& open = pieces::Place(s, &plates, "ProgressFileBtn", {7.9f, 4.05f});
+    MakeCanvasRoundButton(open, row, "OpenProgressFile",
+                          {.disc = "counter/button_round",
+                           .icon = "counter/icon_file_out",
+                           .size = 0.95f,
+                           .sortingOrder = 20});
+    script.openDisc = open.GetRef<platform::Sprite>();
+    script.panel = BuildPanel(s, row, script).ref();
 }

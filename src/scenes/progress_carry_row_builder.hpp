@@ -3,7 +3,8 @@
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
 
-// The parents' corner's row of the progress file (save, load, undo the load) on the settings
-// plate, right of the ads switch, with its line of news above it.
-void BuildProgressCarryRow(platform::Scene& scene, platform::GameObject& plate,
+// The parents' corner's progress file: a button in the top right corner, across from the home
+// button, that opens a panel with the row of its actions (export, import, undo the import), the
+// line that says what happened, and the browser's storage warning.
+void BuildProgressCarryRow(platform::Scene& scene, platform::GameObject& plates,
                            platform::GameObject& corner);

@@ -17,6 +17,6 @@ void BuildVoiceKeptNote(platform::Scene& s, platform::GameObject& plate) {
         label.Get<platform::TextLabel>()->align = platform::TextAlign::Left;
         return pieces::FitIn(label, 3.75f).GetRef<platform::TextLabel>();
     };
-    script.first = line("VoiceKeptNote1", -0.43f);
-    script.second = line("VoiceKeptNote2", -0.63f);
+    script.first = line("VoiceKeptNote1", -0.4f);
+    script.second = line("VoiceKeptNote2", -0.58f);
 }

@@ -268,6 +268,9 @@ protected:
         ASSERT_TRUE(gate_hands::PassGate(game.engine()));
         game.RunFrames(1);
         ASSERT_EQ(game.engine().sceneName(), "ParentsCorner");
+        ASSERT_FALSE(game.IsShown("SaveProgressFile")) << "the panel opens on a tap";
+        ASSERT_TRUE(game.Tap("CornerPlates/ProgressFileBtn"));
+        game.RunFrames(1);
     }
     std::string realHome;
 };
@@ -278,11 +281,11 @@ TEST_F(CornerCarry, SavedOnOneComputerAndLoadedOnAnother) {
     {
         GameDriver game(home.string());
         OpenCorner(game);
-        EXPECT_FALSE(game.IsShown("CornerPlates/UndoProgressLoad")) << "nothing to undo yet";
-        ASSERT_TRUE(game.Tap("CornerPlates/SaveProgressFile"));
+        EXPECT_FALSE(game.IsShown("UndoProgressLoad")) << "nothing to undo yet";
+        ASSERT_TRUE(game.Tap("SaveProgressFile"));
         game.RunFrames(1);
         ASSERT_TRUE(fs::exists(saved));
-        EXPECT_EQ(game.Label("CornerPlates/ProgressNote"), "Saved in ~/Documents");
+        EXPECT_EQ(game.Label("ProgressNote"), "Saved in ~/Documents");
     }
     // An older file in the folder is not the one taken.
     WriteFile(root / "Documents/TinyTill-progress-2026-11-30.tinytill", "old");
@@ -292,14 +295,16 @@ TEST_F(CornerCarry, SavedOnOneComputerAndLoadedOnAnother) {
         GameDriver game(away.string());
         OpenCorner(game);
         EXPECT_EQ(game.Label("ChildName"), "Fox");
-        ASSERT_TRUE(game.Tap("CornerPlates/LoadProgressFile"));
+        ASSERT_TRUE(game.Tap("LoadProgressFile"));
         game.RunFrames(2);
-        EXPECT_EQ(game.Label("CornerPlates/ProgressNote"),
-                  "Geladen: TinyTill-progress-2027-01-01.tinytill");
+        EXPECT_EQ(game.Label("ProgressNote"), "Geladen: TinyTill-progress-2027-01-01.tinytill");
         // The corner shows the children of the file, in the file's language from the next screen.
+        EXPECT_TRUE(game.IsShown("UndoProgressLoad"));
+        ASSERT_TRUE(game.Tap("CloseProgressFile"));
+        game.RunFrames(1);
+        EXPECT_FALSE(game.IsShown("SaveProgressFile"));
         EXPECT_EQ(game.Label("ChildName"), "Leo");
         EXPECT_TRUE(game.IsShown("CornerPlates/ChildTab1"));
-        EXPECT_TRUE(game.IsShown("CornerPlates/UndoProgressLoad"));
     }
     // The saves are the file's; so are the settings, but for the seconds played since the load.
     const parents::ProgressFileRead file = parents::ReadProgressFile(ReadFile(saved));
@@ -317,9 +322,9 @@ TEST_F(CornerCarry, SavedOnOneComputerAndLoadedOnAnother) {
 TEST_F(CornerCarry, WithNoFileTheCornerSaysWhereItLooked) {
     GameDriver game(home.string());
     OpenCorner(game);
-    ASSERT_TRUE(game.Tap("CornerPlates/LoadProgressFile"));
+    ASSERT_TRUE(game.Tap("LoadProgressFile"));
     game.RunFrames(1);
-    EXPECT_EQ(game.Label("CornerPlates/ProgressNote"), "No progress file in ~/Documents");
+    EXPECT_EQ(game.Label("ProgressNote"), "No progress file in ~/Documents");
 }
 
 }  // namespace

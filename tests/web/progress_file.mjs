@@ -27,6 +27,11 @@ async function openCorner(browser, address) {
   return { context, page, errors, finger: await Finger.on(page) };
 }
 
+async function openPanel(page, finger) {
+  await tapWhenReady(page, finger, 'ProgressFileBtn');
+  await waitFor(page, (s) => s.button('SaveProgressFile'), 5, 'the progress file panel');
+}
+
 // Until the storage holds these bytes for each file (the page writes them back a moment later).
 async function waitForFiles(page, files) {
   for (const until = Date.now() + 10000; ;) {
@@ -53,13 +58,14 @@ test('a progress file saved in one browser loads in another, byte for byte', asy
     await tapWhenReady(first.page, first.finger, 'CornerPlates/AddChild');
     await tapWhenReady(first.page, first.finger, 'CornerPlates/Limit30');
     await waitFor(first.page, (s) => s.shown('CornerPlates/ChildTab1'), 5, 'the second child');
+    await openPanel(first.page, first.finger);
     const downloading = first.page.waitForEvent('download');
-    await tapWhenReady(first.page, first.finger, 'CornerPlates/SaveProgressFile');
+    await tapWhenReady(first.page, first.finger, 'SaveProgressFile');
     const download = await downloading;
     assert.match(download.suggestedFilename(), /^TinyTill-progress-\d{4}-\d\d-\d\d\.tinytill$/);
     const file = path.join(work, download.suggestedFilename());
     await download.saveAs(file);
-    await waitFor(first.page, (s) => s.label('CornerPlates/ProgressNote') === 'Saved in your downloads',
+    await waitFor(first.page, (s) => s.label('ProgressNote') === 'Saved in your downloads',
                   5, 'the corner saying where the file went');
     const carried = JSON.parse(readFileSync(file, 'utf8'));
     assert.equal(carried.format, 'tinytill-progress');
@@ -78,19 +84,20 @@ test('a progress file saved in one browser loads in another, byte for byte', asy
     const text = readFileSync(file, 'utf8');
     const at = text.indexOf('"settings": "') + 14;  // a letter of the settings' bytes
     writeFileSync(damaged, text.slice(0, at) + (text[at] === 'A' ? 'B' : 'A') + text.slice(at + 1));
+    await openPanel(second.page, second.finger);
     const pickOne = async (chosen) => {
       const choosing = second.page.waitForEvent('filechooser');
-      await tapWhenReady(second.page, second.finger, 'CornerPlates/LoadProgressFile');
+      await tapWhenReady(second.page, second.finger, 'LoadProgressFile');
       await (await choosing).setFiles(chosen);
     };
     await pickOne(damaged);
-    await waitFor(second.page, (s) => s.label('CornerPlates/ProgressNote') === 'The file is damaged: nothing changed',
+    await waitFor(second.page, (s) => s.label('ProgressNote') === 'The file is damaged: nothing changed',
                   5, 'the damaged file refused');
     assert.deepEqual(await storage(second.page, 'read', kFolder + 'settings.json'), settingsBefore);
 
     await pickOne(file);
-    await waitFor(second.page, (s) => s.label('CornerPlates/ProgressNote') === `Loaded: ${path.basename(file)}` &&
-                                      s.shown('CornerPlates/ChildTab1') && s.shown('CornerPlates/UndoProgressLoad'),
+    await waitFor(second.page, (s) => s.label('ProgressNote') === `Loaded: ${path.basename(file)}` &&
+                                      s.shown('CornerPlates/ChildTab1') && s.shown('UndoProgressLoad'),
                   5, 'the file loaded, with both children');
     await waitForFiles(second.page, expected);
     await second.page.reload();
@@ -108,13 +115,13 @@ test('the corner says when the browser has not promised to keep the game', async
   const server = await startServer(kSite);
   const browser = await launchBrowser();
   try {
-    const { page } = await openCorner(browser, server.address);
+    const { page, finger } = await openCorner(browser, server.address);
+    await openPanel(page, finger);
     // The page asked at its start; the answer stays what the browser decided then.
     await page.waitForFunction(() => TinyTillPage.progressFile.persisted() >= 0);
     const persisted = await page.evaluate(() => navigator.storage.persisted());
-    const expected = persisted ? 'All progress in one file, for another tablet'
-                               : 'This browser may clear the game: export often';
-    await waitFor(page, (s) => s.label('CornerPlates/ProgressNote') === expected, 5, expected);
+    const expected = persisted ? '' : 'This browser may clear the game: export often';
+    await waitFor(page, (s) => s.label('StorageNote') === expected, 5, `the storage note "${expected}"`);
   } finally {
     await browser.close();
     await server.close();
