@@ -72,8 +72,8 @@ void BuildProgressCarryRow(Scene& s, GameObject& plates, GameObject& corner) {
     GameObject& row = s.Create("ProgressCarryRow");
     auto& script = row.Add<ProgressCarryRow>();
     script.corner = corner.ref();
-    // 5 mm in from the picture's top and right edges, as the home button is from the left.
-    GameObject& open = pieces::Place(s, &plates, "ProgressFileBtn", {7.9f, 4.05f});
+    // Level with the home button, above the settings plate and clear of its first row.
+    GameObject& open = pieces::Place(s, &plates, "ProgressFileBtn", {6.55f, 4.05f});
     MakeCanvasRoundButton(open, row, "OpenProgressFile",
                           {.disc = "counter/button_round",
                            .icon = "counter/icon_file_out",
