@@ -10,9 +10,9 @@
 #include "platform/sprite.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
 #include "scenes/progress_carry_row_builder.hpp"
-#include "scenes/voice_kept_note_builder.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "scenes/voice_kept_note_builder.hpp"
 
 using platform::GameObject;
 using platform::Scene;

@@ -16,7 +16,7 @@ namespace {
 // Over the corner, under the clear dialog and the grown-up gate.
 constexpr int kOrder = 60;
 const platform::Color kWhite{255, 255, 255, 255};  // on the panel's orange head
-const platform::Color kBrown{92, 52, 24, 255};      // on its cream body
+const platform::Color kBrown{92, 52, 24, 255};     // on its cream body
 constexpr float kRowY = 0.1f;
 constexpr float kCaptionBelow = 1.0f;
 
