@@ -18,6 +18,6 @@ if [ -n "${1:-}" ]; then export TINYTILL_NATIVE="$1"; fi
 # Chromium plays every test; WebKit (on a virtual display) and Firefox play the smoke set
 # (engines_smoke.mjs) and the tablet page's checks (tablet_page.mjs) too.
 node --test --test-reporter=spec play_level.mjs multi_touch.mjs page_shape.mjs page_storage.mjs \
-  serve_site_test.mjs voice_and_words.mjs offline.mjs tablet_page.mjs engines_smoke.mjs \
+  serve_site_test.mjs voice_and_words.mjs offline.mjs progress_file.mjs tablet_page.mjs engines_smoke.mjs \
   storage_failures.mjs drawn_pixels.mjs
 node page_report.mjs

@@ -95,6 +95,11 @@ void ParentsCorner::Start() {
     Refresh();
 }
 
+void ParentsCorner::ShowPlayingChild() {
+    viewed_ = parents::CurrentProfileIndex();
+    Refresh();
+}
+
 void ParentsCorner::Refresh() {
     RefreshChildren();
     RefreshProgress();

@@ -78,6 +78,8 @@ public:
     void Start() override;
     // Shows the settings and the viewed child's progress as they are now.
     void Refresh();
+    // After the progress was replaced (a progress file loaded): the playing child, shown afresh.
+    void ShowPlayingChild();
     int viewedChild() const { return viewed_; }
 
     const char* TypeName() const override { return "ParentsCorner"; }

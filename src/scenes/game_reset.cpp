@@ -12,6 +12,7 @@
 #include "parents/level_record.hpp"
 #include "parents/play_time.hpp"
 #include "parents/profiles.hpp"
+#include "parents/progress_carrier.hpp"
 #include "platform/files.hpp"
 #include "platform/unknown_names.hpp"
 #include "shopping/cash_play_shopping.hpp"
@@ -72,6 +73,8 @@ void ResetGameState() {
     parents::ResetCurrentSettings();
     parents::ResetProfileChoice();
     parents::ResetPlayOn();
+    // A progress file picked for the last game is not loaded into the next.
+    parents::TheProgressCarrier().TakeArrived();
     parents::SetTodayForTests("");
     parents::SetClockForTests(nullptr);
     platform::ForgetLeftoverChecks();

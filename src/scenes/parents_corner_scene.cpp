@@ -9,8 +9,10 @@
 #include "platform/camera.hpp"
 #include "platform/sprite.hpp"
 #include "scenes/clear_progress_dialog_builder.hpp"
+#include "scenes/progress_carry_row_builder.hpp"
 #include "scenes/round_button.hpp"
 #include "scenes/scene_pieces.hpp"
+#include "scenes/voice_kept_note_builder.hpp"
 
 using platform::GameObject;
 using platform::Scene;
@@ -445,6 +447,8 @@ void BuildParentsCorner(Scene& s) {
     BuildCurrencyRow(s, root);
     BuildStepBackRow(s, root, corner, script);
     BuildActions(s, root, corner, script);
+    BuildProgressCarryRow(s, root, corner);
+    BuildVoiceKeptNote(s, root);
     script.clearDialog = BuildClearProgressDialog(s, corner, "ClearViewedChild").ref();
     BuildNameKeyboard(s, corner, script);
     script.removeDialog = BuildChildQuestionDialog(s, corner, "RemoveViewedChild",

@@ -4,7 +4,7 @@
 //   node --test offline.mjs     (TINYTILL_SITE: the built site folder)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -95,6 +95,66 @@ test('the manifest and the service worker install; with the network cut a reload
     assert.equal(await page.evaluate(() => TinyTill.soundState('voices/en/number_7')), 'ready',
                  'the voice speaks offline too');
     assert.deepEqual(errors, [], 'the page reported no errors offline');
+  });
+});
+
+// The voice folders the worker's cache holds clips of.
+async function voicesInCache(page) {
+  return page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys()).find((n) => /^tinytill-[0-9a-f]+$/.test(n)));
+    const folders = new Set((await cache.keys()).map((r) => new URL(r.url).pathname.match(/\/voices\/([^/]+)\//))
+      .filter((m) => m).map((m) => m[1]));
+    return [...folders].sort();
+  });
+}
+
+async function languageNamed(page, finger, name) {
+  for (let taps = 0; taps < 9; ++taps) {
+    const screen = await Screen.of(page);
+    if (screen.label('CornerPlates/LanguageName') === name) return;
+    await finger.tap(screen.button('CornerPlates/NextLanguage').x, screen.button('CornerPlates/NextLanguage').y);
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`no ${name} among the corner's languages`);
+}
+
+test('a language chosen online speaks offline; the corner says when a voice is not kept', async () => {
+  await playOnTablet('?scene=ParentsCorner', async ({ page, context, errors }) => {
+    await waitForActiveWorker(page);
+    const finger = await Finger.on(page);
+    await languageNamed(page, finger, 'Deutsch');
+    // The whole German voice arrives in the background; the note under the language goes.
+    await page.waitForFunction(() => TinyTillPage.voices.kept('de') === 1, null, { timeout: 30000 });
+    await waitFor(page, (s) => s.label('CornerPlates/VoiceKeptNote1') === '', 5, 'no note for German');
+    assert.deepEqual(await voicesInCache(page), ['de', 'en'], 'the page\'s voice and the chosen one');
+    // The page's language and the two chosen last are kept; an older choice is dropped.
+    for (const [name, code, kept] of [['Français', 'fr', ['de', 'en', 'fr']], ['Italiano', 'it', ['en', 'fr', 'it']],
+                                      ['Deutsch', 'de', ['de', 'en', 'it']]]) {
+      await languageNamed(page, finger, name);
+      await page.waitForFunction((c) => TinyTillPage.voices.kept(c) === 1, code, { timeout: 30000 });
+      assert.deepEqual(await voicesInCache(page), kept, `the voices kept after choosing ${name}`);
+    }
+
+    await context.setOffline(true);
+    const failed = [];
+    page.on('requestfailed', (request) => failed.push(request.url()));
+    page.on('response', (response) => { if (!response.ok()) failed.push(response.url()); });
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    const clips = ['number_7', 'back_5', 'prompt_play', 'goods_apple'].map((c) => `voices/de/${c}`);
+    await page.waitForFunction((paths) => paths.every((p) => TinyTill.soundState(p) === 'ready'), clips,
+                               { timeout: 15000 });
+    await page.waitForTimeout(1000);  // the rest of the preload
+    assert.deepEqual(failed.filter((url) => url.includes('/voices/')), [], 'no voice fetch failed');
+
+    // Offline, a language whose voice was never fetched: the corner says so, in its words.
+    const spanish = JSON.parse(readFileSync(path.join(kWebSource, '../../../assets/lang/es.json'), 'utf8'));
+    await languageNamed(page, finger, 'Español');
+    await waitFor(page, (s) => s.label('CornerPlates/VoiceKeptNote1') === spanish.text.corner_voice_not_kept &&
+                               s.label('CornerPlates/VoiceKeptNote2') === spanish.text.corner_voice_connect,
+                  10, 'the note that the Spanish voice is not kept');
+    assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
   });
 });
 

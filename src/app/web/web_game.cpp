@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app/bot/till_bot.hpp"
+#include "app/web/page_progress_carrier.hpp"
+#include "app/web/page_voices.hpp"
 #include "app/web/shown_objects.hpp"
 #include "app/web/web_audio.hpp"
 #include "core/settings.hpp"
@@ -16,6 +18,8 @@
 #include "language/language_choice.hpp"
 #include "money/currency_choice.hpp"
 #include "parents/game_settings.hpp"
+#include "parents/offline_voice.hpp"
+#include "parents/progress_carrier.hpp"
 #include "parents/web_address.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/pointer_input.hpp"
@@ -64,6 +68,8 @@ WebGame::WebGame() {
     platform::Services& services = engine_.services();
     services.SetAudio(std::make_unique<WebAudio>());
     services.SetUrlOpener(OpenWebAddress);
+    parents::SetProgressCarrier(std::make_unique<PageProgressCarrier>());
+    parents::SetVoiceKeptCheck(PageVoiceKept);
     SeedRandom();
 }
 
@@ -93,7 +99,7 @@ void WebGame::Start() {
     GameSettings::SetAdsOn(UrlOption("ads") != "off" && !parents::CurrentSettings().adsOff);
     GameSettings::ApplyAdsSetting(engine_.services());
     const std::vector<std::string> browserLanguages = BrowserLanguages();
-    language::StartLanguage(UrlOption("language").value_or(""), browserLanguages);
+    startLanguage_ = language::StartLanguage(UrlOption("language").value_or(""), browserLanguages);
     // The region of the browser's languages ("en-GB") says which money a first start shows.
     money::StartCurrency(UrlOption("currency").value_or(""), parents::CurrentSettings().currency,
                          browserLanguages);
@@ -108,6 +114,7 @@ void WebGame::Frame() {
     MeasureCanvas();
     engine_.Frame(clock_.Next(now / 1000));
     KeepPageLanguage();
+    KeepChosenVoiceWhenSettled();
     platform::BuildDrawList(engine_, drawList_);
     painter_.Paint(drawList_, view_, canvasWidth_, canvasHeight_);
     storage_.KeepChanges();
@@ -119,12 +126,24 @@ void WebGame::Frame() {
 }
 
 // The page says the language the game speaks (for the browser's reading aids and
-// translation offers); a grown-up may change it in the parents' corner at any time.
+// translation offers); a grown-up may change it in the parents' corner at any time, and the
+// voice of the new one is then fetched whole, to speak offline too.
 void WebGame::KeepPageLanguage() {
     const std::string& code = language::CurrentCode();
     if (code == pageLanguage_) return;
     pageLanguage_ = code;
     page_set_language(code.c_str());
+    chosenVoice_ = code;
+    chosenAt_ = emscripten_get_now();
+}
+
+// A language's voice is fetched once the grown-up has stayed on it a moment: the corner's button
+// steps through the languages, and those passed on the way are not wanted.
+void WebGame::KeepChosenVoiceWhenSettled() {
+    constexpr double kSettledMs = 1500;
+    if (chosenVoice_.empty() || emscripten_get_now() - chosenAt_ < kSettledMs) return;
+    KeepChosenVoice(chosenVoice_, startLanguage_);
+    chosenVoice_.clear();
 }
 
 // The page's kinds are numbered as the pointer's: press, move, release.

@@ -33,6 +33,7 @@ private:
     void SeedRandom();
     void MeasureCanvas();
     void KeepPageLanguage();
+    void KeepChosenVoiceWhenSettled();
 
     platform::Engine engine_;
     CanvasPainter painter_;
@@ -41,7 +42,10 @@ private:
     backends::PixelRect view_ = backends::Letterbox(1280, 720);
     int canvasWidth_ = 1280, canvasHeight_ = 720;
     backends::FrameClock clock_;
-    std::string pageLanguage_ = "en";  // the page's <html lang> as it was served
+    std::string pageLanguage_ = "en";   // the page's <html lang> as it was served
+    std::string startLanguage_ = "en";  // the language the page started in
+    std::string chosenVoice_;           // a language chosen since, whose voice is not asked for yet
+    double chosenAt_ = 0;               // when (milliseconds of the page's clock)
 };
 
 }  // namespace web

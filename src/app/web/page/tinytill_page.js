@@ -521,7 +521,7 @@ const TinyTillPage = (() => {
     fs.mkdirTree(parent);
     fs.mount(idbfs, {}, parent);
     Object.assign(storage, { fs, idbfs, mount: parent });
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    progressFile.askToKeep();
     heldByAnotherPage((taken) => {
       if (taken) {
         storage.readOnly = true;
@@ -565,6 +565,121 @@ const TinyTillPage = (() => {
                    '(open the game again to play it)');
     });
   };
+
+  // The progress file a grown-up takes to another device (the parents' corner): a download,
+  // and the file picker's choice, which the game takes when it looks next. Whether the browser
+  // promised to keep the site's storage (else it may clear it when space runs short) is asked
+  // at the start and again at each download, as a browser may grant it once the site is used.
+  const progressFile = (() => {
+    let persisted = -1;  // 1 kept, 0 not, -1 not known
+    let picked = null;   // { name, text }
+    let input = null;
+
+    function askToKeep() {
+      if (!navigator.storage || !navigator.storage.persisted) return;
+      navigator.storage.persisted()
+        .then((kept) => (kept || !navigator.storage.persist ? kept : navigator.storage.persist()))
+        .then((kept) => { persisted = kept ? 1 : 0; })
+        .catch(() => {});
+    }
+
+    function download(name, text) {
+      try {
+        const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+      } catch (error) {
+        console.warn('the progress file could not be handed over', error);
+        return false;
+      }
+      askToKeep();
+      return true;
+    }
+
+    // The tap that asked came a frame ago, which browsers still count as the grown-up's.
+    function pick() {
+      if (!input) {
+        input = document.createElement('input');
+        input.type = 'file';
+        input.accept = '.tinytill,application/json';
+        input.style.display = 'none';
+        document.body.appendChild(input);
+        input.addEventListener('change', () => {
+          const file = input.files && input.files[0];
+          input.value = '';
+          if (!file) return;
+          // Far larger than any progress file: refused by the game's check without reading it.
+          if (file.size > 8 * 1024 * 1024) { picked = { name: file.name, text: '' }; return; }
+          file.text().then((text) => { picked = { name: file.name, text }; })
+            .catch(() => { picked = { name: file.name, text: '' }; });
+        });
+      }
+      input.click();
+    }
+
+    return {
+      askToKeep, download, pick,
+      persisted: () => persisted,
+      pickedName: () => (picked ? picked.name : null),
+      takePicked: () => { const text = picked ? picked.text : ''; picked = null; return text; },
+    };
+  })();
+  page.progressFile = progressFile;
+
+  // The voices kept for playing offline. A language a grown-up chooses is handed to the
+  // service worker whole (it keeps the page's language and the two chosen last); whether all of
+  // a language's clips are kept is looked up in the caches now and then, as they arrive.
+  const voices = (() => {
+    const clipsOf = new Map();  // code -> clip paths
+    const known = new Map();    // code -> { state: 1 kept, 0 not, -1 not known, checkedAt, busy }
+    const kRecheckMs = 2000;
+
+    function worker() {
+      return 'serviceWorker' in navigator && window.isSecureContext && 'caches' in window;
+    }
+
+    async function allKept(paths) {
+      const found = await Promise.all(paths.map((path) => caches.match(path + '.ogg')));
+      return found.every((response) => !!response);
+    }
+
+    function check(code) {
+      const entry = known.get(code);
+      entry.busy = true;
+      allKept(clipsOf.get(code) || [])
+        .then((all) => { entry.state = all ? 1 : 0; })
+        .catch(() => { entry.state = -1; })
+        .finally(() => { entry.busy = false; entry.checkedAt = performance.now(); });
+    }
+
+    function kept(code, paths) {
+      if (paths) clipsOf.set(code, paths);
+      if (!worker() || !clipsOf.has(code)) return -1;
+      let entry = known.get(code);
+      if (!entry) known.set(code, (entry = { state: -1, checkedAt: -Infinity, busy: false }));
+      if (!entry.busy && performance.now() - entry.checkedAt > kRecheckMs) check(code);
+      return entry.state;
+    }
+
+    function keep(code, pageCode, paths) {
+      clipsOf.set(code, paths);
+      known.delete(code);  // asked afresh: what was kept before may have been dropped since
+      if (!worker()) return;
+      const urls = paths.map((path) => path + '.ogg');
+      navigator.serviceWorker.ready
+        .then((registration) => registration.active &&
+              registration.active.postMessage({ keepVoice: { code, page: pageCode, urls } }))
+        .catch(() => {});
+    }
+
+    return { kept, keep };
+  })();
+  page.voices = voices;
 
   // Files the game will want with the network off (the voice of its language) are handed to
   // the service worker to keep, also when they were fetched before it took charge of the page.
