@@ -31,6 +31,7 @@ std::string HomeInUserRecord() {
 }
 
 std::string (*g_homeLookup)() = HomeInUserRecord;
+bool g_toldNoHome = false;  // said once a process, or once a test that sets the look-up
 
 // The XDG rule: $XDG_DATA_HOME if it is an absolute path, else ~/.local/share, the home being
 // $HOME when it is an absolute path, else the one in the user record (a game started without
@@ -41,11 +42,10 @@ std::string UserDataFolder() {
     std::string home = Environment("HOME");
     if (home.empty() || home.front() != '/') home = g_homeLookup();
     if (!home.empty()) return JoinPath(JoinPath(home, ".local/share"), kAppFolder);
-    static bool told = false;
-    if (!told)
+    if (!g_toldNoHome)
         Log("No home folder for this user (HOME is not set and the user record has none): the "
             "game plays without keeping progress; --data-dir chooses a folder");
-    told = true;
+    g_toldNoHome = true;
     RefuseWritesIn(kNoHomeFolder, "this user has no home folder");
     return kNoHomeFolder;
 }
@@ -62,6 +62,7 @@ void SetPersistentDataPath(std::string path) {
 
 void SetHomeLookupForTests(std::string (*lookup)()) {
     g_homeLookup = lookup ? lookup : HomeInUserRecord;
+    g_toldNoHome = false;
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ std::string PersistentDataPath();
 // user's data folder.
 void SetPersistentDataPath(std::string path);
 
-// Replaces the look-up of the home folder in the user record (nullptr: the real one).
+// Replaces the look-up of the home folder in the user record (nullptr: the real one); a
+// missing home is then said again.
 void SetHomeLookupForTests(std::string (*lookup)());
 
 }  // namespace platform
