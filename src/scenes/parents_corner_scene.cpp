@@ -330,22 +330,21 @@ void BuildCurrencyRow(Scene& s, GameObject& plate) {
                       .GetRef<platform::TextLabel>();
 }
 
-// On the left plate, between the time caption and the bars: a button that goes back one step,
-// and what it does in plain words.
+// Above the right plate, left of the progress file's button: a button that goes back one step,
+// its words right-aligned before it. It shows only when there is a step back.
 void BuildStepBackRow(Scene& s, GameObject& plate, GameObject& corner, ParentsCorner& script) {
-    constexpr float y = -2.4f;
-    GameObject& row = pieces::Place(s, &plate, "StepBackRow", {-7.6f, y});
-    Button(s, row, corner, "StepBack", "StepBack", {-7.6f, y},
+    constexpr float y = 4.05f;
+    constexpr float x = 5.35f;
+    GameObject& row = pieces::Place(s, &plate, "StepBackRow", {x, y});
+    Button(s, row, corner, "StepBack", "StepBack", {x, y},
            {.disc = "counter/button_round_blue",
             .icon = "counter/icon_back",
             .size = 0.9f,
             .sortingOrder = 12});
+    // Between the corner's title and the button.
     pieces::FitIn(Caption(s, row, "StepBackTitle", language::Text("corner_step_back"),
-                          {-7.0f, y}, 0.26f, platform::TextAlign::Left),
-                  2.9f);
-    pieces::FitIn(Caption(s, row, "StepBackText", language::Text("corner_step_back_text"),
-                          {-4.0f, y}, 0.22f, platform::TextAlign::Left),
-                  3.3f);
+                          {x - 0.55f, y}, 0.22f, platform::TextAlign::Right),
+                  2.3f);
     script.stepBack = row.ref();
 }
 

@@ -398,7 +398,7 @@ TEST_F(ParentsPlay, TheCornerGoesBackOneStepAndForwardAgain) {
     game->Load("Menu");
     TapPastTheGate("ParentsBtn");
     ASSERT_TRUE(game->IsShown("CornerPlates/StepBackRow"));
-    EXPECT_EQ(Label("CornerPlates/StepBackRow/StepBackTitle"), "Go back one step");
+    EXPECT_EQ(Label("CornerPlates/StepBackRow/StepBackTitle"), "One step back");
     EXPECT_EQ(Label("Coins"), "20 coins");
 
     ASSERT_TRUE(game->Tap("CornerPlates/StepBackRow/StepBack"));
