@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -45,7 +45,9 @@ Picture DrawSvg(const std::string& svg, int size) {
     return Rgba(drawn);
 }
 
-Picture LoadPng(const std::string& path) { return Rgba(IMG_Load(path.c_str())); }
+Picture LoadPng(const std::string& path) {
+    return Rgba(IMG_Load(path.c_str()));
+}
 
 const Uint8* Pixel(const SDL_Surface& picture, int x, int y) {
     return static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + x * 4;
@@ -150,7 +152,8 @@ TEST(IconTest, TheAppManifestListsIconsThatExistAtTheirSizes) {
         EXPECT_EQ(purpose == "maskable", src.find("maskable") != std::string::npos);
         pngs.insert(purpose + " " + icon.at("sizes").get<std::string>());
     }
-    for (const char* wanted : {"any 192x192", "any 512x512", "maskable 192x192", "maskable 512x512"})
+    for (const char* wanted :
+         {"any 192x192", "any 512x512", "maskable 192x192", "maskable 512x512"})
         EXPECT_TRUE(pngs.count(wanted)) << "no " << wanted << " PNG";
 }
 
