@@ -242,6 +242,20 @@ Shopper BuildShopper(Scene& scene, GameObject& shop, const std::string& customer
     return parts;
 }
 
+// The red back button in the view's corner, that takes the child back to the menu.
+GameObject& BackToMenuButton(Scene& scene, const std::string& name, GameObject& parent,
+                             GameObject& shopScript, Vec2 view, int order) {
+    return RoundButton(scene, {.name = name,
+                               .parent = &parent,
+                               .target = &shopScript,
+                               .message = "BackToMenu",
+                               .at = view + kBackButtonAt,
+                               .look = {.disc = "counter/button_round_red",
+                                        .icon = "counter/icon_back",
+                                        .size = kSmallButtonSize,
+                                        .sortingOrder = order}});
+}
+
 ShoppingControls BuildShoppingControls(Scene& scene, GameObject& camera, GameObject& shopScript,
                                        GameObject& customer) {
     ShoppingControls controls;
@@ -267,15 +281,7 @@ ShoppingControls BuildShoppingControls(Scene& scene, GameObject& camera, GameObj
 
     // Buttons are pressed through 3D boxes: 2D boxes take part in the physics, and a solid
     // button would shove the goods out of a passing cart.
-    RoundButton(scene, {.name = "BackButton",
-                        .parent = &group,
-                        .target = &shopScript,
-                        .message = "BackToMenu",
-                        .at = view + kBackButtonAt,
-                        .look = {.disc = "counter/button_round_red",
-                                 .icon = "counter/icon_back",
-                                 .size = kSmallButtonSize,
-                                 .sortingOrder = kControlsOrder}});
+    BackToMenuButton(scene, "BackButton", group, shopScript, view, kControlsOrder);
 
     GameObject& panel = pieces::Picture(scene, &group, "MakeChildItemPanal", "counter/panel",
                                         view + kListPanelAt, kListPanelSize, kListPanelOrder);
@@ -333,15 +339,7 @@ TargetWindow BuildTargetWindow(Scene& scene, GameObject& camera, GameObject& sho
                                                     .sortingOrder = kTargetOrder + 2}});
     play.Add<platform::AnimationPlayer>(platform::AnimationPlayer::Motion::Pulse);
 
-    RoundButton(scene, {.name = "TargetBackButton",
-                        .parent = &panel,
-                        .target = &shopScript,
-                        .message = "BackToMenu",
-                        .at = view + kBackButtonAt,
-                        .look = {.disc = "counter/button_round_red",
-                                 .icon = "counter/icon_back",
-                                 .size = kSmallButtonSize,
-                                 .sortingOrder = kTargetOrder + 2}});
+    BackToMenuButton(scene, "TargetBackButton", panel, shopScript, view, kTargetOrder + 2);
     return window;
 }
 
