@@ -182,6 +182,17 @@ const TinyTillPage = (() => {
     return missing === 0 && standIns === 0 ? 1 : 0;
   }
 
+  // Drawing keeps to the area from here until its end (ctx.restore), which starts as the
+  // background colour.
+  function clipAndClear(x, y, w, h, r, g, b) {
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillRect(x, y, w, h);
+  }
+
   page.beginFrame = (width, height, x, y, w, h, r, g, b) => {
     startFrame();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -189,12 +200,7 @@ const TinyTillPage = (() => {
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, width, height);
     page.pixelsPainted += width * height;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(x, y, w, h);
-    ctx.clip();
-    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    ctx.fillRect(x, y, w, h);
+    clipAndClear(x, y, w, h, r, g, b);
   };
 
   page.endFrame = () => {
@@ -208,12 +214,7 @@ const TinyTillPage = (() => {
   page.beginPart = (x, y, w, h, r, g, b) => {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(x, y, w, h);
-    ctx.clip();
-    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    ctx.fillRect(x, y, w, h);
+    clipAndClear(x, y, w, h, r, g, b);
     page.pixelsPainted += w * h;
   };
   page.endPart = () => ctx.restore();
